@@ -1,0 +1,42 @@
+#include "messageboxsink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageSink::Icon icon)
+{
+    using Icon = MessageSink::Icon;
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int exec(MessageSink::Icon icon, const QString &title, const QString &text,
+         QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec();
+}
+
+} // namespace
+
+void MessageBoxSink::show(const QString &text, const QString &title, Icon icon)
+{
+    exec(icon, title, text, QMessageBox::Ok);
+}
+
+bool MessageBoxSink::ask(const QString &text, const QString &title, Icon icon)
+{
+    return exec(icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}

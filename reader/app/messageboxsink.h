@@ -1,0 +1,11 @@
+#pragma once
+
+#include "messagesink.h"
+
+// Shows the core's messages as modal message boxes in front of everything.
+class MessageBoxSink : public MessageSink
+{
+public:
+    void show(const QString &text, const QString &title, Icon icon) override;
+    bool ask(const QString &text, const QString &title, Icon icon) override;
+};

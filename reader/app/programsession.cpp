@@ -1,0 +1,54 @@
+#include "programsession.h"
+
+#include "makercontact.h"
+#include "messagesink.h"
+#include "persistedstateio.h"
+#include "stateautosaver.h"
+
+#include <QDesktopServices>
+
+namespace {
+const QString FirstTurn = QStringLiteral("FirstTurn");
+const QString DialogWait = QStringLiteral("DialogWait");
+} // namespace
+
+ProgramSession::ProgramSession(const QString &programFolder)
+    : m_programFolder(programFolder)
+{
+}
+
+ProgramSession::ProgramSession(const QString &programFolder, const QString &storePath)
+    : m_programFolder(programFolder)
+    , m_store(storePath)
+{
+}
+
+ProgramSession::~ProgramSession() = default;
+
+QString ProgramSession::updateQuestion()
+{
+    return QStringLiteral("Möchten sie kostenlos und unverbindlich benachrichtigt werden ,\n"
+                          "wenn eine neue Version des Programms erhältlich ist ?");
+}
+
+Startup::Steps ProgramSession::startupSteps()
+{
+    Startup::Steps steps;
+    steps.isFirstStart = [this] { return !m_store.contains(FirstTurn, DialogWait); };
+    steps.askForUpdateNotification = [] {
+        if (Messages::ask(updateQuestion(), QStringLiteral("Updateservice")))
+            QDesktopServices::openUrl(MakerContact::updateNotificationMail());
+    };
+    steps.loadState = [this](const std::function<void(const QString &)> &progress) {
+        LoadPersistedState(m_store, m_state, m_programFolder, progress);
+        // Only a loaded state may be saved: an earlier save would write defaults over the
+        // user's lists.
+        m_autosaver = std::make_unique<StateAutosaver>(m_state, m_store);
+    };
+    steps.convertReadingList = [this] { m_state.expandReadingList(); };
+    steps.markFirstStartDone = [this] {
+        m_store.save(FirstTurn, DialogWait, QStringLiteral("FALSE"));
+        m_store.sync();
+    };
+    return steps;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "persistedstate.h"
+#include "settingsstore.h"
+#include "startup.h"
+
+#include <memory>
+
+class StateAutosaver;
+
+// What lives for the whole run: the settings store, the user's state loaded from it and the
+// autosaver that keeps the store up to date after every change.
+class ProgramSession
+{
+public:
+    explicit ProgramSession(const QString &programFolder);
+    ProgramSession(const QString &programFolder, const QString &storePath);
+    ~ProgramSession();
+
+    SettingsStore &store() { return m_store; }
+    PersistedState &state() { return m_state; }
+    const QString &programFolder() const { return m_programFolder; }
+
+    // The start-up steps that load the state; openMainWindow is left to the caller.
+    Startup::Steps startupSteps();
+
+    static QString updateQuestion();
+
+private:
+    QString m_programFolder;
+    SettingsStore m_store;
+    PersistedState m_state;
+    std::unique_ptr<StateAutosaver> m_autosaver;
+};

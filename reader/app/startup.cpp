@@ -1,0 +1,96 @@
+#include "startup.h"
+
+#include "messagesink.h"
+#include "programfolder.h"
+#include "splashwindow.h"
+#include "translationtable.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+Startup::Startup(const QString &programFolder, TranslationTable &table, Steps steps)
+    : m_folder(programFolder)
+    , m_table(table)
+    , m_steps(std::move(steps))
+{
+}
+
+bool Startup::discoverTranslations(const QString &folder, TranslationTable &table)
+{
+    const QStringList files = TranslationTable::discover(folder);
+    if (files.isEmpty())
+        return false;
+    table.assign(files);
+    return true;
+}
+
+QString Startup::noTranslationsMessage(const QString &folder)
+{
+    return QStringLiteral("Keine Bibelübersetzungen (z.b. Uebersetzung.btd) im "
+                          "Programmverzeichniss !!!\n")
+           + folder
+           + QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss kopieren.\n"
+                            "Program wird beendet, LesepultUpdate wird gestartet.");
+}
+
+QString Startup::updateProgramPath(const QString &folder)
+{
+    return ProgramFolder::join(folder, QStringLiteral("LesepultUpdate"));
+}
+
+Startup::Outcome Startup::run()
+{
+    SplashWindow splash;
+    splash.show();
+    showLoadInfo(splash, QStringLiteral("Suche Bibelübersetzungen ..."));
+
+    if (!discoverTranslations(m_folder, m_table)) {
+        Messages::show(noTranslationsMessage(m_folder), QStringLiteral("Lesepult"),
+                       MessageSink::Icon::Error);
+        QProcess::startDetached(updateProgramPath(m_folder), {}, m_folder); // may be missing
+        splash.close();
+        return Outcome::NoTranslations;
+    }
+
+    const bool firstStart = m_steps.isFirstStart && m_steps.isFirstStart();
+    if (firstStart && m_steps.askForUpdateNotification)
+        m_steps.askForUpdateNotification();
+    auto progress = [&](const QString &text) { showLoadInfo(splash, text); };
+    if (m_steps.loadState)
+        m_steps.loadState(progress);
+    else
+        progress(QStringLiteral("lade Einstellungen"));
+    // The catalogue is built into the program; this step has nothing left to fill.
+    progress(QStringLiteral("variablen festlegen"));
+    progress(QStringLiteral("konvert Leseliste"));
+    if (m_steps.convertReadingList)
+        m_steps.convertReadingList();
+    progress(QStringLiteral("lade Bibelregister"));
+    if (m_steps.readBibleRegister)
+        m_steps.readBibleRegister();
+    progress(QStringLiteral("lade Hauptprogramm"));
+    pause(200);
+    progress(QStringLiteral("fertig ..."));
+    pause(firstStart ? 5000 : 500);
+    if (m_steps.markFirstStartDone)
+        m_steps.markFirstStartDone();
+
+    splash.close();
+    if (m_steps.openMainWindow)
+        m_mainWindow = m_steps.openMainWindow();
+    return Outcome::MainWindowOpened;
+}
+
+void Startup::showLoadInfo(SplashWindow &splash, const QString &text)
+{
+    m_loadInfoShown.append(text);
+    splash.setLoadInfo(text);
+}
+
+void Startup::pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(milliseconds * m_pauseScale), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}

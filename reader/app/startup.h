@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class SplashWindow;
+class TranslationTable;
+
+// The program's start: splash, discovery of the translations, loading of the user's state,
+// then the main window. Without any translation it explains this, starts the update program
+// and ends.
+class Startup
+{
+public:
+    enum class Outcome { MainWindowOpened, NoTranslations };
+
+    // What start-up calls on the way; each may be empty while its part does not exist.
+    struct Steps
+    {
+        std::function<bool()> isFirstStart;
+        std::function<void()> askForUpdateNotification;
+        // Loads settings and lists, showing each step's text through the callback.
+        std::function<void(const std::function<void(const QString &)> &progress)> loadState;
+        std::function<void()> convertReadingList;
+        std::function<void()> readBibleRegister;
+        std::function<void()> markFirstStartDone;
+        std::function<QWidget *()> openMainWindow;
+    };
+
+    Startup(const QString &programFolder, TranslationTable &table, Steps steps);
+
+    Outcome run();
+
+    // Fills the table from the ".btd" files of the folder; false when there is none at all.
+    static bool discoverTranslations(const QString &folder, TranslationTable &table);
+    static QString noTranslationsMessage(const QString &folder);
+    static QString updateProgramPath(const QString &folder);
+
+    // How long "fertig ..." stays: tests shorten the pauses.
+    void setPauseScale(double scale) { m_pauseScale = scale; }
+    QWidget *mainWindow() const { return m_mainWindow; }
+    // Every load-info text the splash showed, in order.
+    const QStringList &loadInfoShown() const { return m_loadInfoShown; }
+
+private:
+    void pause(int milliseconds);
+    void showLoadInfo(SplashWindow &splash, const QString &text);
+
+    QString m_folder;
+    TranslationTable &m_table;
+    Steps m_steps;
+    double m_pauseScale = 1.0;
+    QWidget *m_mainWindow = nullptr;
+    QStringList m_loadInfoShown;
+};

@@ -1,0 +1,120 @@
+#include "bibletextfile.h"
+
+#include "messagesink.h"
+#include "programfolder.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace BibleTextFile {
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Programm");
+
+// Reads [offset, offset + length) of the file. An open or read failure other than a short
+// file is unexpected and shown with the system's description.
+std::optional<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Messages::show(file.errorString(), ProgramTitle, MessageSink::Icon::Error);
+        return std::nullopt;
+    }
+    if (offset < 0 || length < 0 || offset + length > file.size())
+        return QByteArray(); // does not lie inside the file
+    if (!file.seek(offset))
+        return QByteArray();
+    QByteArray bytes = file.read(length);
+    if (bytes.size() != length)
+        return QByteArray();
+    return bytes;
+}
+
+} // namespace
+
+std::optional<BtdFormat::Header> readHeader(const QString &path)
+{
+    if (!ProgramFolder::fileExists(path))
+        return std::nullopt;
+    if (QFileInfo(path).size() < BtdFormat::HeaderSize)
+        return std::nullopt;
+    const auto bytes = readRange(path, 0, BtdFormat::HeaderSize);
+    if (!bytes || bytes->isEmpty())
+        return std::nullopt;
+    return BtdFormat::Header::parse(*bytes);
+}
+
+QString titleFromScrambled(const QByteArray &scrambled)
+{
+    return Windows1252::decode(BtdFormat::scramble(scrambled)).trimmed();
+}
+
+std::optional<TitleInfo> readTitle(const QString &path)
+{
+    if (!ProgramFolder::fileExists(path))
+        return std::nullopt;
+    const qint64 length = QFileInfo(path).size();
+    const auto header = readHeader(path);
+    if (!header || header->formatVersion > BtdFormat::Revision)
+        return std::nullopt;
+    if (qint64(header->sizeA) + header->sizeB != length)
+        return std::nullopt;
+    TitleInfo info{titleFromScrambled(header->scrambledTitle), header->translationNumber};
+    if (info.title.isEmpty())
+        return std::nullopt;
+    return info;
+}
+
+Section readSection(const QString &path, int fileBookPosition, int kind)
+{
+    auto fail = [](const char *message) { return Section{{}, QString::fromUtf8(message)}; };
+    const char *badData = "Falsche daten in Bibeltext-Datenfile !";
+
+    if (fileBookPosition < 0 || fileBookPosition >= BtdFormat::BookSlots)
+        return fail("BookID falsch");
+    if (!ProgramFolder::fileExists(path))
+        return fail("Bibeltext-Datenfile nicht gefunden!");
+    const qint64 length = QFileInfo(path).size();
+    const auto header = readHeader(path);
+    if (!header)
+        return fail("Keine Bibeltext-Datenfile !");
+    if (header->formatVersion > BtdFormat::Revision)
+        return fail("Bibeltext-DatenVersion, nicht benutzbar mit dieser Programversion !");
+    if (qint64(header->sizeA) + header->sizeB != length)
+        return fail("Grösse der Bibeltext-DatenFile stimmmt nicht !");
+    if (header->computedCheckWord() != header->checkWord)
+        return fail("Keine Orginal Bibeltext-Datenfile !");
+    const int k = BtdFormat::kindIndex(kind);
+    if (k < 0) {
+        const QString text = QStringLiteral("Falscher DataType !");
+        Messages::show(text, QStringLiteral("Programm"), MessageSink::Icon::Error);
+        return Section{{}, text};
+    }
+    const BtdFormat::SectionEntry &entry = header->sections[k][fileBookPosition];
+    if (!entry.isPresent())
+        return fail("Keine Daten !");
+
+    const auto stored = readRange(path, qint64(entry.position) - 1, entry.storedLength);
+    if (!stored)
+        return fail(badData); // the unexpected error was shown already
+    if (stored->size() != entry.storedLength)
+        return fail(badData);
+
+    QByteArray bytes;
+    if (header->compression == 1) {
+        auto unpacked = BtdFormat::uncompress(*stored, entry.uncompressedLength);
+        if (!unpacked)
+            return fail(badData);
+        bytes = std::move(*unpacked);
+    } else if (header->compression > 1) {
+        return fail(badData);
+    } else {
+        bytes = *stored;
+    }
+    if (BtdFormat::crc32(bytes) != entry.crc)
+        return fail(badData);
+    return Section{bytes, {}};
+}
+
+} // namespace BibleTextFile

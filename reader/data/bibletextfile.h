@@ -1,0 +1,40 @@
+#pragma once
+
+#include "btdformat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Reads Bible text data files. Keeps no state: every call opens the file, verifies the
+// header and closes it again.
+namespace BibleTextFile {
+
+struct TitleInfo
+{
+    QString title;
+    int translationNumber = 0;
+};
+
+// The header of an existing file of at least HeaderSize bytes with the right magic.
+std::optional<BtdFormat::Header> readHeader(const QString &path);
+
+// Title and translation number; empty optional when the file is missing, too new, of the
+// wrong size or has an empty title. The check word is not tested here.
+std::optional<TitleInfo> readTitle(const QString &path);
+
+struct Section
+{
+    QByteArray bytes;
+    QString message; // empty on success
+    bool ok() const { return message.isEmpty(); }
+};
+
+// The uncompressed, CRC-checked bytes of one section, or the German message of the first
+// check that failed. fileBookPosition is the book's FileBookNumber - 1.
+Section readSection(const QString &path, int fileBookPosition, int kind);
+
+QString titleFromScrambled(const QByteArray &scrambled);
+
+} // namespace BibleTextFile

@@ -1,0 +1,261 @@
+#include "persistedstateio.h"
+
+#include "fixedtext.h"
+#include "persistedstate.h"
+#include "settingsstore.h"
+
+#include <limits>
+
+namespace {
+
+// Longer texts in a plain text setting are damage, not something the user typed.
+constexpr int MaxTextLength = 4096;
+
+QString key(int k)
+{
+    return QString::number(k);
+}
+
+// Reads values and notes every one that had to be replaced by its default.
+class ValueReader
+{
+public:
+    explicit ValueReader(SettingsStore &store)
+        : m_store(store)
+    {
+    }
+
+    qint64 integer(const QString &section, const QString &k, qint64 min, qint64 max,
+                   qint64 defaultValue)
+    {
+        if (!m_store.contains(section, k))
+            return defaultValue;
+        bool ok = false;
+        const qint64 value = m_store.get(section, k).trimmed().toLongLong(&ok, 10);
+        if (ok && value >= min && value <= max)
+            return value;
+        reject(section, k);
+        return defaultValue;
+    }
+
+    quint8 byte(const QString &section, const QString &k)
+    {
+        return quint8(integer(section, k, 0, 255, 0));
+    }
+
+    qint32 int32(const QString &section, const QString &k, qint32 defaultValue = 0)
+    {
+        return qint32(integer(section, k, std::numeric_limits<qint32>::min(),
+                              std::numeric_limits<qint32>::max(), defaultValue));
+    }
+
+    // The plain integer settings (font size, intervals, window mode) are 16-bit signed.
+    int int16(const QString &section, const QString &k, int defaultValue)
+    {
+        return int(integer(section, k, std::numeric_limits<qint16>::min(),
+                           std::numeric_limits<qint16>::max(), defaultValue));
+    }
+
+    QString text(const QString &section, const QString &k, const QString &defaultValue = {})
+    {
+        const QString value = m_store.get(section, k, defaultValue);
+        if (value.size() <= MaxTextLength)
+            return value;
+        reject(section, k);
+        return defaultValue;
+    }
+
+    // A fixed-width field keeps the first characters of any stored text.
+    QString field(const QString &section, const QString &k) { return m_store.get(section, k); }
+
+    QStringList rejected() const { return m_rejected; }
+
+private:
+    void reject(const QString &section, const QString &k) { m_rejected.append(section + u'/' + k); }
+
+    SettingsStore &m_store;
+    QStringList m_rejected;
+};
+
+void loadSettings(ValueReader &in, PersistedState &state)
+{
+    state.setBookFontSize(in.int32(QStringLiteral("BibleBook"), QStringLiteral("FontSize"),
+                                   PersistedState::MediumBookFont));
+    state.setReadingFontSize(in.int16(QStringLiteral("Font"), QStringLiteral("FontSize"),
+                                      PersistedState::DefaultReadingFontSize));
+    state.setReadingFontName(in.text(QStringLiteral("Font"), QStringLiteral("FontName"),
+                                     PersistedState::defaultReadingFontName()));
+    state.setMarkedColor(int(in.integer(QStringLiteral("MarkedColor"), QStringLiteral("Color"), 0,
+                                        0xffffff, PersistedState::DefaultMarkedColor)));
+    for (int i = 1; i <= PersistedState::TimerCountSlots; ++i) {
+        state.setTimerCount(
+            i, in.int16(QStringLiteral("TimerCount"), key(i), PersistedState::DefaultTimerCount));
+    }
+    state.setAddProg(in.text(QStringLiteral("AddProg"), QStringLiteral("Name")),
+                     in.text(QStringLiteral("AddProg"), QStringLiteral("Path")));
+
+    AlarmState alarm;
+    alarm.hour = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Hour"));
+    alarm.minute = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Minute"));
+    alarm.text = in.text(QStringLiteral("UserTimer"), QStringLiteral("InfoText"));
+    // The main window reads these two when it loads; taking them here as well means that an
+    // autosave before then cannot disarm the alarm or reset the window mode.
+    alarm.armed = in.text(QStringLiteral("UserTimer"), QStringLiteral("On")) == u"1";
+    state.setAlarm(alarm);
+
+    SearchHistory history;
+    for (int i = 0; i < SearchHistory::Size; ++i)
+        history.set(i, in.text(QStringLiteral("FindText"), key(i)));
+    state.setSearchHistory(history);
+
+    state.setAfterShowMode(in.int16(QStringLiteral("Options"), QStringLiteral("WindowState"),
+                                    PersistedState::DefaultAfterShowMode));
+}
+
+void loadBookmarks(ValueReader &in, PersistedState &state)
+{
+    BookmarkList list;
+    for (int k = 0; k < BookmarkList::SlotCount; ++k) {
+        BookmarkEntry e;
+        e.translation = in.byte(QStringLiteral("UserBookmarks.ResBooks"), key(k));
+        e.book = in.byte(QStringLiteral("UserBookmarks.BookIndex"), key(k));
+        e.position = in.int32(QStringLiteral("UserBookmarks.BookPosition"), key(k));
+        e.description = in.field(QStringLiteral("UserBookmarks.BookmarkDescription"), key(k));
+        list.set(k, e);
+    }
+    state.bookmarks() = list;
+}
+
+void loadMarkedTexts(ValueReader &in, PersistedState &state)
+{
+    MarkedTextList list;
+    for (int k = 0; k < MarkedTextList::SlotCount; ++k) {
+        MarkedTextEntry e;
+        e.translation = in.byte(QStringLiteral("UserMarkedTexts.ResBooks"), key(k));
+        e.book = in.byte(QStringLiteral("UserMarkedTexts.BookIndex"), key(k));
+        e.start = in.int32(QStringLiteral("UserMarkedTexts.MarkedStart"), key(k));
+        e.length = in.int32(QStringLiteral("UserMarkedTexts.MarkedLenght"), key(k));
+        e.description = in.field(QStringLiteral("UserMarkedTexts.MarkedDescription"), key(k));
+        list.set(k, e);
+    }
+    state.markedTexts() = list;
+}
+
+void loadNotes(ValueReader &in, PersistedState &state)
+{
+    NoteList list;
+    for (int k = 0; k < NoteList::SlotCount; ++k) {
+        NoteEntry e;
+        e.translation = in.byte(QStringLiteral("UserNoteTexts.ResBooks"), key(k));
+        e.book = in.byte(QStringLiteral("UserNoteTexts.BookIndex"), key(k));
+        e.position = in.int32(QStringLiteral("UserNoteTexts.BookPosition"), key(k));
+        e.note = in.field(QStringLiteral("UserNoteTexts.MarkedDescription"), key(k));
+        list.set(k, e);
+    }
+    state.notes() = list;
+}
+
+void loadReadingList(ValueReader &in, PersistedState &state)
+{
+    ReadingList list;
+    for (int k = 0; k < ReadingList::Size; ++k)
+        list.setFlag(k, in.byte(QStringLiteral("Readlist"), key(k)));
+    state.setReadingList(list);
+}
+
+void loadAddIns(ValueReader &in, PersistedState &state)
+{
+    AddInList list;
+    for (int k = 0; k < AddInList::SlotCount; ++k) {
+        list.set(k, in.text(QStringLiteral("AIGListName"), key(k)),
+                 in.text(QStringLiteral("AIGListPath"), key(k)));
+    }
+    state.addIns() = list;
+}
+
+} // namespace
+
+QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
+                               const QString &programFolder,
+                               const std::function<void(const QString &)> &progress)
+{
+    const auto step = [&progress](const char *text) {
+        if (progress)
+            progress(QString::fromUtf8(text));
+    };
+    ValueReader in(store);
+
+    step("lade Einstellungen");
+    if (store.get(QStringLiteral("UserProgPath"), QStringLiteral("Path")).trimmed().isEmpty() &&
+        !programFolder.isEmpty())
+        store.save(QStringLiteral("UserProgPath"), QStringLiteral("Path"), programFolder);
+    loadSettings(in, state);
+
+    step("lade Lesezeichen");
+    loadBookmarks(in, state);
+    step("lade Lesezeichen 2");
+    loadMarkedTexts(in, state);
+    step("lade Lesezeichen 3");
+    loadNotes(in, state);
+    step("lade Leseliste");
+    loadReadingList(in, state);
+    step("lade Add-Ins liste");
+    loadAddIns(in, state);
+    return in.rejected();
+}
+
+bool SavePersistedState(SettingsStore &store, const PersistedState &state)
+{
+    const auto number = [](qint64 n) { return QString::number(n); };
+
+    store.save(QStringLiteral("BibleBook"), QStringLiteral("FontSize"),
+               number(state.bookFontSize()));
+    store.save(QStringLiteral("MarkedColor"), QStringLiteral("Color"), number(state.markedColor()));
+    for (int i = 1; i <= PersistedState::TimerCountSlots; ++i)
+        store.save(QStringLiteral("TimerCount"), key(i), number(state.timerCount(i)));
+    store.save(QStringLiteral("AddProg"), QStringLiteral("Name"), state.addProgName());
+    store.save(QStringLiteral("AddProg"), QStringLiteral("Path"), state.addProgPath());
+    store.save(QStringLiteral("Options"), QStringLiteral("WindowState"),
+               number(state.afterShowMode()));
+    store.save(QStringLiteral("UserTimer"), QStringLiteral("On"),
+               state.alarm().armed ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int i = 0; i < SearchHistory::Size; ++i)
+        store.save(QStringLiteral("FindText"), key(i), state.searchHistory().at(i));
+
+    for (int k = 0; k < BookmarkList::SlotCount; ++k) {
+        const BookmarkEntry &e = state.bookmarks().at(k);
+        store.save(QStringLiteral("UserBookmarks.ResBooks"), key(k), number(e.translation));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), key(k), number(e.book));
+        store.save(QStringLiteral("UserBookmarks.BookPosition"), key(k), number(e.position));
+        store.save(QStringLiteral("UserBookmarks.BookmarkDescription"), key(k),
+                   FixedText::trimSpaces(e.description));
+    }
+    for (int k = 0; k < MarkedTextList::SlotCount; ++k) {
+        const MarkedTextEntry &e = state.markedTexts().at(k);
+        store.save(QStringLiteral("UserMarkedTexts.ResBooks"), key(k), number(e.translation));
+        store.save(QStringLiteral("UserMarkedTexts.BookIndex"), key(k), number(e.book));
+        store.save(QStringLiteral("UserMarkedTexts.MarkedStart"), key(k), number(e.start));
+        store.save(QStringLiteral("UserMarkedTexts.MarkedLenght"), key(k), number(e.length));
+        store.save(QStringLiteral("UserMarkedTexts.MarkedDescription"), key(k),
+                   FixedText::trimSpaces(e.description));
+    }
+    for (int k = 0; k < NoteList::SlotCount; ++k) {
+        const NoteEntry &e = state.notes().at(k);
+        store.save(QStringLiteral("UserNoteTexts.ResBooks"), key(k), number(e.translation));
+        store.save(QStringLiteral("UserNoteTexts.BookIndex"), key(k), number(e.book));
+        store.save(QStringLiteral("UserNoteTexts.BookPosition"), key(k), number(e.position));
+        store.save(QStringLiteral("UserNoteTexts.MarkedDescription"), key(k),
+                   FixedText::trimSpaces(e.note));
+    }
+
+    // The matrix is the working form; fold it back so that only 0 and 1 are stored.
+    const ReadingList folded = state.readMatrix().toReadingList();
+    for (int k = 0; k < ReadingList::Size; ++k)
+        store.save(QStringLiteral("Readlist"), key(k), number(folded.flag(k)));
+
+    for (int k = 0; k < AddInList::SlotCount; ++k) {
+        store.save(QStringLiteral("AIGListName"), key(k), state.addIns().name(k));
+        store.save(QStringLiteral("AIGListPath"), key(k), state.addIns().path(k));
+    }
+    return store.sync();
+}

@@ -1,0 +1,130 @@
+#include "settingsstore.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+bool isValidName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+}
+
+bool checkAddress(const QString &section, const QString &key)
+{
+    if (isValidName(section) && isValidName(key))
+        return true;
+    qWarning("SettingsStore: invalid address \"%s\" / \"%s\"", qUtf8Printable(section),
+             qUtf8Printable(key));
+    return false;
+}
+
+QString address(const QString &section, const QString &key)
+{
+    return section + u'/' + key;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore()
+    : SettingsStore(defaultFilePath())
+{
+}
+
+SettingsStore::SettingsStore(const QString &filePath)
+    : m_filePath(filePath)
+{
+    open();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Lesepult/Lesepult.conf");
+}
+
+void SettingsStore::open()
+{
+    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    // Never fall back to writing the file in place: a half-written store would lose lists.
+    m_settings->setAtomicSyncRequired(true);
+}
+
+QString SettingsStore::get(const QString &section, const QString &key,
+                           const QString &defaultValue) const
+{
+    if (!checkAddress(section, key))
+        return defaultValue;
+    const QVariant value = m_settings->value(address(section, key));
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted value with commas, written by hand, reads as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+void SettingsStore::save(const QString &section, const QString &key, const QString &text)
+{
+    if (checkAddress(section, key))
+        m_settings->setValue(address(section, key), text);
+}
+
+bool SettingsStore::contains(const QString &section, const QString &key) const
+{
+    return checkAddress(section, key) && m_settings->contains(address(section, key));
+}
+
+QStringList SettingsStore::sections() const
+{
+    return m_settings->childGroups();
+}
+
+QStringList SettingsStore::keys(const QString &section) const
+{
+    if (!isValidName(section))
+        return {};
+    m_settings->beginGroup(section);
+    const QStringList result = m_settings->childKeys();
+    m_settings->endGroup();
+    return result;
+}
+
+void SettingsStore::clearStaleLock()
+{
+    // A writer killed just after creating its lock file leaves it empty, and QSettings then
+    // waits 30 s before it takes the lock as stale, with the program frozen. A save holds the
+    // lock for milliseconds, so one second is plenty.
+    const QString lockPath = QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(1000);
+    if (lock.tryLock(2000))
+        lock.unlock();
+}
+
+bool SettingsStore::sync()
+{
+    clearStaleLock();
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+
+    // QSettings keeps reporting an error once one happened. Carry every value, the unwritten
+    // ones included, over to a fresh object so that a later sync can succeed.
+    QList<std::pair<QString, QVariant>> values;
+    const QStringList all = m_settings->allKeys();
+    values.reserve(all.size());
+    for (const QString &key : all)
+        values.append({key, m_settings->value(key)});
+    m_settings.reset();
+    open();
+    for (const auto &[key, value] : std::as_const(values))
+        m_settings->setValue(key, value);
+    return false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+
+// The per-user store of every setting and list the reader remembers: text values addressed by
+// section and key, kept in one INI file. Sections may contain dots ("UserBookmarks.BookIndex")
+// and keys spaces ("Show Good Word at Startup"); both come back exactly as given. Neither may
+// contain "/" or "\", which the file format reads as nesting.
+//
+// Changes are held in memory until sync() or until the event loop gets to them.
+class SettingsStore
+{
+public:
+    // The user's store under the XDG config folder (defaultFilePath()).
+    SettingsStore();
+    // A store kept in filePath, created on the first write.
+    explicit SettingsStore(const QString &filePath);
+    ~SettingsStore();
+
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
+
+    // <config folder>/Lesepult/Lesepult.conf
+    static QString defaultFilePath();
+    QString filePath() const { return m_filePath; }
+
+    // The stored text, or defaultValue when the key does not exist.
+    QString get(const QString &section, const QString &key,
+                const QString &defaultValue = QString()) const;
+    // Creates or replaces the value. An unchanged value is recorded too: the next sync then
+    // writes it over whatever another process put into the file meanwhile, so that a full
+    // save always lands as one consistent state and never mixed with another writer's.
+    void save(const QString &section, const QString &key, const QString &text);
+    bool contains(const QString &section, const QString &key) const;
+
+    QStringList sections() const;
+    QStringList keys(const QString &section) const;
+
+    // Writes every pending change. The new file replaces the old one in a single rename, so a
+    // crash or kill during the write leaves the previous file whole. False when the file could
+    // not be written; the changes stay pending for the next sync.
+    bool sync();
+
+private:
+    void open();
+    void clearStaleLock();
+
+    QString m_filePath;
+    std::unique_ptr<QSettings> m_settings;
+};

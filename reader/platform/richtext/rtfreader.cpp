@@ -1,0 +1,1304 @@
+#include "rtfreader.h"
+
+#include "rtfcodepage_p.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <vector>
+
+// How it works
+// ------------
+// One parser (Parser<Sink>) walks the bytes once, iteratively (no recursion), keeping the group
+// state on a bounded stack. It hands "output events" to a sink: runs of characters with the
+// character state they carry, paragraph breaks with the paragraph state in force, and the end.
+// DocumentSink builds a QTextDocument from them; PlainSink appends to a QString. Because both
+// see exactly the same event stream, and the parser already cleans every character that
+// QTextDocument would treat specially (see Parser::emitChar), plainText() equals
+// QTextDocument::toPlainText() after read() for every input, well-formed or not.
+//
+// Character rules shared by both sinks (they define the position rule):
+// - every \par (and \row, a literal U+2029, ...) is one paragraph break: '\n' in the plain text;
+// - \line is U+2028 in the document, '\n' in toPlainText() and so in plainText();
+// - \~ is U+00A0 in the document, ' ' in toPlainText() and so in plainText();
+// - \tab is '\t', \- is U+00AD, \_ is U+2011;
+// - control characters other than tab, U+FDD0/U+FDD1 (Qt's frame markers) are dropped;
+//   U+FFFC (Qt's object marker) and unpaired surrogates become U+FFFD.
+// - The first paragraph is the document's first block (no empty block in front). A \par at the
+//   very end makes a trailing empty paragraph: "{\rtf1 abc\par}" reads as "abc\n", two blocks.
+//   RtfWriter writes no \par after the last block, so documents round-trip.
+
+namespace {
+
+constexpr int MaxDepth = 1024;             // group nesting kept; deeper braces are only counted
+constexpr qint64 NumberLimit = 1000000000; // control word parameters saturate here
+constexpr int MaxWordLength = 32;
+constexpr int MaxTableEntries = 4096; // fonts and colours
+constexpr int MaxFontNameLength = 256;
+constexpr int MaxTwips = 31680; // 22 inches: paragraph indents and spacing
+
+enum class Dest : quint8 { Text, Skip, FontTable, ColorTable };
+
+enum Underline : quint8 { UlNone, UlSingle, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave };
+enum VAlign : quint8 { VNormal, VSuper, VSub };
+enum Align : quint8 { AlignUnset, AlignL, AlignC, AlignR, AlignJ };
+
+struct CharState
+{
+    qint32 font = -1;      // \fN, -1: none
+    qint32 halfPoints = 0; // \fsN, 0: unset
+    qint32 fg = -1;        // \cfN colour table index, -1: none
+    qint32 bg = -1;        // \highlightN / \cbN / \chcbpatN
+    quint8 bold = 0;
+    quint8 italic = 0;
+    quint8 underline = UlNone;
+    quint8 strike = 0;
+    quint8 valign = VNormal;
+    quint8 hidden = 0;
+    quint8 pad[2] = {0, 0};
+    bool operator==(const CharState &) const = default;
+};
+
+struct ParaState
+{
+    qint32 li = 0, ri = 0, fi = 0, sb = 0, sa = 0; // twips
+    quint8 align = AlignUnset;
+    bool operator==(const ParaState &) const = default;
+};
+
+struct Group
+{
+    CharState chr;
+    ParaState para;
+    qint16 uc = 1;
+    Dest dest = Dest::Text;
+};
+
+struct FontEntry
+{
+    QString name;
+    int codepage = 0; // 0: the document's
+};
+
+// Font and colour tables, shared by the parser (which fills them) and the document sink.
+struct Tables
+{
+    QHash<int, FontEntry> fonts;
+    QList<QColor> colors; // invalid QColor: "auto"
+    int defaultFont = -1; // \deffN
+    int ansiCodepage = 1252;
+    int generation = 0; // bumped on every change, so cached formats can be dropped
+};
+
+// ---- control words -------------------------------------------------------------------------
+
+enum class Kw : quint8 {
+    // destinations
+    SkipDest,
+    FontTbl,
+    ColorTbl,
+    // header
+    Rtf,
+    Ansicpg,
+    Deff,
+    Uc,
+    U,
+    Bin,
+    Fcharset,
+    Cpg,
+    Red,
+    Green,
+    Blue,
+    // character
+    Plain,
+    B,
+    I,
+    Ul,
+    UlNone,
+    UlDotted,
+    UlDash,
+    UlDashDot,
+    UlDashDotDot,
+    UlWave,
+    Strike,
+    V,
+    Fs,
+    F,
+    Cf,
+    Bg,
+    Super,
+    Sub,
+    NoSuperSub,
+    Up,
+    Dn,
+    // paragraph
+    Pard,
+    Ql,
+    Qc,
+    Qr,
+    Qj,
+    Li,
+    Ri,
+    Fi,
+    Sb,
+    Sa,
+    // breaks and special characters
+    Par,
+    Line,
+    Tab,
+    Cell,
+    SoftBreak,
+    Char,
+};
+
+struct KeywordEntry
+{
+    std::string_view name;
+    Kw kw;
+    char16_t ch; // for Kw::Char
+};
+
+const std::vector<KeywordEntry> &keywords()
+{
+    static const std::vector<KeywordEntry> table = [] {
+        std::vector<KeywordEntry> t = {
+            {"fonttbl", Kw::FontTbl, 0},
+            {"colortbl", Kw::ColorTbl, 0},
+            {"rtf", Kw::Rtf, 0},
+            {"ansicpg", Kw::Ansicpg, 0},
+            {"deff", Kw::Deff, 0},
+            {"uc", Kw::Uc, 0},
+            {"u", Kw::U, 0},
+            {"bin", Kw::Bin, 0},
+            {"fcharset", Kw::Fcharset, 0},
+            {"cpg", Kw::Cpg, 0},
+            {"red", Kw::Red, 0},
+            {"green", Kw::Green, 0},
+            {"blue", Kw::Blue, 0},
+            {"plain", Kw::Plain, 0},
+            {"b", Kw::B, 0},
+            {"i", Kw::I, 0},
+            {"ul", Kw::Ul, 0},
+            {"ulw", Kw::Ul, 0},
+            {"uldb", Kw::Ul, 0},
+            {"ulth", Kw::Ul, 0},
+            {"ulnone", Kw::UlNone, 0},
+            {"uld", Kw::UlDotted, 0},
+            {"ulthd", Kw::UlDotted, 0},
+            {"uldash", Kw::UlDash, 0},
+            {"ulthdash", Kw::UlDash, 0},
+            {"ulldash", Kw::UlDash, 0},
+            {"uldashd", Kw::UlDashDot, 0},
+            {"ulthdashd", Kw::UlDashDot, 0},
+            {"uldashdd", Kw::UlDashDotDot, 0},
+            {"ulthdashdd", Kw::UlDashDotDot, 0},
+            {"ulwave", Kw::UlWave, 0},
+            {"ulhwave", Kw::UlWave, 0},
+            {"ululdbwave", Kw::UlWave, 0},
+            {"strike", Kw::Strike, 0},
+            {"striked", Kw::Strike, 0},
+            {"v", Kw::V, 0},
+            {"fs", Kw::Fs, 0},
+            {"f", Kw::F, 0},
+            {"cf", Kw::Cf, 0},
+            {"cb", Kw::Bg, 0},
+            {"highlight", Kw::Bg, 0},
+            {"chcbpat", Kw::Bg, 0},
+            {"super", Kw::Super, 0},
+            {"sub", Kw::Sub, 0},
+            {"nosupersub", Kw::NoSuperSub, 0},
+            {"up", Kw::Up, 0},
+            {"dn", Kw::Dn, 0},
+            {"pard", Kw::Pard, 0},
+            {"ql", Kw::Ql, 0},
+            {"qc", Kw::Qc, 0},
+            {"qr", Kw::Qr, 0},
+            {"qj", Kw::Qj, 0},
+            {"qd", Kw::Qj, 0},
+            {"li", Kw::Li, 0},
+            {"lin", Kw::Li, 0},
+            {"ri", Kw::Ri, 0},
+            {"rin", Kw::Ri, 0},
+            {"fi", Kw::Fi, 0},
+            {"sb", Kw::Sb, 0},
+            {"sa", Kw::Sa, 0},
+            {"par", Kw::Par, 0},
+            {"row", Kw::Par, 0},
+            {"nestrow", Kw::Par, 0},
+            {"line", Kw::Line, 0},
+            {"tab", Kw::Tab, 0},
+            {"cell", Kw::Cell, 0},
+            {"nestcell", Kw::Cell, 0},
+            {"page", Kw::SoftBreak, 0},
+            {"sect", Kw::SoftBreak, 0},
+            {"column", Kw::SoftBreak, 0},
+            {"emdash", Kw::Char, 0x2014},
+            {"endash", Kw::Char, 0x2013},
+            {"emspace", Kw::Char, 0x2003},
+            {"enspace", Kw::Char, 0x2002},
+            {"qmspace", Kw::Char, 0x2005},
+            {"bullet", Kw::Char, 0x2022},
+            {"lquote", Kw::Char, 0x2018},
+            {"rquote", Kw::Char, 0x2019},
+            {"ldblquote", Kw::Char, 0x201C},
+            {"rdblquote", Kw::Char, 0x201D},
+            {"zwj", Kw::Char, 0x200D},
+            {"zwnj", Kw::Char, 0x200C},
+            {"zwbo", Kw::Char, 0x200B},
+            {"ltrmark", Kw::Char, 0x200E},
+            {"rtlmark", Kw::Char, 0x200F},
+        };
+        // Destinations whose contents are not document text.
+        static const char *const skipped[] = {
+            "info",
+            "stylesheet",
+            "pict",
+            "header",
+            "headerl",
+            "headerr",
+            "headerf",
+            "footer",
+            "footerl",
+            "footerr",
+            "footerf",
+            "footnote",
+            "annotation",
+            "object",
+            "objdata",
+            "objclass",
+            "objname",
+            "fldinst",
+            "fldtype",
+            "formfield",
+            "datafield",
+            "listtable",
+            "listoverridetable",
+            "listpicture",
+            "revtbl",
+            "rsidtbl",
+            "xmlnstbl",
+            "themedata",
+            "colorschememapping",
+            "latentstyles",
+            "datastore",
+            "generator",
+            "filetbl",
+            "pn",
+            "pntxta",
+            "pntxtb",
+            "bkmkstart",
+            "bkmkend",
+            "atnid",
+            "atnauthor",
+            "atnref",
+            "atndate",
+            "atrfstart",
+            "atrfend",
+            "comment",
+            "doccomm",
+            "author",
+            "title",
+            "subject",
+            "keywords",
+            "operator",
+            "creatim",
+            "revtim",
+            "printim",
+            "buptim",
+            "company",
+            "category",
+            "manager",
+            "hlinkbase",
+            "nonshppict",
+            "shp",
+            "shpinst",
+            "shpgrp",
+            "shptxt",
+            "sp",
+            "do",
+            "pgdsctbl",
+            "pgptbl",
+            "mmathPr",
+            "protusertbl",
+            "userprops",
+            "docvar",
+            "xe",
+            "tc",
+            "txe",
+            "template",
+            "ftnsep",
+            "ftnsepc",
+            "ftncn",
+            "aftnsep",
+            "aftnsepc",
+            "aftncn",
+            "background",
+            "private",
+            "password",
+            "passwordhash",
+            "wgrffmtfilter",
+            "defchp",
+            "defpap",
+            "fchars",
+            "lchars",
+            "oldcprops",
+            "oldpprops",
+            "oldsprops",
+            "oldtprops",
+            "ud",
+        };
+        for (const char *s : skipped)
+            t.push_back({s, Kw::SkipDest, 0});
+        std::sort(t.begin(), t.end(),
+                  [](const KeywordEntry &a, const KeywordEntry &b) { return a.name < b.name; });
+        return t;
+    }();
+    return table;
+}
+
+const KeywordEntry *findKeyword(std::string_view word)
+{
+    const auto &t = keywords();
+    auto it =
+        std::lower_bound(t.begin(), t.end(), word,
+                         [](const KeywordEntry &e, std::string_view w) { return e.name < w; });
+    return it != t.end() && it->name == word ? &*it : nullptr;
+}
+
+int clampInt(qint64 v, int lo, int hi)
+{
+    return int(std::clamp<qint64>(v, lo, hi));
+}
+
+bool isHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+int hexValue(uchar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isLetter(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(uchar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// ---- the parser ----------------------------------------------------------------------------
+
+// Sink interface:
+//   void text(const char16_t *s, qsizetype n, const CharState &c); // clean characters, n > 0
+//   void paragraph(const Group &g); // a paragraph break; g is the state in force
+//   void finish(const Group &g);    // the end; g is the state in force for the last paragraph
+//   bool paragraphEmpty() const;    // nothing since the last break
+template <typename Sink> class Parser
+{
+public:
+    Parser(const QByteArray &input, Tables &tables, Sink &sink)
+        : m_p(reinterpret_cast<const uchar *>(input.constData()))
+        , m_end(m_p + input.size())
+        , m_tables(tables)
+        , m_sink(sink)
+    {
+        m_stack.reserve(16);
+    }
+
+    void runRtf();
+    void runPlain();
+
+private:
+    void openGroup();
+    bool closeGroup(); // false when the document group closed: stop
+    void controlWord();
+    void controlSymbol();
+    void plainTextBytes();
+    void handleKeyword(const KeywordEntry *kw, bool hasParam, int param);
+    void handleCharByte(uchar byte); // a literal byte or \'hh, by destination
+    void emitChar(char32_t c);
+    void emitClean(char16_t c) { m_sink.text(&c, 1, m_cur.chr); }
+    void emitParagraph();
+    void flushHighSurrogate();
+    bool consumeSkip()
+    {
+        if (m_skip > 0) {
+            --m_skip;
+            return true;
+        }
+        return false;
+    }
+    const char16_t *highTable();
+    int fontCodepage(int font) const;
+    void commitFont();
+
+    const uchar *m_p;
+    const uchar *m_end;
+    Tables &m_tables;
+    Sink &m_sink;
+
+    Group m_cur;
+    std::vector<Group> m_stack;
+    int m_overflowDepth = 0;
+    int m_skip = 0;             // \uc fallback characters still to skip
+    char16_t m_pendingHigh = 0; // a high surrogate waiting for its low half
+
+    // \'hh decoding table for the current font
+    const char16_t *m_table = nullptr;
+    int m_tableFont = INT_MIN;
+    int m_tableGeneration = -1;
+
+    // font table entry being read
+    int m_fontNumber = -1;
+    int m_fontCodepage = 0;
+    QString m_fontName;
+    bool m_fontNameOpen = false;
+
+    // colour table entry being read
+    int m_red = -1, m_green = -1, m_blue = -1;
+};
+
+template <typename Sink> const char16_t *Parser<Sink>::highTable()
+{
+    if (m_tableFont != m_cur.chr.font || m_tableGeneration != m_tables.generation || !m_table) {
+        m_tableFont = m_cur.chr.font;
+        m_tableGeneration = m_tables.generation;
+        int cp = fontCodepage(m_cur.chr.font);
+        m_table = RtfCodepage::highTable(cp ? cp : m_tables.ansiCodepage);
+    }
+    return m_table;
+}
+
+template <typename Sink> int Parser<Sink>::fontCodepage(int font) const
+{
+    auto it = m_tables.fonts.constFind(font);
+    return it == m_tables.fonts.constEnd() ? 0 : it->codepage;
+}
+
+template <typename Sink> void Parser<Sink>::commitFont()
+{
+    if (m_fontNameOpen && m_fontNumber >= 0 &&
+        (m_tables.fonts.size() < MaxTableEntries || m_tables.fonts.contains(m_fontNumber))) {
+        FontEntry e;
+        e.name = m_fontName.trimmed();
+        e.codepage = m_fontCodepage;
+        m_tables.fonts.insert(m_fontNumber, e);
+        ++m_tables.generation;
+    }
+    m_fontName.clear();
+    m_fontNameOpen = false;
+}
+
+template <typename Sink> void Parser<Sink>::flushHighSurrogate()
+{
+    if (m_pendingHigh) {
+        m_pendingHigh = 0;
+        emitClean(0xFFFD);
+    }
+}
+
+template <typename Sink> void Parser<Sink>::emitParagraph()
+{
+    flushHighSurrogate();
+    m_sink.paragraph(m_cur);
+}
+
+// Every character from \uN, \'hh and the special control words comes through here.
+template <typename Sink> void Parser<Sink>::emitChar(char32_t c)
+{
+    if (m_cur.dest == Dest::FontTable) {
+        if (c >= 0x20 && c != ';' && !isHighSurrogate(c) && !isLowSurrogate(c) && c <= 0xFFFF &&
+            m_fontName.size() < MaxFontNameLength) {
+            m_fontName.append(QChar(char16_t(c)));
+            m_fontNameOpen = true;
+        }
+        return;
+    }
+    if (m_cur.dest != Dest::Text || m_cur.chr.hidden)
+        return;
+
+    if (isHighSurrogate(c)) {
+        flushHighSurrogate();
+        m_pendingHigh = char16_t(c);
+        return;
+    }
+    if (isLowSurrogate(c)) {
+        if (m_pendingHigh) {
+            const char16_t pair[2] = {m_pendingHigh, char16_t(c)};
+            m_pendingHigh = 0;
+            m_sink.text(pair, 2, m_cur.chr);
+        } else {
+            emitClean(0xFFFD);
+        }
+        return;
+    }
+    flushHighSurrogate();
+    if (c < 0x20) {
+        if (c == '\t')
+            emitClean(u'\t');
+        return; // other controls (including CR, LF) are dropped
+    }
+    if (c == 0x2029) { // QTextDocument would make this a block: make it one here too
+        emitParagraph();
+        return;
+    }
+    if (c == 0xFDD0 || c == 0xFDD1) // Qt's frame markers: would become blocks
+        return;
+    if (c == 0xFFFC) // Qt's object marker
+        c = 0xFFFD;
+    if (c > 0xFFFF) {
+        if (c > 0x10FFFF) {
+            emitClean(0xFFFD);
+            return;
+        }
+        const char16_t pair[2] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
+        m_sink.text(pair, 2, m_cur.chr);
+        return;
+    }
+    emitClean(char16_t(c));
+}
+
+template <typename Sink> void Parser<Sink>::handleCharByte(uchar byte)
+{
+    switch (m_cur.dest) {
+    case Dest::Skip:
+        return;
+    case Dest::ColorTable:
+        if (byte == ';') {
+            if (m_tables.colors.size() < MaxTableEntries) {
+                if (m_red < 0 && m_green < 0 && m_blue < 0)
+                    m_tables.colors.append(QColor());
+                else
+                    m_tables.colors.append(
+                        QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
+                ++m_tables.generation;
+            }
+            m_red = m_green = m_blue = -1;
+        }
+        return;
+    case Dest::FontTable:
+        if (byte == ';') {
+            commitFont();
+            return;
+        }
+        if (byte < 0x80) {
+            emitChar(byte);
+        } else {
+            int cp = m_fontCodepage ? m_fontCodepage : m_tables.ansiCodepage;
+            emitChar(RtfCodepage::highTable(cp)[byte - 0x80]);
+        }
+        return;
+    case Dest::Text:
+        if (byte < 0x80)
+            emitChar(byte);
+        else
+            emitChar(highTable()[byte - 0x80]);
+        return;
+    }
+}
+
+template <typename Sink> void Parser<Sink>::openGroup()
+{
+    m_skip = 0;
+    if (int(m_stack.size()) < MaxDepth)
+        m_stack.push_back(m_cur);
+    else
+        ++m_overflowDepth;
+}
+
+template <typename Sink> bool Parser<Sink>::closeGroup()
+{
+    m_skip = 0;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return true;
+    }
+    if (m_cur.dest == Dest::FontTable)
+        commitFont();
+    if (m_stack.size() <= 1) {
+        // The document group ends here: the paragraph state in force now is the last one's.
+        return false;
+    }
+    m_cur = m_stack.back();
+    m_stack.pop_back();
+    return true;
+}
+
+template <typename Sink> void Parser<Sink>::runRtf()
+{
+    while (m_p < m_end) {
+        const uchar c = *m_p;
+        switch (c) {
+        case '{':
+            ++m_p;
+            openGroup();
+            break;
+        case '}':
+            ++m_p;
+            if (!closeGroup()) {
+                flushHighSurrogate();
+                m_sink.finish(m_cur);
+                return;
+            }
+            break;
+        case '\\':
+            ++m_p;
+            if (m_p >= m_end)
+                break;
+            if (isLetter(*m_p))
+                controlWord();
+            else
+                controlSymbol();
+            break;
+        case '\r':
+        case '\n':
+            ++m_p;
+            break;
+        default:
+            if (c < 0x20 && c != '\t') { // stray control bytes: not text
+                ++m_p;
+                break;
+            }
+            if (m_cur.dest == Dest::Skip) { // fast forward: picture data and the like
+                while (m_p < m_end && *m_p != '\\' && *m_p != '{' && *m_p != '}')
+                    ++m_p;
+                break;
+            }
+            if (m_skip == 0 && m_cur.dest == Dest::Text && !m_cur.chr.hidden && c != '\t') {
+                plainTextBytes();
+                break;
+            }
+            ++m_p;
+            if (consumeSkip())
+                break;
+            handleCharByte(c);
+            break;
+        }
+    }
+    flushHighSurrogate(); // truncated input: keep what was read
+    m_sink.finish(m_cur);
+}
+
+// The fast path: a run of literal text bytes in the text destination, decoded in one go.
+template <typename Sink> void Parser<Sink>::plainTextBytes()
+{
+    flushHighSurrogate();
+    const char16_t *table = highTable();
+    char16_t buffer[512];
+    qsizetype n = 0;
+    while (m_p < m_end) {
+        const uchar c = *m_p;
+        if (c < 0x20 || c == '\\' || c == '{' || c == '}')
+            break;
+        buffer[n++] = c < 0x80 ? char16_t(c) : table[c - 0x80];
+        ++m_p;
+        if (n == qsizetype(std::size(buffer))) {
+            m_sink.text(buffer, n, m_cur.chr);
+            n = 0;
+        }
+    }
+    if (n)
+        m_sink.text(buffer, n, m_cur.chr);
+}
+
+template <typename Sink> void Parser<Sink>::controlSymbol()
+{
+    const uchar c = *m_p++;
+    if (c == '\'') {
+        int value = 0;
+        int digits = 0;
+        while (digits < 2 && m_p < m_end) {
+            const int h = hexValue(*m_p);
+            if (h < 0)
+                break;
+            value = value * 16 + h;
+            ++digits;
+            ++m_p;
+        }
+        if (digits != 2)
+            return; // malformed: ignored
+        if (consumeSkip())
+            return;
+        handleCharByte(uchar(value));
+        return;
+    }
+    if (consumeSkip())
+        return;
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        handleCharByte(c);
+        break;
+    case '~':
+        emitChar(0x00A0);
+        break;
+    case '-':
+        emitChar(0x00AD);
+        break;
+    case '_':
+        emitChar(0x2011);
+        break;
+    case '*':
+        m_cur.dest = Dest::Skip;
+        break;
+    case '\r':
+    case '\n':
+        if (m_cur.dest == Dest::Text)
+            emitParagraph();
+        break;
+    case '\t':
+        emitChar('\t');
+        break;
+    default:
+        break; // \| \: and others: nothing to show
+    }
+}
+
+template <typename Sink> void Parser<Sink>::controlWord()
+{
+    char word[MaxWordLength + 1];
+    int length = 0;
+    bool tooLong = false;
+    while (m_p < m_end && isLetter(*m_p)) {
+        if (length < MaxWordLength)
+            word[length++] = char(*m_p);
+        else
+            tooLong = true;
+        ++m_p;
+    }
+    bool hasParam = false;
+    bool negative = false;
+    qint64 value = 0;
+    if (m_p < m_end && *m_p == '-' && m_p + 1 < m_end && isDigit(m_p[1])) {
+        negative = true;
+        ++m_p;
+    }
+    while (m_p < m_end && isDigit(*m_p)) {
+        hasParam = true;
+        if (value < NumberLimit)
+            value = value * 10 + (*m_p - '0');
+        ++m_p;
+    }
+    value = std::min(value, NumberLimit);
+    if (negative)
+        value = -value;
+    if (m_p < m_end && *m_p == ' ')
+        ++m_p;
+
+    const KeywordEntry *kw =
+        tooLong ? nullptr : findKeyword(std::string_view(word, size_t(length)));
+    if (kw && kw->kw == Kw::Bin) { // binary data is skipped whatever the state
+        const qint64 n = std::clamp<qint64>(hasParam ? value : 0, 0, m_end - m_p);
+        m_p += n;
+        consumeSkip();
+        return;
+    }
+    if (consumeSkip())
+        return;
+    if (kw)
+        handleKeyword(kw, hasParam, int(value));
+}
+
+template <typename Sink>
+void Parser<Sink>::handleKeyword(const KeywordEntry *kw, bool hasParam, int param)
+{
+    Group &g = m_cur;
+    const bool on = !hasParam || param != 0; // toggles: \b on, \b0 off
+
+    // Work in every destination except Skip.
+    switch (kw->kw) {
+    case Kw::SkipDest:
+        g.dest = Dest::Skip;
+        return;
+    case Kw::U: {
+        if (g.dest == Dest::Skip)
+            return;
+        qint64 v = param;
+        if (v < 0 && v >= -32768)
+            v += 65536;
+        const char32_t c = (v < 0 || v > 0x10FFFF) ? char32_t(0xFFFD) : char32_t(v);
+        emitChar(c);
+        m_skip = g.uc;
+        return;
+    }
+    case Kw::Uc:
+        g.uc = qint16(hasParam ? clampInt(param, 0, 255) : 1);
+        return;
+    default:
+        break;
+    }
+
+    if (g.dest == Dest::Skip)
+        return;
+
+    if (g.dest == Dest::FontTable) {
+        switch (kw->kw) {
+        case Kw::F:
+            commitFont();
+            m_fontNumber = hasParam ? clampInt(param, 0, INT_MAX) : -1;
+            m_fontCodepage = 0;
+            return;
+        case Kw::Fcharset:
+            if (!m_fontCodepage)
+                m_fontCodepage = RtfCodepage::codepageOfCharset(param);
+            return;
+        case Kw::Cpg:
+            m_fontCodepage = param;
+            return;
+        default:
+            return;
+        }
+    }
+    if (g.dest == Dest::ColorTable) {
+        const int v = clampInt(param, 0, 255);
+        switch (kw->kw) {
+        case Kw::Red:
+            m_red = v;
+            return;
+        case Kw::Green:
+            m_green = v;
+            return;
+        case Kw::Blue:
+            m_blue = v;
+            return;
+        default:
+            return;
+        }
+    }
+
+    CharState &c = g.chr;
+    ParaState &p = g.para;
+    switch (kw->kw) {
+    case Kw::FontTbl:
+        g.dest = Dest::FontTable;
+        m_fontNumber = -1;
+        m_fontCodepage = 0;
+        m_fontName.clear();
+        m_fontNameOpen = false;
+        return;
+    case Kw::ColorTbl:
+        g.dest = Dest::ColorTable;
+        m_red = m_green = m_blue = -1;
+        return;
+    case Kw::Ansicpg:
+        if (hasParam && param > 0) {
+            m_tables.ansiCodepage = param;
+            ++m_tables.generation;
+        }
+        return;
+    case Kw::Deff:
+        if (hasParam && param >= 0) {
+            m_tables.defaultFont = param;
+            c.font = param;
+        }
+        return;
+    case Kw::Plain:
+        c = CharState();
+        c.font = m_tables.defaultFont;
+        return;
+    case Kw::B:
+        c.bold = on;
+        return;
+    case Kw::I:
+        c.italic = on;
+        return;
+    case Kw::Ul:
+        c.underline = on ? UlSingle : UlNone;
+        return;
+    case Kw::UlNone:
+        c.underline = UlNone;
+        return;
+    case Kw::UlDotted:
+        c.underline = on ? UlDotted : UlNone;
+        return;
+    case Kw::UlDash:
+        c.underline = on ? UlDash : UlNone;
+        return;
+    case Kw::UlDashDot:
+        c.underline = on ? UlDashDot : UlNone;
+        return;
+    case Kw::UlDashDotDot:
+        c.underline = on ? UlDashDotDot : UlNone;
+        return;
+    case Kw::UlWave:
+        c.underline = on ? UlWave : UlNone;
+        return;
+    case Kw::Strike:
+        c.strike = on;
+        return;
+    case Kw::V:
+        c.hidden = on;
+        return;
+    case Kw::Fs:
+        c.halfPoints = !hasParam ? 24 : (param <= 0 ? 0 : clampInt(param, 1, 3276));
+        return;
+    case Kw::F:
+        c.font = hasParam ? clampInt(param, 0, INT_MAX) : -1;
+        return;
+    case Kw::Cf:
+        c.fg = hasParam ? clampInt(param, -1, MaxTableEntries) : -1;
+        return;
+    case Kw::Bg:
+        c.bg = hasParam ? clampInt(param, -1, MaxTableEntries) : -1;
+        return;
+    case Kw::Super:
+        c.valign = on ? VSuper : VNormal;
+        return;
+    case Kw::Sub:
+        c.valign = on ? VSub : VNormal;
+        return;
+    case Kw::NoSuperSub:
+        c.valign = VNormal;
+        return;
+    case Kw::Up:
+        c.valign = (!hasParam || param > 0) ? VSuper : VNormal;
+        return;
+    case Kw::Dn:
+        c.valign = (!hasParam || param > 0) ? VSub : VNormal;
+        return;
+    case Kw::Pard:
+        p = ParaState();
+        return;
+    case Kw::Ql:
+        p.align = AlignL;
+        return;
+    case Kw::Qc:
+        p.align = AlignC;
+        return;
+    case Kw::Qr:
+        p.align = AlignR;
+        return;
+    case Kw::Qj:
+        p.align = AlignJ;
+        return;
+    case Kw::Li:
+        p.li = clampInt(param, -MaxTwips, MaxTwips);
+        return;
+    case Kw::Ri:
+        p.ri = clampInt(param, -MaxTwips, MaxTwips);
+        return;
+    case Kw::Fi:
+        p.fi = clampInt(param, -MaxTwips, MaxTwips);
+        return;
+    case Kw::Sb:
+        p.sb = clampInt(param, 0, MaxTwips);
+        return;
+    case Kw::Sa:
+        p.sa = clampInt(param, 0, MaxTwips);
+        return;
+    case Kw::Par:
+        emitParagraph();
+        return;
+    case Kw::Line:
+        emitChar(0x2028);
+        return;
+    case Kw::Tab:
+    case Kw::Cell:
+        emitChar('\t');
+        return;
+    case Kw::SoftBreak: // \page \sect \column: end a paragraph that has text, add none
+        flushHighSurrogate();
+        if (!m_sink.paragraphEmpty())
+            emitParagraph();
+        return;
+    case Kw::Char:
+        emitChar(kw->ch);
+        return;
+    default:
+        return;
+    }
+}
+
+// Text that is not RTF: Windows-1252, CR LF / CR / LF as paragraph breaks.
+template <typename Sink> void Parser<Sink>::runPlain()
+{
+    m_cur = Group();
+    const char16_t *table = RtfCodepage::highTable1252();
+    char16_t buffer[512];
+    qsizetype n = 0;
+    auto flush = [&] {
+        if (n)
+            m_sink.text(buffer, n, m_cur.chr);
+        n = 0;
+    };
+    while (m_p < m_end) {
+        const uchar c = *m_p++;
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && m_p < m_end && *m_p == '\n')
+                ++m_p;
+            flush();
+            m_sink.paragraph(m_cur);
+            continue;
+        }
+        if (c < 0x20 && c != '\t')
+            continue;
+        buffer[n++] = c < 0x80 ? char16_t(c) : table[c - 0x80];
+        if (n == qsizetype(std::size(buffer)))
+            flush();
+    }
+    flush();
+    m_sink.finish(m_cur);
+}
+
+bool isRtf(const QByteArray &input)
+{
+    return input.startsWith("{\\rtf");
+}
+
+// ---- sinks ---------------------------------------------------------------------------------
+
+class PlainSink
+{
+public:
+    explicit PlainSink(qsizetype capacity) { m_out.reserve(capacity); }
+
+    void text(const char16_t *s, qsizetype n, const CharState &)
+    {
+        const qsizetype old = m_out.size();
+        m_out.resize(old + n);
+        char16_t *d = reinterpret_cast<char16_t *>(m_out.data()) + old;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            // As QTextDocument::toPlainText() maps them.
+            d[i] = c == 0x00A0 ? u' ' : (c == 0x2028 ? u'\n' : c);
+        }
+        m_empty = false;
+    }
+    void paragraph(const Group &)
+    {
+        m_out.append(u'\n');
+        m_empty = true;
+    }
+    void finish(const Group &) {}
+    bool paragraphEmpty() const { return m_empty; }
+
+    QString take() { return std::move(m_out); }
+
+private:
+    QString m_out;
+    bool m_empty = true;
+};
+
+class DocumentSink
+{
+public:
+    DocumentSink(QTextDocument *document, const Tables &tables)
+        : m_cursor(document)
+        , m_tables(tables)
+    {
+    }
+
+    void text(const char16_t *s, qsizetype n, const CharState &c)
+    {
+        if (!(c == m_runState)) {
+            flush();
+            m_runState = c;
+        }
+        m_run.append(reinterpret_cast<const QChar *>(s), n);
+        m_empty = false;
+    }
+
+    void paragraph(const Group &g)
+    {
+        endBlock(g);
+        m_cursor.insertBlock(); // takes over the block format just set: usually the next one's
+        m_empty = true;
+    }
+
+    void finish(const Group &g) { endBlock(g); }
+    bool paragraphEmpty() const { return m_empty; }
+
+private:
+    void flush()
+    {
+        if (m_run.isEmpty())
+            return;
+        m_cursor.insertText(m_run, charFormat(m_runState));
+        m_run.resize(0);
+    }
+
+    void endBlock(const Group &g)
+    {
+        flush();
+        if (!(g.para == m_blockState)) {
+            m_cursor.setBlockFormat(blockFormat(g.para));
+            m_blockState = g.para;
+        }
+        // An empty paragraph keeps its mark's character format: its height depends on it.
+        if (m_empty)
+            m_cursor.setBlockCharFormat(charFormat(g.chr));
+    }
+
+    const QTextCharFormat &charFormat(const CharState &c)
+    {
+        if (m_cacheGeneration != m_tables.generation) {
+            m_cache.clear();
+            m_cacheGeneration = m_tables.generation;
+        }
+        for (const auto &entry : m_cache) {
+            if (entry.first == c)
+                return entry.second;
+        }
+        if (m_cache.size() > 256)
+            m_cache.clear();
+        m_cache.emplace_back(c, makeCharFormat(c));
+        return m_cache.back().second;
+    }
+
+    QColor color(int index) const
+    {
+        return index >= 0 && index < m_tables.colors.size() ? m_tables.colors.at(index) : QColor();
+    }
+
+    QTextCharFormat makeCharFormat(const CharState &c) const
+    {
+        QTextCharFormat f;
+        if (c.bold)
+            f.setFontWeight(QFont::Bold);
+        if (c.italic)
+            f.setFontItalic(true);
+        switch (c.underline) {
+        case UlSingle:
+            f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+            break;
+        case UlDotted:
+            f.setUnderlineStyle(QTextCharFormat::DotLine);
+            break;
+        case UlDash:
+            f.setUnderlineStyle(QTextCharFormat::DashUnderline);
+            break;
+        case UlDashDot:
+            f.setUnderlineStyle(QTextCharFormat::DashDotLine);
+            break;
+        case UlDashDotDot:
+            f.setUnderlineStyle(QTextCharFormat::DashDotDotLine);
+            break;
+        case UlWave:
+            f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            break;
+        default:
+            break;
+        }
+        if (c.strike)
+            f.setFontStrikeOut(true);
+        if (c.halfPoints > 0)
+            f.setFontPointSize(c.halfPoints / 2.0);
+        if (c.font >= 0) {
+            auto it = m_tables.fonts.constFind(c.font);
+            if (it != m_tables.fonts.constEnd() && !it->name.isEmpty())
+                f.setFontFamilies({it->name});
+        }
+        if (const QColor fg = color(c.fg); fg.isValid())
+            f.setForeground(fg);
+        if (const QColor bg = color(c.bg); bg.isValid())
+            f.setBackground(bg);
+        if (c.valign == VSuper)
+            f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        else if (c.valign == VSub)
+            f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        return f;
+    }
+
+    static QTextBlockFormat blockFormat(const ParaState &p)
+    {
+        QTextBlockFormat f;
+        switch (p.align) {
+        case AlignL:
+            f.setAlignment(Qt::AlignLeft);
+            break;
+        case AlignC:
+            f.setAlignment(Qt::AlignHCenter);
+            break;
+        case AlignR:
+            f.setAlignment(Qt::AlignRight);
+            break;
+        case AlignJ:
+            f.setAlignment(Qt::AlignJustify);
+            break;
+        default:
+            break;
+        }
+        // twips to pixels at 96 dpi: 1440 twips = 1 inch = 96 px
+        if (p.li)
+            f.setLeftMargin(p.li / 15.0);
+        if (p.ri)
+            f.setRightMargin(p.ri / 15.0);
+        if (p.fi)
+            f.setTextIndent(p.fi / 15.0);
+        if (p.sb)
+            f.setTopMargin(p.sb / 15.0);
+        if (p.sa)
+            f.setBottomMargin(p.sa / 15.0);
+        return f;
+    }
+
+    QTextCursor m_cursor;
+    const Tables &m_tables;
+    QString m_run;
+    CharState m_runState;
+    ParaState m_blockState; // what the current block has: a new block starts with default
+    bool m_empty = true;
+    std::vector<std::pair<CharState, QTextCharFormat>> m_cache;
+    int m_cacheGeneration = -1;
+};
+
+} // namespace
+
+bool RtfReader::read(const QByteArray &rtf, QTextDocument *document)
+{
+    if (!document)
+        return false;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+
+    const bool rtfInput = isRtf(rtf);
+    Tables tables;
+    {
+        QTextCursor editCursor(document);
+        editCursor.beginEditBlock();
+        DocumentSink sink(document, tables);
+        Parser<DocumentSink> parser(rtf, tables, sink);
+        if (rtfInput)
+            parser.runRtf();
+        else
+            parser.runPlain();
+        editCursor.endEditBlock();
+    }
+    document->setUndoRedoEnabled(undo);
+    return rtfInput;
+}
+
+QString RtfReader::plainText(const QByteArray &rtf)
+{
+    Tables tables;
+    PlainSink sink(rtf.size());
+    Parser<PlainSink> parser(rtf, tables, sink);
+    if (isRtf(rtf))
+        parser.runRtf();
+    else
+        parser.runPlain();
+    return sink.take();
+}

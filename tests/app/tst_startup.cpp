@@ -1,0 +1,146 @@
+#include "bibletextwriter.h"
+#include "programsession.h"
+#include "recordingsink.h"
+#include "startup.h"
+#include "translationtable.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noTranslationsStartsUpdateProgram();
+    void missingUpdateProgramIsIgnored();
+    void firstAndLaterStarts();
+    void unreadableFilesStillOpenMainWindow();
+
+private:
+    static void makeTranslation(const QString &folder, const QString &name, int number);
+};
+
+void TestStartup::makeTranslation(const QString &folder, const QString &name, int number)
+{
+    BibleTextWriter w;
+    w.setTitle(name);
+    w.setTranslationNumber(number);
+    QVERIFY(w.write(folder + QLatin1Char('/') + name + QStringLiteral(".btd")));
+}
+
+void TestStartup::noTranslationsStartsUpdateProgram()
+{
+    QTemporaryDir dir;
+    // The update program leaves a mark so that the test can see it ran.
+    const QString updater = Startup::updateProgramPath(dir.path());
+    QFile script(updater);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/updater-ran\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    RecordingSink sink;
+    TranslationTable table;
+    bool opened = false;
+    Startup::Steps steps;
+    steps.openMainWindow = [&] {
+        opened = true;
+        return nullptr;
+    };
+    Startup startup(dir.path(), table, steps);
+    QCOMPARE(startup.run(), Startup::Outcome::NoTranslations);
+    QVERIFY(!opened);
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].text,
+             QStringLiteral("Keine Bibelübersetzungen (z.b. Uebersetzung.btd) im "
+                            "Programmverzeichniss !!!\n")
+                 + dir.path()
+                 + QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss "
+                                  "kopieren.\nProgram wird beendet, LesepultUpdate wird "
+                                  "gestartet."));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
+    QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("updater-ran"))));
+}
+
+void TestStartup::missingUpdateProgramIsIgnored()
+{
+    QTemporaryDir dir;
+    RecordingSink sink;
+    TranslationTable table;
+    Startup startup(dir.path(), table, {});
+    QCOMPARE(startup.run(), Startup::Outcome::NoTranslations);
+    QCOMPARE(sink.messages.size(), 1);
+}
+
+void TestStartup::firstAndLaterStarts()
+{
+    QTemporaryDir dir;
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 3);
+    const QString store = dir.filePath(QStringLiteral("store.conf"));
+    const QStringList loadTexts = {
+        QStringLiteral("Suche Bibelübersetzungen ..."), QStringLiteral("lade Einstellungen"),
+        QStringLiteral("lade Lesezeichen"),             QStringLiteral("lade Lesezeichen 2"),
+        QStringLiteral("lade Lesezeichen 3"),           QStringLiteral("lade Leseliste"),
+        QStringLiteral("lade Add-Ins liste"),           QStringLiteral("variablen festlegen"),
+        QStringLiteral("konvert Leseliste"),            QStringLiteral("lade Bibelregister"),
+        QStringLiteral("lade Hauptprogramm"),           QStringLiteral("fertig ...")};
+
+    for (int run = 0; run < 2; ++run) {
+        RecordingSink sink;
+        ProgramSession session(dir.path(), store);
+        TranslationTable table;
+        Startup::Steps steps = session.startupSteps();
+        QWidget *window = nullptr;
+        steps.openMainWindow = [&] {
+            window = new QWidget;
+            return window;
+        };
+        Startup startup(dir.path(), table, steps);
+        startup.setPauseScale(0.0);
+        QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+        QVERIFY(window);
+        delete window;
+        QCOMPARE(startup.loadInfoShown(), loadTexts);
+        QCOMPARE(table.entry(3).title, QStringLiteral("Lutherbibel"));
+        // The update question comes on the first start only.
+        QCOMPARE(sink.messages.size(), run == 0 ? 1 : 0);
+        if (run == 0) {
+            QCOMPARE(sink.messages[0].title, QStringLiteral("Updateservice"));
+            QCOMPARE(sink.messages[0].text, ProgramSession::updateQuestion());
+        }
+        QCOMPARE(session.store().get(QStringLiteral("FirstTurn"), QStringLiteral("DialogWait")),
+                 QStringLiteral("FALSE"));
+        QCOMPARE(session.store().get(QStringLiteral("UserProgPath"), QStringLiteral("Path")),
+                 dir.path());
+    }
+}
+
+void TestStartup::unreadableFilesStillOpenMainWindow()
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath(QStringLiteral("kaputt.btd")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("no data file");
+    junk.close();
+    RecordingSink sink;
+    TranslationTable table;
+    bool opened = false;
+    Startup::Steps steps;
+    steps.openMainWindow = [&] {
+        opened = true;
+        return nullptr;
+    };
+    Startup startup(dir.path(), table, steps);
+    startup.setPauseScale(0.0);
+    QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+    QVERIFY(opened);
+    QVERIFY(table.isEmpty());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,81 @@
+#include "persistedstate.h"
+#include "persistedstateio.h"
+#include "settingsstore.h"
+#include "statefixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// A full load and a full save of every key (6842 plus the program-folder record), on a store
+// in which every field is set.
+class BenchPersistedState : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loadAll();
+    void saveAll();
+    void saveOneChange();
+
+private:
+    QString path() const { return m_dir.filePath(QStringLiteral("Lesepult.conf")); }
+
+    QTemporaryDir m_dir;
+};
+
+void BenchPersistedState::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    PersistedState state;
+    StateFixture::fill(state);
+    SettingsStore store(path());
+    QVERIFY(SavePersistedState(store, state));
+}
+
+void BenchPersistedState::loadAll()
+{
+    QBENCHMARK
+    {
+        SettingsStore store(path());
+        PersistedState state;
+        LoadPersistedState(store, state, QStringLiteral("/opt/lesepult"));
+        QCOMPARE(state.bookmarks().usedCount(), 501);
+    }
+}
+
+void BenchPersistedState::saveAll()
+{
+    // Worst case: the store alternates between the full state and an empty one, so nearly
+    // every key changes and the whole file is written and replaced.
+    SettingsStore store(path());
+    PersistedState full;
+    StateFixture::fill(full);
+    const PersistedState empty;
+    bool toggle = false;
+    QBENCHMARK
+    {
+        toggle = !toggle;
+        QVERIFY(SavePersistedState(store, toggle ? empty : full));
+    }
+}
+
+void BenchPersistedState::saveOneChange()
+{
+    // The autosaver's usual case: one entry changed since the last save.
+    SettingsStore store(path());
+    PersistedState state;
+    StateFixture::fill(state);
+    QVERIFY(SavePersistedState(store, state));
+    int n = 0;
+    QBENCHMARK
+    {
+        BookmarkEntry e = state.bookmarks().at(0);
+        e.position = ++n;
+        state.bookmarks().set(0, e);
+        QVERIFY(SavePersistedState(store, state));
+    }
+}
+
+QTEST_GUILESS_MAIN(BenchPersistedState)
+#include "bench_persistedstate.moc"

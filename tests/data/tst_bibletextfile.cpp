@@ -1,0 +1,287 @@
+#include "bibletextfile.h"
+#include "bibletextwriter.h"
+#include "btdformat.h"
+#include "recordingsink.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+// A small file: book position 0 holds one section of each kind with distinct bytes.
+QByteArray sampleFile(int compression = 1)
+{
+    BibleTextWriter w;
+    w.setTitle(QStringLiteral("Prüfbibel"));
+    w.setTranslationNumber(7);
+    w.setCompression(compression);
+    for (int kind : BtdFormat::Kinds)
+        w.setSection(0, kind, QByteArray("section ") + QByteArray::number(kind).repeated(50));
+    return w.toBytes();
+}
+
+template<typename T>
+void patch(QByteArray &bytes, int offset, T value)
+{
+    qToLittleEndian<T>(value, bytes.data() + offset);
+}
+
+int tableField(int kindIndex, int field, int book)
+{
+    return BtdFormat::SectionTableOffset + (4 * kindIndex + field) * BtdFormat::SectionArrayBytes
+           + 4 * book;
+}
+
+// Keeps size A + size B equal to the file length after the bytes were changed.
+void fixSizes(QByteArray &bytes)
+{
+    patch<qint32>(bytes, 4, BtdFormat::HeaderSize);
+    patch<qint32>(bytes, 16, qint32(bytes.size() - BtdFormat::HeaderSize));
+}
+
+// Recomputes the check word from the table as it now stands.
+void fixCheckWord(QByteArray &bytes)
+{
+    const auto h = BtdFormat::Header::parse(bytes);
+    patch<quint32>(bytes, 28, h->computedCheckWord());
+}
+
+} // namespace
+
+class TestBibleTextFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void readsEverySectionKind();
+    void storedSections_data();
+    void storedSections();
+    void readTitle();
+    void readTitleFailures_data();
+    void readTitleFailures();
+    void sectionFailures_data();
+    void sectionFailures();
+    void wrongKindShowsBox();
+    void emptyTableFile();
+    void absentSectionCrcBreaksCheckWord();
+    void scrambleIsSymmetric();
+
+private:
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("t.btd"));
+    QTemporaryDir m_dir;
+};
+
+QString TestBibleTextFile::write(const QByteArray &bytes, const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return path;
+}
+
+void TestBibleTextFile::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestBibleTextFile::readsEverySectionKind()
+{
+    const QString path = write(sampleFile());
+    for (int kind : BtdFormat::Kinds) {
+        const auto s = BibleTextFile::readSection(path, 0, kind);
+        QVERIFY2(s.ok(), qPrintable(s.message));
+        QCOMPARE(s.bytes, QByteArray("section ") + QByteArray::number(kind).repeated(50));
+    }
+}
+
+void TestBibleTextFile::storedSections_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("method-0") << 0;
+    QTest::newRow("method-minus-1") << -1;
+}
+
+void TestBibleTextFile::storedSections()
+{
+    QFETCH(int, method);
+    const QString path = write(sampleFile(method));
+    const auto s = BibleTextFile::readSection(path, 0, BtdFormat::Headings);
+    QVERIFY2(s.ok(), qPrintable(s.message));
+    QCOMPARE(s.bytes, QByteArray("section ") + QByteArray::number(4096).repeated(50));
+}
+
+void TestBibleTextFile::readTitle()
+{
+    const auto info = BibleTextFile::readTitle(write(sampleFile()));
+    QVERIFY(info.has_value());
+    QCOMPARE(info->title, QStringLiteral("Prüfbibel"));
+    QCOMPARE(info->translationNumber, 7);
+}
+
+void TestBibleTextFile::readTitleFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray tooNew = sampleFile();
+    patch<qint16>(tooNew, 8, 364);
+    QByteArray wrongSize = sampleFile();
+    wrongSize.append('x');
+    QByteArray badMagic = sampleFile();
+    badMagic[0] = 'X';
+    BibleTextWriter blank;
+    blank.setTitle(QStringLiteral("   "));
+    QTest::newRow("version-364") << tooNew;
+    QTest::newRow("size-mismatch") << wrongSize;
+    QTest::newRow("wrong-magic") << badMagic;
+    QTest::newRow("shorter-than-header") << sampleFile().left(BtdFormat::HeaderSize - 1);
+    QTest::newRow("title-of-spaces") << blank.toBytes();
+    QTest::newRow("empty-file") << QByteArray();
+}
+
+void TestBibleTextFile::readTitleFailures()
+{
+    QFETCH(QByteArray, bytes);
+    RecordingSink sink;
+    QVERIFY(!BibleTextFile::readTitle(write(bytes)).has_value());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void TestBibleTextFile::sectionFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray good = sampleFile();
+    const QString badData = QStringLiteral("Falsche daten in Bibeltext-Datenfile !");
+
+    QTest::newRow("book-66") << good << 66 << 256 << "BookID falsch";
+    QTest::newRow("book-minus-1") << good << -1 << 256 << "BookID falsch";
+    QTest::newRow("short-7875") << good.left(7875) << 0 << 256 << "Keine Bibeltext-Datenfile !";
+    QByteArray magic = good;
+    magic[3] = 'G';
+    QTest::newRow("wrong-magic") << magic << 0 << 256 << "Keine Bibeltext-Datenfile !";
+
+    QByteArray v363 = good;
+    patch<qint16>(v363, 8, 363);
+    QTest::newRow("version-363-accepted") << v363 << 0 << 256 << QString();
+    QByteArray v364 = good;
+    patch<qint16>(v364, 8, 364);
+    QTest::newRow("version-364") << v364 << 0 << 256
+                                 << "Bibeltext-DatenVersion, nicht benutzbar mit dieser "
+                                    "Programversion !";
+    QTest::newRow("truncated") << good.left(good.size() - 10) << 0 << 256
+                               << "Grösse der Bibeltext-DatenFile stimmmt nicht !";
+    QByteArray check = good;
+    patch<quint32>(check, 28, 0x12345678);
+    QTest::newRow("check-word") << check << 0 << 256 << "Keine Orginal Bibeltext-Datenfile !";
+    QTest::newRow("absent-section") << good << 1 << 256 << "Keine Daten !";
+
+    QByteArray crc = good;
+    patch<quint32>(crc, tableField(0, 3, 0), 0xdeadbeef);
+    fixCheckWord(crc);
+    QTest::newRow("wrong-crc") << crc << 0 << 256 << badData;
+
+    QByteArray method2 = good;
+    patch<qint16>(method2, 10, 2);
+    QTest::newRow("method-2-even-with-good-crc") << method2 << 0 << 256 << badData;
+
+    QByteArray outside = good;
+    patch<qint32>(outside, tableField(1, 0, 0), qint32(good.size() - 3));
+    QTest::newRow("section-outside-file") << outside << 0 << 4096 << badData;
+
+    QByteArray hugeLength = good;
+    patch<qint32>(hugeLength, tableField(1, 1, 0), 0x7fffffff);
+    QTest::newRow("stored-length-huge") << hugeLength << 0 << 4096 << badData;
+
+    QByteArray corrupt = good;
+    const auto h = BtdFormat::Header::parse(good);
+    const int at = h->sections[2][0].position - 1 + 4;
+    corrupt[at] = char(corrupt[at] ^ 0x55);
+    QTest::newRow("corrupt-zlib-stream") << corrupt << 0 << 8192 << badData;
+
+    QByteArray tooSmall = good;
+    patch<qint32>(tooSmall, tableField(0, 2, 0), 5);
+    QTest::newRow("uncompressed-length-too-small") << tooSmall << 0 << 256 << badData;
+
+    QByteArray negative = good;
+    patch<qint32>(negative, tableField(0, 0, 0), -4);
+    QTest::newRow("negative-position-is-absent") << negative << 0 << 256 << "Keine Daten !";
+}
+
+void TestBibleTextFile::sectionFailures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, book);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    RecordingSink sink;
+    const auto s = BibleTextFile::readSection(write(bytes), book, kind);
+    QCOMPARE(s.message, message);
+    QCOMPARE(s.bytes.isEmpty(), !message.isEmpty());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void TestBibleTextFile::wrongKindShowsBox()
+{
+    RecordingSink sink;
+    const QString path = write(sampleFile());
+    const auto s = BibleTextFile::readSection(path, 0, 32768);
+    QCOMPARE(s.message, QStringLiteral("Falscher DataType !"));
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].title, QStringLiteral("Programm"));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
+
+    // The medium kind travels as -32768.
+    QVERIFY(BibleTextFile::readSection(path, 0, -32768).ok());
+    QCOMPARE(BibleTextFile::readSection(path, 0, -32768).bytes,
+             QByteArray("section ") + QByteArray::number(-32768).repeated(50));
+
+    const auto missing = BibleTextFile::readSection(m_dir.filePath("none.btd"), 0, 256);
+    QCOMPARE(missing.message, QStringLiteral("Bibeltext-Datenfile nicht gefunden!"));
+}
+
+void TestBibleTextFile::emptyTableFile()
+{
+    // Exactly a header: a title but no section.
+    QByteArray bytes = BibleTextWriter().toBytes();
+    QCOMPARE(bytes.size(), BtdFormat::HeaderSize);
+    BibleTextWriter titled;
+    titled.setTitle(QStringLiteral("Leer"));
+    bytes = titled.toBytes();
+    const QString path = write(bytes);
+    QCOMPARE(BibleTextFile::readTitle(path)->title, QStringLiteral("Leer"));
+    const auto h = BtdFormat::Header::parse(bytes);
+    QCOMPARE(h->checkWord, BtdFormat::crc32(BtdFormat::fixedText()));
+    for (int kind : BtdFormat::Kinds)
+        QCOMPARE(BibleTextFile::readSection(path, 12, kind).message, QStringLiteral("Keine Daten !"));
+}
+
+void TestBibleTextFile::absentSectionCrcBreaksCheckWord()
+{
+    QByteArray bytes = sampleFile();
+    patch<quint32>(bytes, tableField(5, 3, 40), 1);
+    const QString path = write(bytes);
+    QCOMPARE(BibleTextFile::readSection(path, 0, 256).message,
+             QStringLiteral("Keine Orginal Bibeltext-Datenfile !"));
+    // The title read does not test the check word.
+    QVERIFY(BibleTextFile::readTitle(path).has_value());
+}
+
+void TestBibleTextFile::scrambleIsSymmetric()
+{
+    const QByteArray text = "Lutherbibel 1912" + QByteArray(80, ' ');
+    const QByteArray scrambled = BtdFormat::scramble(text);
+    QVERIFY(scrambled != text);
+    QCOMPARE(BtdFormat::scramble(scrambled), text);
+    QCOMPARE(BtdFormat::scramble(QByteArray(3, '\0'), "ab"), QByteArray("aba"));
+    QCOMPARE(BtdFormat::builtInTitleKey().size(), 12);
+    QCOMPARE(BtdFormat::fixedText().size(), 16);
+}
+
+QTEST_APPLESS_MAIN(TestBibleTextFile)
+#include "tst_bibletextfile.moc"

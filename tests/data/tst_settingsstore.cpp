@@ -1,0 +1,318 @@
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void roundTrip_data();
+    void roundTrip();
+    void namesInTheFile();
+    void handWrittenFile_data();
+    void handWrittenFile();
+    void absentKeyGivesDefault();
+    void sectionsAndKeys();
+    void invalidAddressIsRefused_data();
+    void invalidAddressIsRefused();
+    void syncReplacesTheFileWhole();
+    void failedSyncKeepsChangesForLater();
+    void defaultFileUnderConfigFolder();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("Lesepult.conf")); }
+    void writeFile(const QByteArray &content);
+    QByteArray readFile() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSettingsStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSettingsStore::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestSettingsStore::writeFile(const QByteArray &content)
+{
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray TestSettingsStore::readFile() const
+{
+    QFile f(path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestSettingsStore::roundTrip_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("dotted-section") << "UserBookmarks.BookIndex"
+                                    << "500"
+                                    << "65";
+    QTest::newRow("misspelt-section") << "UserMarkedTexts.MarkedLenght"
+                                      << "0"
+                                      << "-2147483648";
+    QTest::newRow("key-with-spaces") << "Options"
+                                     << "Show Good Word at Startup"
+                                     << "1";
+    QTest::newRow("umlaut-key") << "Größe"
+                                << "Schriftgröße"
+                                << "12";
+    QTest::newRow("umlauts") << "Font"
+                             << "FontName"
+                             << "Grüße aus Köln, ß € »«";
+    QTest::newRow("surrounding-spaces") << "FindText"
+                                        << "0"
+                                        << "  Gnade  ";
+    QTest::newRow("commas") << "UserBookmarks.BookmarkDescription"
+                            << "1"
+                            << "Joh 3, 16, 17";
+    QTest::newRow("at-sign-first") << "FindText"
+                                   << "1"
+                                   << "@Variant(nichts)";
+    QTest::newRow("ini-syntax-chars") << "FindText"
+                                      << "2"
+                                      << "a=b;c#d[e]";
+    QTest::newRow("quotes-backslashes") << "AddProg"
+                                        << "Path"
+                                        << "\"C:\\Programme\\x.exe\"";
+    QTest::newRow("line-breaks-tabs") << "UserNoteTexts.MarkedDescription"
+                                      << "250"
+                                      << "Zeile 1\r\nZeile 2\tTab";
+    QTest::newRow("empty-value") << "AIGListName"
+                                 << "50"
+                                 << "";
+    QTest::newRow("section-general") << "General"
+                                     << "x"
+                                     << "y";
+}
+
+void TestSettingsStore::roundTrip()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    {
+        SettingsStore store(path());
+        store.save(section, key, value);
+        QCOMPARE(store.get(section, key), value);
+        QVERIFY(store.sync());
+    }
+    SettingsStore reopened(path());
+    QVERIFY(reopened.contains(section, key));
+    QCOMPARE(reopened.get(section, key, QStringLiteral("default")), value);
+    QCOMPARE(reopened.keys(section), QStringList{key});
+}
+
+void TestSettingsStore::namesInTheFile()
+{
+    // The file is meant to be readable and editable by hand: dotted sections stay as they are;
+    // the format escapes the spaces of a key.
+    SettingsStore store(path());
+    store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("0"), QStringLiteral("5"));
+    store.save(QStringLiteral("Options"), QStringLiteral("Show Good Word at Startup"),
+               QStringLiteral("0"));
+    store.save(QStringLiteral("Font"), QStringLiteral("FontName"), QStringLiteral("Grüße"));
+    QVERIFY(store.sync());
+
+    const QString text = QString::fromUtf8(readFile());
+    QVERIFY2(text.contains(QStringLiteral("[UserBookmarks.BookIndex]\n0=5\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Show%20Good%20Word%20at%20Startup=0")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("[Font]\nFontName=Gr")), qPrintable(text));
+}
+
+void TestSettingsStore::handWrittenFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("unescaped-spaces-in-key")
+        << QByteArray("[Options]\nShow Good Word at Startup=0\n") << "Options"
+        << "Show Good Word at Startup"
+        << "0";
+    QTest::newRow("utf8-value") << QByteArray("[FindText]\n0=Grüße\n") << "FindText"
+                                << "0"
+                                << "Grüße";
+    QTest::newRow("crlf-lines") << QByteArray("[Readlist]\r\n0=1\r\n1=0\r\n") << "Readlist"
+                                << "0"
+                                << "1";
+    // An unquoted comma makes the format read a list; the text comes back joined.
+    QTest::newRow("unquoted-commas")
+        << QByteArray("[UserBookmarks.BookmarkDescription]\n3=Psalm 23, Vers 1\n")
+        << "UserBookmarks.BookmarkDescription"
+        << "3"
+        << "Psalm 23, Vers 1";
+    QTest::newRow("junk-lines-skipped")
+        << QByteArray("kein ini\n\x01\x02\n[MarkedColor]\nColor=255\n=\n") << "MarkedColor"
+        << "Color"
+        << "255";
+    QTest::newRow("duplicate-section-merged")
+        << QByteArray("[TimerCount]\n1=5\n[Font]\nFontSize=9\n[TimerCount]\n3=7\n") << "TimerCount"
+        << "3"
+        << "7";
+}
+
+void TestSettingsStore::handWrittenFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    writeFile(content);
+    const SettingsStore store(path());
+    QCOMPARE(store.get(section, key, QStringLiteral("fehlt")), expected);
+}
+
+void TestSettingsStore::absentKeyGivesDefault()
+{
+    SettingsStore store(path());
+    QVERIFY(!store.contains(QStringLiteral("Font"), QStringLiteral("FontName")));
+    QCOMPARE(store.get(QStringLiteral("Font"), QStringLiteral("FontName"),
+                       QStringLiteral("Times New Roman")),
+             QStringLiteral("Times New Roman"));
+    QCOMPARE(store.get(QStringLiteral("Font"), QStringLiteral("FontName")), QString());
+
+    // A stored empty text is a value, not an absent key.
+    store.save(QStringLiteral("Font"), QStringLiteral("FontName"), QString());
+    QVERIFY(store.contains(QStringLiteral("Font"), QStringLiteral("FontName")));
+    QCOMPARE(store.get(QStringLiteral("Font"), QStringLiteral("FontName"),
+                       QStringLiteral("Times New Roman")),
+             QString());
+}
+
+void TestSettingsStore::sectionsAndKeys()
+{
+    SettingsStore store(path());
+    for (int k = 0; k < 12; ++k)
+        store.save(QStringLiteral("Readlist"), QString::number(k), QStringLiteral("0"));
+    store.save(QStringLiteral("UserBookmarks.ResBooks"), QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(store.sync());
+
+    const SettingsStore reopened(path());
+    QStringList sections = reopened.sections();
+    sections.sort();
+    QCOMPARE(sections,
+             (QStringList{QStringLiteral("Readlist"), QStringLiteral("UserBookmarks.ResBooks")}));
+    QCOMPARE(reopened.keys(QStringLiteral("Readlist")).size(), 12);
+    QVERIFY(reopened.keys(QStringLiteral("Readlist")).contains(QStringLiteral("11")));
+    QVERIFY(reopened.keys(QStringLiteral("Nichts")).isEmpty());
+}
+
+void TestSettingsStore::invalidAddressIsRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("slash-in-section") << "User/Bookmarks"
+                                      << "0";
+    QTest::newRow("backslash-in-key") << "Options"
+                                      << "a\\b";
+    QTest::newRow("empty-section") << ""
+                                   << "0";
+    QTest::newRow("empty-key") << "Options"
+                               << "";
+}
+
+void TestSettingsStore::invalidAddressIsRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    // Such a name would be read as a nested key and end up somewhere else in the file.
+    SettingsStore store(path());
+    const QRegularExpression warning(QStringLiteral("^SettingsStore: invalid address"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    store.save(section, key, QStringLiteral("x"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(store.get(section, key, QStringLiteral("default")), QStringLiteral("default"));
+    QVERIFY(store.sections().isEmpty());
+}
+
+void TestSettingsStore::syncReplacesTheFileWhole()
+{
+    // Atomic replacement shows as a new file taking the old one's place, never as the old
+    // file rewritten in place, and leaves no temporary file behind.
+    SettingsStore store(path());
+    store.save(QStringLiteral("Readlist"), QStringLiteral("0"), QStringLiteral("0"));
+    QVERIFY(store.sync());
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &before), 0);
+
+    store.save(QStringLiteral("Readlist"), QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(store.sync());
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &after), 0);
+    QVERIFY(before.st_ino != after.st_ino);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("Lesepult.conf")});
+    QVERIFY(readFile().contains("0=1"));
+}
+
+void TestSettingsStore::failedSyncKeepsChangesForLater()
+{
+    // The store's folder cannot be created while a plain file has its name.
+    const QString folder = m_dir->filePath(QStringLiteral("config"));
+    {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file = folder + QStringLiteral("/Lesepult.conf");
+    SettingsStore store(file);
+    store.save(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0"),
+               QStringLiteral("Römer 8"));
+    QVERIFY(!store.sync());
+    QCOMPARE(store.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0")),
+             QStringLiteral("Römer 8"));
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(store.sync());
+    const SettingsStore reopened(file);
+    QCOMPARE(reopened.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0")),
+             QStringLiteral("Römer 8"));
+}
+
+void TestSettingsStore::defaultFileUnderConfigFolder()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+    const QString expected = m_dir->path() + QStringLiteral("/Lesepult/Lesepult.conf");
+    QCOMPARE(SettingsStore::defaultFilePath(), expected);
+    {
+        SettingsStore store;
+        QCOMPARE(store.filePath(), expected);
+        store.save(QStringLiteral("FirstTurn"), QStringLiteral("DialogWait"),
+                   QStringLiteral("FALSE"));
+        QVERIFY(store.sync());
+    }
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+    QVERIFY(QFile::exists(expected));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
