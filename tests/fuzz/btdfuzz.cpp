@@ -1,6 +1,7 @@
 // libFuzzer entry: arbitrary bytes as a Bible text data file, read through every reader path.
 #include "bibletextfile.h"
 #include "btdformat.h"
+#include "messagesink.h"
 #include "sectionrecords.h"
 
 #include <QFile>
@@ -8,8 +9,20 @@
 
 #include <unistd.h>
 
+namespace {
+// Messages would only slow the fuzzer down.
+class SilentSink : public MessageSink
+{
+public:
+    void show(const QString &, const QString &, Icon) override {}
+    bool ask(const QString &, const QString &, Icon) override { return false; }
+};
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    static SilentSink sink;
+    MessageSink::install(&sink);
     static const QString path = QStringLiteral("/dev/shm/lesepult-fuzz-%1.btd").arg(getpid());
     {
         QFile f(path);
