@@ -1,3 +1,4 @@
+#include "mdifrm.h"
 #include "messageboxsink.h"
 #include "programfolder.h"
 #include "programsession.h"
@@ -6,8 +7,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QMdiArea>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -21,14 +22,13 @@ int main(int argc, char *argv[])
 
     ProgramSession session(ProgramFolder::path());
     Startup::Steps steps = session.startupSteps();
-    steps.openMainWindow = [] {
-        auto *frame = new QMainWindow;
-        frame->setObjectName(QStringLiteral("MDIFrm"));
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->setWindowTitle(QStringLiteral("Lesepult"));
-        frame->setCentralWidget(new QMdiArea(frame));
-        frame->showMaximized();
-        return frame;
+    // Destroyed before the session: its destruction saves the state once more.
+    std::unique_ptr<MDIFrm> mainWindow;
+    steps.openMainWindow = [&] {
+        mainWindow = std::make_unique<MDIFrm>(session.state(), session.store(),
+                                              session.programFolder());
+        mainWindow->load();
+        return mainWindow.get();
     };
     Startup startup(ProgramFolder::path(), TranslationTable::instance(), steps);
     if (startup.run() == Startup::Outcome::NoTranslations)

@@ -1,0 +1,317 @@
+#include "mdifrm.h"
+
+#include "aftershowmode.h"
+#include "childwindows.h"
+#include "infobar.h"
+#include "mainmenu.h"
+#include "mainwindowoptions.h"
+#include "mainwindowrules.h"
+#include "toolbox.h"
+#include "toolboxbuttons.h"
+#include "toolboxpictures.h"
+#include "windowlistmenu.h"
+
+#include "messagesink.h"
+#include "persistedstate.h"
+#include "persistedstateio.h"
+#include "settingsstore.h"
+#include "skinfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTime>
+#include <QVBoxLayout>
+
+MDIFrm::MDIFrm(PersistedState &state, SettingsStore &store, const QString &programFolder,
+               QWidget *parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_store(store)
+    , m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("MDIFrm"));
+    setWindowTitle(QStringLiteral("Lesepult"));
+    ToolboxPictures::ensureIconTheme();
+    setWindowIcon(ToolboxPictures::programPicture());
+
+    auto *client = new QWidget(this);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_workLayout = new QHBoxLayout;
+    m_workLayout->setSpacing(0);
+    m_toolbox = new Toolbox(client);
+    m_area = new QMdiArea(client);
+    m_area->setObjectName(QStringLiteral("MDIClient"));
+    // The application-workspace colour of the platform's palette.
+    m_area->setBackground(m_area->palette().brush(QPalette::Dark));
+    m_workLayout->addWidget(m_toolbox);
+    m_workLayout->addWidget(m_area, 1);
+    column->addLayout(m_workLayout, 1);
+    m_infoBar = new InfoBar(client);
+    column->addWidget(m_infoBar);
+    setCentralWidget(client);
+
+    m_menu = std::make_unique<MainMenu>(this);
+    m_windowList = new WindowListMenu(m_menu->menu(QStringLiteral("MnuFenster")), m_area);
+    connectMenus();
+    registerOwnCommands();
+
+    connect(m_toolbox, &Toolbox::buttonClicked, this,
+            [this](int index) { m_commands.run(ToolboxButtons::at(index).command); });
+    connect(m_infoBar, &InfoBar::alarmCheckDue, this, [this] { checkAlarm(QTime::currentTime()); });
+}
+
+MDIFrm::~MDIFrm()
+{
+    runExitSequence();
+}
+
+void MDIFrm::connectMenus()
+{
+    for (const QString &name : m_menu->commandItems()) {
+        QAction *item = m_menu->action(name);
+        connect(item, &QAction::triggered, this, [this, name] { m_commands.run(name); });
+        item->setEnabled(false);
+    }
+    for (int i = 0; i < ToolboxButtons::Count; ++i)
+        m_toolbox->setButtonAvailable(i, false);
+
+    const QList<QAction *> sizes = m_menu->bookFontItems();
+    for (int i = 0; i < sizes.size(); ++i) {
+        connect(sizes[i], &QAction::triggered, this,
+                [this, i] { chooseBookFontSize(MainWindowRules::bookFontCode(i)); });
+    }
+    for (const auto &[item, book] : m_menu->bookPairItems()) {
+        connect(item, &QAction::triggered, this, [this, book = book] {
+            if (m_hooks.selectBookInBookView)
+                m_hooks.selectBookInBookView(book);
+        });
+    }
+}
+
+void MDIFrm::registerOwnCommands()
+{
+    setCommand(QStringLiteral("MnuBeenden"), [this] { close(); });
+    setCommand(QStringLiteral("mnuPrinterSetup"), [this] { showPrinterSetup(); });
+    setCommand(QStringLiteral("MnuMidiPlayer"), [this] { showMusicPlayer(); });
+    setCommand(QStringLiteral("mnuIconliste"),
+               [this] { setToolboxShown(action(QStringLiteral("mnuIconliste"))->isChecked()); });
+    setCommand(QStringLiteral("mnuToolboxAlignleft"), [this] { setToolboxSide(Qt::LeftEdge); });
+    setCommand(QStringLiteral("mnuToolboxAlignright"), [this] { setToolboxSide(Qt::RightEdge); });
+    setCommand(QStringLiteral("mnuSetWindowMin"),
+               [this] { setAfterShowMode(AfterShowMode::Minimise); });
+    setCommand(QStringLiteral("mnuSetWindowTop"),
+               [this] { setAfterShowMode(AfterShowMode::BringToFront); });
+    setCommand(QStringLiteral("mnuSetWindowNo"),
+               [this] { setAfterShowMode(AfterShowMode::Normal); });
+    setCommand(QStringLiteral("Mnuuntereinander"),
+               [this] { ChildWindows::tileOneBelowOther(m_area); });
+    setCommand(QStringLiteral("Mnunebeneinander"),
+               [this] { ChildWindows::tileSideBySide(m_area); });
+    setCommand(QStringLiteral("Mnuüberlappend"), [this] { m_area->cascadeSubWindows(); });
+    setCommand(QStringLiteral("MnuSymbol"), [this] { ChildWindows::arrangeIcons(m_area); });
+}
+
+void MDIFrm::setCommand(const QString &itemName, std::function<void()> command)
+{
+    m_commands.set(itemName, std::move(command));
+    const bool available = m_commands.has(itemName);
+    if (QAction *item = m_menu->action(itemName); item && m_menu->commandItems().contains(itemName))
+        item->setEnabled(available);
+    for (int i = 0; i < ToolboxButtons::Count; ++i) {
+        if (ToolboxButtons::at(i).command == itemName)
+            m_toolbox->setButtonAvailable(i, available);
+    }
+}
+
+QAction *MDIFrm::action(const QString &name) const
+{
+    return m_menu->action(name);
+}
+
+QMenu *MDIFrm::menu(const QString &name) const
+{
+    return m_menu->menu(name);
+}
+
+QList<QAction *> MDIFrm::windowListItems() const
+{
+    return m_windowList->windowItems();
+}
+
+void MDIFrm::load()
+{
+    m_toolbox->refresh();
+
+    const QScreen *screen = this->screen();
+    if (screen) {
+        const QSize size = screen->size();
+        if (MainWindowRules::isScreenTooSmall(size.width(), size.height())) {
+            Messages::show(MainWindowRules::screenTooSmallText(),
+                           MainWindowRules::screenTooSmallTitle(), MessageSink::Icon::Information);
+        }
+    }
+
+    const MainWindowOptions options = MainWindowOptions::read(m_store);
+    setToolboxShown(options.toolsPanel);
+    if (m_hooks.paintBackground)
+        m_hooks.paintBackground();
+
+    fillScreen();
+    QCoreApplication::processEvents();
+
+    if (options.showGoodWord == 1 && m_hooks.showGoodWord)
+        m_hooks.showGoodWord();
+    if (options.showTips == 1 && m_hooks.showTip)
+        m_hooks.showTip();
+
+    setAlarmArmed(options.alarmOn);
+    if (!m_state.addProgName().isEmpty())
+        action(QStringLiteral("MnuZProg"))->setText(m_state.addProgName());
+    showBookFontSize(m_state.bookFontSize());
+    if (options.newMenuShow == 1 && m_hooks.setupMenus)
+        m_hooks.setupMenus(options.newMenuXP == 1);
+
+    QCoreApplication::processEvents();
+    if (m_hooks.showBookView)
+        m_hooks.showBookView();
+
+    m_state.setAfterShowMode(options.windowState);
+    checkAfterShowMode(options.windowState);
+    m_toolbox->showHandCursor();
+}
+
+void MDIFrm::fillScreen()
+{
+    // Without a window manager nobody maximises; the geometry alone then fills the screen.
+    if (const QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void MDIFrm::ApplyAfterShowMode(QWidget *window)
+{
+    AfterShowMode::apply(window, m_state.afterShowMode());
+}
+
+void MDIFrm::setAfterShowMode(int mode)
+{
+    m_state.setAfterShowMode(mode);
+    checkAfterShowMode(mode);
+}
+
+void MDIFrm::checkAfterShowMode(int mode)
+{
+    // Indexed by mode; a mode outside 0..2 leaves all three unchecked.
+    QAction *const items[] = {action(QStringLiteral("mnuSetWindowNo")),
+                              action(QStringLiteral("mnuSetWindowMin")),
+                              action(QStringLiteral("mnuSetWindowTop"))};
+    for (int m = 0; m < 3; ++m)
+        items[m]->setChecked(m == mode);
+}
+
+void MDIFrm::setToolboxShown(bool shown)
+{
+    m_toolbox->setVisible(shown);
+    action(QStringLiteral("mnuIconliste"))->setChecked(shown);
+}
+
+void MDIFrm::setToolboxSide(Qt::Edge side)
+{
+    m_toolboxSide = side == Qt::RightEdge ? Qt::RightEdge : Qt::LeftEdge;
+    m_workLayout->removeWidget(m_toolbox);
+    m_workLayout->insertWidget(m_toolboxSide == Qt::LeftEdge ? 0 : -1, m_toolbox);
+}
+
+void MDIFrm::setAlarmArmed(bool armed)
+{
+    AlarmState alarm = m_state.alarm();
+    alarm.armed = armed;
+    m_state.setAlarm(alarm);
+    m_infoBar->setAlarmArmed(armed);
+}
+
+bool MDIFrm::isAlarmArmed() const
+{
+    return m_infoBar->isAlarmArmed();
+}
+
+void MDIFrm::checkAlarm(const QTime &now)
+{
+    if (!m_infoBar->isAlarmArmed())
+        return;
+    const AlarmState alarm = m_state.alarm();
+    if (!MainWindowRules::isAlarmDue(alarm, now))
+        return;
+    setAlarmArmed(false);
+    QApplication::beep();
+    Messages::show(alarm.text, QStringLiteral("Wecker"), MessageSink::Icon::Information);
+}
+
+void MDIFrm::chooseBookFontSize(qint32 code)
+{
+    if (code == m_state.bookFontSize())
+        return;
+    showBookFontSize(code);
+    m_state.setBookFontSize(code);
+    if (m_hooks.reopenBookView)
+        m_hooks.reopenBookView();
+}
+
+void MDIFrm::showBookFontSize(qint32 code)
+{
+    const int checked = MainWindowRules::bookFontItem(code);
+    const QList<QAction *> items = m_menu->bookFontItems();
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setChecked(i == checked);
+}
+
+void MDIFrm::showMusicPlayer()
+{
+    if (m_hooks.midiOutputAvailable && m_hooks.midiOutputAvailable() && m_hooks.openMusicPlayer) {
+        m_hooks.openMusicPlayer();
+        return;
+    }
+    // Yes and No both only close the message.
+    Messages::ask(QStringLiteral("Es ist keine Soundkarte/Treiber vorhanden !\n"
+                                 "Midi ist nicht möglich ."),
+                  QStringLiteral("Midiausgabe"), MessageSink::Icon::Question);
+}
+
+void MDIFrm::showPrinterSetup()
+{
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void MDIFrm::closeEvent(QCloseEvent *event)
+{
+    if (!Messages::ask(QStringLiteral("Wollen Sie wirklich beenden ?"),
+                       QStringLiteral("Bibelprogramm beenden"), MessageSink::Icon::Question)) {
+        event->ignore();
+        return;
+    }
+    runExitSequence();
+    event->accept();
+}
+
+void MDIFrm::runExitSequence()
+{
+    setWindowTitle(QStringLiteral("Lesepult Einstellungen werden gespeichert. Bitte warten !!!"));
+    SavePersistedState(m_store, m_state);
+    m_store.save(
+        QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
+        MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
+    m_store.sync();
+    SkinFile::removePicture(m_programFolder);
+    QCoreApplication::processEvents();
+}
