@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     zlib1g-dev
     libsword-dev sword-text-web
-    fonts-liberation2 adwaita-icon-theme tango-icon-theme
+    fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
     xz-utils xvfb xauth poppler-utils
 )
 

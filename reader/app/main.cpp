@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <memory>
 
@@ -16,6 +18,12 @@ int main(int argc, char *argv[])
     // The settings store is addressed by the executable's name.
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).baseName());
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // Lesepult speaks German: so do Qt's own buttons and dialogs.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
 
     MessageBoxSink messages;
     MessageSink::install(&messages);
