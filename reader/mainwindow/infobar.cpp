@@ -20,9 +20,11 @@ InfoBar::InfoBar(QWidget *parent)
     setObjectName(QStringLiteral("MdiInfo"));
     setFixedHeight(BarHeight);
 
-    // Grey below, light on top and one pixel off: the name looks engraved into the bar.
-    makeNameLabel(QStringLiteral("InfoLabel_2"), QPalette::Dark, QPalette::Active, QPoint(4, 0));
-    makeNameLabel(QStringLiteral("InfoLabel_0"), QPalette::Light, QPalette::Active, QPoint(5, 1));
+    // A light copy one pixel below and right of the grey name: it looks engraved into the
+    // bar. The labels start above the bar's top, where the font has only empty ascent, so
+    // that the descender of the "p" fits into the low bar.
+    makeNameLabel(QStringLiteral("InfoLabel_0"), QPalette::Light, QPalette::Active, QPoint(5, -3));
+    makeNameLabel(QStringLiteral("InfoLabel_2"), QPalette::Dark, QPalette::Active, QPoint(4, -4));
 
     m_clock = new QLabel(this);
     m_clock->setObjectName(QStringLiteral("InfoLabel_1"));

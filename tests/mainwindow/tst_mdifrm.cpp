@@ -137,13 +137,13 @@ void TestMDIFrm::frameAndInfoBar()
     QVERIFY(grey && light);
     QCOMPARE(grey->text(), QStringLiteral("Lesepult"));
     QCOMPARE(light->text(), QStringLiteral("Lesepult"));
-    QCOMPARE(grey->pos(), QPoint(4, 0));
-    QCOMPARE(light->pos(), QPoint(5, 1));
+    // The light copy lies one pixel below and right of the grey name.
+    QCOMPARE(light->pos() - grey->pos(), QPoint(1, 1));
     QCOMPARE(light->font().family(), QStringLiteral("Arial Black"));
     QCOMPARE(light->font().pointSizeF(), 14.25);
     QVERIFY(light->font().bold());
-    // The light one lies on top of the grey one.
-    QVERIFY(bar->children().indexOf(light) > bar->children().indexOf(grey));
+    // The grey name lies on top, the light copy shows only at its lower right edges.
+    QVERIFY(bar->children().indexOf(grey) > bar->children().indexOf(light));
 
     auto *clock = bar->findChild<QLabel *>(QStringLiteral("InfoLabel_1"));
     QVERIFY(clock);
