@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The commands of btdtool. Each takes the whole argument list (program, command, ...) and
+// returns the exit code: 0 success, 1 failure, 2 wrong usage.
+namespace Commands {
+
+int build(const QStringList &args);
+int info(const QStringList &args);
+int verse(const QStringList &args);
+int skin(const QStringList &args);
+int search(const QStringList &args);
+// Prints the usage to standard error.
+int usage();
+
+QTextStream &out();
+QTextStream &err();
+
+} // namespace Commands
