@@ -1,0 +1,30 @@
+#pragma once
+
+#include "messagesink.h"
+
+#include <QString>
+
+// A message box or question that a window shows on behalf of the core, which never shows it.
+struct UserMessage
+{
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+
+    QString text;
+    QString title;
+    MessageSink::Icon icon = MessageSink::Icon::Information;
+    Buttons buttons = Buttons::Ok;
+
+    bool isEmpty() const { return text.isEmpty(); }
+
+    static UserMessage information(const QString &text, const QString &title)
+    {
+        return {text, title, MessageSink::Icon::Information, Buttons::Ok};
+    }
+    static UserMessage question(const QString &text, const QString &title,
+                                Buttons buttons = Buttons::YesNo)
+    {
+        return {text, title, MessageSink::Icon::Question, buttons};
+    }
+
+    friend bool operator==(const UserMessage &, const UserMessage &) = default;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sectionrecords.h"
+
+#include <QHash>
+#include <QList>
+
+class TranslationTable;
+
+// Chapter and verse of positions, reading each book's verse index from its data file once.
+// A list window fills its lines with one cache and drops it: a book with many entries costs
+// one read, and an unreadable file reports its failure once instead of once per entry.
+class VerseIndexCache
+{
+public:
+    explicit VerseIndexCache(const TranslationTable &table);
+
+    // 1,1 for a translation slot or book that does not exist.
+    ChapterVerse chapterAtPosition(int translation, int book, qint32 position);
+
+private:
+    const TranslationTable &m_table;
+    QHash<int, QList<VerseIndexRecord>> m_indexes; // key: translation * 256 + book
+};
