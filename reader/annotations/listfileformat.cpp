@@ -19,13 +19,6 @@ void putInt32(QByteArray &bytes, int offset, qint32 value)
 void putText(QByteArray &bytes, int offset, const QString &text, int width)
 {
     QByteArray encoded = Windows1252::encode(text);
-    // The five bytes the code page leaves undefined read as the C1 controls of the same
-    // number; they go back as those bytes, so that an imported text exports unchanged.
-    for (qsizetype i = 0; i < qMin<qsizetype>(encoded.size(), text.size()); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (encoded.at(i) == '?' && c >= 0x80 && c <= 0x9f)
-            encoded[i] = char(c);
-    }
     encoded.resize(width, ' ');
     std::copy(encoded.cbegin(), encoded.cend(), bytes.begin() + offset);
 }

@@ -1,7 +1,8 @@
 #include "listfileio.h"
 
+#include "atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace ListFileIo {
 
@@ -35,28 +36,7 @@ bool readHead(const QString &path, qint64 limit, Head *head, QString *error)
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // Unbuffered, so that a full disk shows as a short write here: through the buffer the
-    // failure is lost and commit() keeps a cut file. The loop's second write reports the
-    // reason.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            *error = file.errorString();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, bytes, error);
 }
 
 UserMessage abortMessage(const QString &reason)

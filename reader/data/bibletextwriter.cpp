@@ -1,8 +1,8 @@
 #include "bibletextwriter.h"
 
+#include "atomicfile.h"
 #include "windows1252.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -63,11 +63,5 @@ QByteArray BibleTextWriter::toBytes() const
 
 bool BibleTextWriter::write(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, toBytes(), error);
 }

@@ -1,11 +1,11 @@
 #include "skinfile.h"
 
+#include "atomicfile.h"
 #include "btdformat.h"
 #include "programfolder.h"
 #include "windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <optional>
@@ -97,8 +97,7 @@ bool extract(const QString &path, const QString &target, int kind, QString *name
     if (BtdFormat::crc32(picture) != h->crc)
         return false;
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(picture) != picture.size() || !out.commit())
+    if (!AtomicFile::write(target, picture))
         return false;
     if (name)
         *name = h->name;

@@ -4,6 +4,7 @@
 #include "importers.h"
 #include "translationbuilder.h"
 
+#include "atomicfile.h"
 #include "bibletextfile.h"
 #include "biblesearch.h"
 #include "bookcatalogue.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -36,10 +36,10 @@ const char *Usage =
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (AtomicFile::write(path, bytes, &error))
         return true;
-    err() << "btdtool: cannot write " << path << ": " << file.errorString() << Qt::endl;
+    err() << "btdtool: cannot write " << path << ": " << error << Qt::endl;
     return false;
 }
 

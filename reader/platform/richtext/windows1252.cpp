@@ -18,8 +18,16 @@ QByteArray Windows1252::encode(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = RtfCodepage::encode1252(text[i].unicode());
-        out[i] = b < 0 ? '?' : char(b);
+        const char16_t c = text[i].unicode();
+        const int b = RtfCodepage::encode1252(c);
+        // The five bytes the code page leaves undefined decode as the C1 controls of the
+        // same number; they go back as those bytes, so that decode and encode round-trip.
+        if (b >= 0)
+            out[i] = char(b);
+        else if (c >= 0x80 && c <= 0x9f)
+            out[i] = char(c);
+        else
+            out[i] = '?';
     }
     return out;
 }
