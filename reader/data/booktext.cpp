@@ -11,20 +11,40 @@
 
 namespace BookText {
 
-bool load(const QString &path, int fileBookPosition, QTextDocument *document, int kind,
-          bool keepSize)
+namespace {
+
+std::optional<QByteArray> readRichText(const QString &path, int fileBookPosition)
 {
-    const int pageKind = SectionRecords::normalizePageKind(kind);
     const auto section = BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText);
     if (!section.ok() || section.bytes.isEmpty()) {
         Messages::show(QStringLiteral("Keine Daten !"), QStringLiteral("Programm"),
                        MessageSink::Icon::Error);
-        return false;
+        return std::nullopt;
     }
-    RtfReader::read(section.bytes, document);
+    return section.bytes;
+}
+
+} // namespace
+
+bool load(const QString &path, int fileBookPosition, QTextDocument *document, int kind,
+          bool keepSize)
+{
+    const int pageKind = SectionRecords::normalizePageKind(kind);
+    const auto richText = readRichText(path, fileBookPosition);
+    if (!richText)
+        return false;
+    RtfReader::read(*richText, document);
     if (!keepSize)
         setPointSize(document, SectionRecords::pointSizeOfKind(pageKind));
     return true;
+}
+
+std::optional<QString> readPlainText(const QString &path, int fileBookPosition)
+{
+    const auto richText = readRichText(path, fileBookPosition);
+    if (!richText)
+        return std::nullopt;
+    return RtfReader::plainText(*richText);
 }
 
 void setPointSize(QTextDocument *document, int pointSize)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace BookText {
@@ -13,5 +15,9 @@ bool load(const QString &path, int fileBookPosition, QTextDocument *document, in
           bool keepSize);
 
 void setPointSize(QTextDocument *document, int pointSize);
+
+// The book's plain text with the positions the records use, without laying it out; after
+// "Keine Daten !" nothing when the section cannot be read.
+std::optional<QString> readPlainText(const QString &path, int fileBookPosition);
 
 } // namespace BookText

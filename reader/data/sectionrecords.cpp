@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace SectionRecords {
 namespace {
@@ -51,17 +52,18 @@ void showMismatch()
 
 // Reads a section and decodes it with the given decoder, showing the one message of a failure.
 template<typename Record, typename Decoder>
-QList<Record> readRecords(const QString &path, int fileBookPosition, int kind, Decoder decode)
+std::optional<QList<Record>> readRecords(const QString &path, int fileBookPosition, int kind,
+                                         Decoder decode)
 {
     const auto section = BibleTextFile::readSection(path, fileBookPosition, kind);
     if (!section.ok() || section.bytes.isEmpty()) {
         showNoData();
-        return {};
+        return std::nullopt;
     }
     QList<Record> records;
     if (!decode(section.bytes, &records)) {
         showMismatch();
-        return {};
+        return std::nullopt;
     }
     return records;
 }
@@ -172,19 +174,27 @@ QByteArray encodePageTable(const QList<PageBreakRecord> &records)
 QList<HeadingRecord> readHeadings(const QString &path, int fileBookPosition)
 {
     return readRecords<HeadingRecord>(path, fileBookPosition, BtdFormat::Headings,
-                                      decodeHeadings);
+                                      decodeHeadings)
+        .value_or(QList<HeadingRecord>());
 }
 
-QList<VerseIndexRecord> readVerseIndex(const QString &path, int fileBookPosition)
+std::optional<QList<VerseIndexRecord>> tryReadVerseIndex(const QString &path,
+                                                         int fileBookPosition)
 {
     return readRecords<VerseIndexRecord>(path, fileBookPosition, BtdFormat::VerseIndex,
                                          decodeVerseIndex);
 }
 
+QList<VerseIndexRecord> readVerseIndex(const QString &path, int fileBookPosition)
+{
+    return tryReadVerseIndex(path, fileBookPosition).value_or(QList<VerseIndexRecord>());
+}
+
 QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, int kind)
 {
     return readRecords<PageBreakRecord>(path, fileBookPosition, normalizePageKind(kind),
-                                        decodePageTable);
+                                        decodePageTable)
+        .value_or(QList<PageBreakRecord>());
 }
 
 ChapterVerse chapterAtPosition(const QList<VerseIndexRecord> &records, qint32 position)

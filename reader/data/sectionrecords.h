@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The packed records of a book's heading table, chapter and verse index and page tables.
 // Positions are character offsets into the book's plain text (see RtfReader).
 
@@ -62,6 +64,9 @@ QByteArray encodePageTable(const QList<PageBreakRecord> &records);
 // message box ("Keine Daten !" or "Datenfelder stimmen nicht überein!") and return nothing.
 QList<HeadingRecord> readHeadings(const QString &path, int fileBookPosition);
 QList<VerseIndexRecord> readVerseIndex(const QString &path, int fileBookPosition);
+// The same, but tells a failure (after its message) from a valid index of no records.
+std::optional<QList<VerseIndexRecord>> tryReadVerseIndex(const QString &path,
+                                                         int fileBookPosition);
 QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, int kind);
 
 // The verse before the first record at or behind the position; 1,1 before the first verse

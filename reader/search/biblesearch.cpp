@@ -3,24 +3,14 @@
 #include "textfinder.h"
 #include "verselocator.h"
 
-#include "bibletextfile.h"
 #include "bookcatalogue.h"
-#include "btdformat.h"
-#include "messagesink.h"
-#include "rtfreader.h"
+#include "booktext.h"
 #include "sectionrecords.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-// What the views show when a book's section cannot be read.
-void showNoData()
-{
-    Messages::show(QStringLiteral("Keine Daten !"), QStringLiteral("Programm"),
-                   MessageSink::Icon::Error);
-}
 
 struct LoadedBook
 {
@@ -32,26 +22,14 @@ struct LoadedBook
 std::optional<LoadedBook> loadBook(const QString &path, int bookIndex)
 {
     const int position = BookCatalogue::fileBookNumber(bookIndex) - 1;
-    const auto richText = BibleTextFile::readSection(path, position, BtdFormat::RichText);
-    if (!richText.ok() || richText.bytes.isEmpty()) {
-        showNoData();
+    auto text = BookText::readPlainText(path, position);
+    if (!text)
         return std::nullopt;
-    }
-    // Read by hand rather than with SectionRecords::readVerseIndex(): a valid index of no
-    // records (a book of headings only) must not look like a failure.
-    const auto index = BibleTextFile::readSection(path, position, BtdFormat::VerseIndex);
-    if (!index.ok() || index.bytes.isEmpty()) {
-        showNoData();
+    // A valid index of no records (a book of headings only) is no failure.
+    auto verses = SectionRecords::tryReadVerseIndex(path, position);
+    if (!verses)
         return std::nullopt;
-    }
-    LoadedBook book;
-    if (!SectionRecords::decodeVerseIndex(index.bytes, &book.verses)) {
-        Messages::show(QStringLiteral("Datenfelder stimmen nicht überein!"),
-                       QStringLiteral("Programm"), MessageSink::Icon::Error);
-        return std::nullopt;
-    }
-    book.text = RtfReader::plainText(richText.bytes);
-    return book;
+    return LoadedBook{std::move(*text), std::move(*verses)};
 }
 
 } // namespace
