@@ -1,3 +1,4 @@
+#include "mainwindowsetup.h"
 #include "mdifrm.h"
 #include "messageboxsink.h"
 #include "programfolder.h"
@@ -33,8 +34,7 @@ int main(int argc, char *argv[])
     // Destroyed before the session: its destruction saves the state once more.
     std::unique_ptr<MDIFrm> mainWindow;
     steps.openMainWindow = [&] {
-        mainWindow = std::make_unique<MDIFrm>(session.state(), session.store(),
-                                              session.programFolder());
+        mainWindow = createMainWindow(session);
         mainWindow->load();
         return mainWindow.get();
     };

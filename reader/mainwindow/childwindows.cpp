@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace {
 
 QList<QMdiSubWindow *> windowsToTile(QMdiArea *area)
@@ -79,6 +81,15 @@ void arrangeIcons(QMdiArea *area)
                                                                   largestSize(icons), icons.size());
     for (int i = 0; i < icons.size() && i < places.size(); ++i)
         icons[i]->move(places[i]);
+}
+
+void keepInside(QMdiArea *area, QMdiSubWindow *window)
+{
+    const QSize room = area->viewport()->size();
+    const QRect frame = window->geometry();
+    const int x = std::clamp(frame.x(), 0, std::max(0, room.width() - frame.width()));
+    const int y = std::clamp(frame.y(), 0, std::max(0, room.height() - frame.height()));
+    window->move(x, y);
 }
 
 } // namespace ChildWindows

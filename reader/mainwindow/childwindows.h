@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
 
 // The arrangements of the "Fenster" menu, applied to the child windows of an area.
 namespace ChildWindows {
@@ -11,5 +12,9 @@ void tileOneBelowOther(QMdiArea *area);
 void tileSideBySide(QMdiArea *area);
 // The minimised windows in rows along the bottom of the area.
 void arrangeIcons(QMdiArea *area);
+
+// Moves a newly shown window back into the area where it sticks out, so that its caption
+// and buttons stay reachable.
+void keepInside(QMdiArea *area, QMdiSubWindow *window);
 
 } // namespace ChildWindows

@@ -1,0 +1,70 @@
+#include "annotationdialogs.h"
+
+#include "frmnotetextinput.h"
+
+#include "bookcatalogue.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString askInput(QWidget *parent, const AnnotationListActions::InputRequest &request)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, request.title, request.prompt,
+                                                 QLineEdit::Normal, request.proposal, &ok);
+    return ok ? answer : QString();
+}
+
+int askColor(QWidget *parent, int current)
+{
+    const QColor chosen = QColorDialog::getColor(BookCatalogue::colorFromInt(current), parent);
+    return chosen.isValid() ? BookCatalogue::colorToInt(chosen) : 0;
+}
+
+QString askFile(QWidget *parent, const ListFileDescription &file, bool forSaving)
+{
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(forSaving ? file.exportTitle + QStringLiteral(" - Speichern unter")
+                                    : file.importTitle + QStringLiteral(" - Öffnen"));
+    dialog.setNameFilter(file.filterName);
+    dialog.setDefaultSuffix(file.extension.mid(1));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The replace question is the window's own, asked after the extension is settled.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+AnnotationDialogs::Answer askYesNoCancel(QWidget *parent, const UserMessage &question)
+{
+    QMessageBox box(QMessageBox::Question, question.title, question.text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return AnnotationDialogs::Answer::Yes;
+    case QMessageBox::No:
+        return AnnotationDialogs::Answer::No;
+    default:
+        return AnnotationDialogs::Answer::Cancel;
+    }
+}
+
+} // namespace
+
+AnnotationDialogs AnnotationDialogs::standard()
+{
+    AnnotationDialogs dialogs;
+    dialogs.input = askInput;
+    dialogs.editNote = &FrmNotetextInput::edit;
+    dialogs.chooseColor = askColor;
+    dialogs.chooseFile = askFile;
+    dialogs.askThreeWay = askYesNoCancel;
+    return dialogs;
+}

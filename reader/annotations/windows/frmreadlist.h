@@ -1,0 +1,56 @@
+#pragma once
+
+#include "randomchapterchooser.h"
+#include "readinglistpages.h"
+
+#include <QWidget>
+
+#include <array>
+
+struct AnnotationWindowContext;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollBar;
+
+// The reading list: six books a page, a check box per chapter, eleven pages on the scroll bar
+// and the mouse wheel; the count of chapters read, a chapter proposed at random, clearing.
+class FrmReadList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The tip of the first opening is shown once per run; tests start a new run with this.
+    static void resetFirstOpening();
+
+    explicit FrmReadList(AnnotationWindowContext &context, QWidget *parent = nullptr,
+                         RandomChapterChooser chooser = RandomChapterChooser());
+
+    int page() const;
+    void showPage(int page);
+    // The buttons' operations.
+    void chooseAtRandom();
+    void clearList();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void columnItemChanged(int column, QListWidgetItem *item);
+    void showReadCount();
+    void turnWheel(QWheelEvent *event);
+
+    AnnotationWindowContext &m_context;
+    RandomChapterChooser m_chooser;
+    std::array<QLabel *, ReadingListPages::ColumnCount> m_headers{};
+    std::array<QListWidget *, ReadingListPages::ColumnCount> m_lists{};
+    std::array<QLabel *, ReadingListPages::ColumnCount> m_footers{};
+    QScrollBar *m_scroll = nullptr;
+    std::array<QPushButton *, 3> m_buttons{};
+    QLabel *m_info = nullptr;
+    bool m_drawing = false;
+    int m_wheelAngle = 0;
+};

@@ -1,0 +1,14 @@
+#include "userprompts.h"
+
+#include "messagesink.h"
+
+void UserPrompts::show(const UserMessage &message)
+{
+    if (!message.isEmpty())
+        Messages::show(message.text, message.title, message.icon);
+}
+
+bool UserPrompts::ask(const UserMessage &question)
+{
+    return Messages::ask(question.text, question.title, question.icon);
+}

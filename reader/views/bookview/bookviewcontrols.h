@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+// The controls of the book view, each under its own object name, placed on the book picture.
+struct BookViewControls
+{
+    QLabel *bookPic = nullptr;
+    QWidget *leftPage = nullptr;
+    QTextEdit *leftText = nullptr;
+    QLabel *leftLabel = nullptr;
+    QToolButton *leftPageClick = nullptr;
+    QToolButton *lblFontSize = nullptr;
+    QToolButton *noteText = nullptr;
+    QWidget *leftDir = nullptr;
+    QWidget *rightPage = nullptr;
+    QTextEdit *rightText = nullptr;
+    QLabel *rightLabel = nullptr;
+    QToolButton *rightPageClick = nullptr;
+    QCheckBox *check2 = nullptr;
+    QLineEdit *text1 = nullptr;
+    QWidget *rightDir = nullptr;
+    QLabel *frontPage = nullptr;
+    QLabel *firstLabel = nullptr;
+    QToolButton *frontRightPageClick = nullptr;
+    QWidget *frame1 = nullptr;
+    QComboBox *combo6 = nullptr; // translation
+    QComboBox *combo1 = nullptr; // book
+    QToolButton *quickmenu1 = nullptr;
+    QComboBox *combo2 = nullptr; // chapter
+    QComboBox *combo3 = nullptr; // verse
+    QComboBox *combo4 = nullptr; // heading
+    QToolButton *quickmenu2 = nullptr;
+    std::array<QToolButton *, 6> command{}; // first, -20, -2, +2, +20, last
+    QComboBox *combo5 = nullptr;            // search text
+    QToolButton *command2 = nullptr;
+    std::array<QCheckBox *, 2> check1{}; // match case, whole word
+    QToolButton *cmdGoto = nullptr;
+    QToolButton *minimizeForm = nullptr;
+    QToolButton *closeFrom = nullptr;
+    QTextEdit *fulltext = nullptr; // the whole book, never shown
+    QTimer *timer1 = nullptr;      // page-turn step
+    QTimer *timer2 = nullptr;      // countdown
+
+    void build(QWidget *window);
+    // The controls a load or a leafing disables.
+    QList<QWidget *> busyControls() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+// The frameless child window that carries the book view, cut to the book's outline. The base
+// class drops any mask whenever it is resized or changes state, so the outline is set again.
+class BookWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    explicit BookWindow(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyOutline();
+
+    QRegion m_outline;
+};

@@ -1,0 +1,622 @@
+#include "frmbook.h"
+
+#include "autoturn.h"
+#include "bookart.h"
+#include "noteindicator.h"
+#include "pagebox.h"
+#include "positionrules.h"
+#include "searchfield.h"
+#include "selectorentries.h"
+#include "selectorsyncguard.h"
+#include "textfinder.h"
+
+#include "bookcatalogue.h"
+#include "booktext.h"
+#include "messagesink.h"
+#include "persistedstate.h"
+#include "sectionrecords.h"
+#include "translationtable.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+void fillSelector(QComboBox *selector, const QList<SelectorEntry> &entries)
+{
+    for (const SelectorEntry &entry : entries)
+        selector->addItem(entry.text, entry.position);
+}
+
+QString rangeOf(const QComboBox *selector)
+{
+    return selector->itemText(0) + QStringLiteral(" bis ") +
+           selector->itemText(selector->count() - 1);
+}
+
+QString colourSheet(const QColor &colour)
+{
+    return QStringLiteral("color: %1;").arg(colour.name());
+}
+
+} // namespace
+
+FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
+                 SelectorSyncGuard &guard, BookViewPosition &position, BookViewHooks hooks,
+                 QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_translations(translations)
+    , m_guard(guard)
+    , m_position(position)
+    , m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("FrmBook"));
+    setWindowTitle(QStringLiteral("Buch"));
+    setFixedSize(BookArt::BookWidth, BookArt::BookHeight);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui.build(this);
+    m_searchField = new SearchField(m_ui.combo5, this);
+    m_autoTurn = new AutoTurn(
+        m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
+        [this] { return autoTurnStep(); }, this);
+    connectControls();
+    loadControls();
+}
+
+FrmBook::~FrmBook() = default;
+
+void FrmBook::connectControls()
+{
+    connect(m_ui.combo6, &QComboBox::activated, this, [this] { translationChosen(); });
+    connect(m_ui.combo1, &QComboBox::activated, this, [this] { loadBook(); });
+    connect(m_ui.combo2, &QComboBox::activated, this, [this] { chapterChosen(); });
+    connect(m_ui.combo3, &QComboBox::activated, this, [this] { verseChosen(); });
+    connect(m_ui.combo4, &QComboBox::activated, this, [this] { headingChosen(); });
+    for (int i = 0; i < 6; ++i)
+        connect(m_ui.command[i], &QToolButton::clicked, this, [this, i] { pressPageButton(i); });
+    connect(m_ui.leftPageClick, &QToolButton::clicked, this, &FrmBook::clickLeftCorner);
+    connect(m_ui.rightPageClick, &QToolButton::clicked, this, &FrmBook::clickRightCorner);
+    connect(m_ui.command2, &QToolButton::clicked, this, &FrmBook::search);
+    connect(m_searchField, &SearchField::searchRequested, this, &FrmBook::search);
+    for (QCheckBox *option : m_ui.check1) {
+        connect(option, &QCheckBox::clicked, this, [this] {
+            play(BookViewHooks::ClickClip);
+            switchOffAutoTurn();
+        });
+    }
+    connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmBook::openTextView);
+    connect(m_ui.lblFontSize, &QToolButton::clicked, this, &FrmBook::showFontSizeMenu);
+    connect(m_ui.quickmenu1, &QToolButton::clicked, this, &FrmBook::showBookQuickMenu);
+    connect(m_ui.quickmenu2, &QToolButton::clicked, this, &FrmBook::showHeadingQuickMenu);
+    connect(m_ui.noteText, &QToolButton::clicked, this, [this] {
+        if (m_hooks.openNotesWindow)
+            m_hooks.openNotesWindow();
+    });
+    const auto frame = [this] {
+        auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+        return sub ? static_cast<QWidget *>(sub) : window();
+    };
+    connect(m_ui.minimizeForm, &QToolButton::clicked, this, [frame] { frame()->showMinimized(); });
+    connect(m_ui.closeFrom, &QToolButton::clicked, this, [frame] { frame()->close(); });
+    m_ui.frame1->installEventFilter(this);
+    m_ui.frontPage->installEventFilter(this);
+}
+
+void FrmBook::loadControls()
+{
+    m_guard.clear();
+    for (const auto &item : m_translations.selectorItems())
+        m_ui.combo6->addItem(item.title, item.slot);
+    m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
+    if (m_ui.combo5->count() == 0)
+        m_searchField->setHistory(m_state.searchHistory().texts());
+    for (int book = 0; book < BookCatalogue::BookCount; ++book)
+        m_ui.combo1->addItem(BookCatalogue::shortName(book), BookCatalogue::fileBookNumber(book));
+    m_ui.combo1->setCurrentIndex(-1);
+    m_currentPage = 3;
+    m_ui.leftPage->hide();
+    m_ui.frontPage->show();
+    m_ui.rightLabel->hide();
+    m_ui.rightPageClick->setEnabled(false);
+    m_ui.quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
+    m_ui.quickmenu2->setEnabled(bool(m_hooks.showHeadingQuickMenu));
+}
+
+int FrmBook::translationSlot() const
+{
+    return m_ui.combo6->currentIndex() < 0 ? -1 : m_ui.combo6->currentData().toInt();
+}
+
+int FrmBook::bookIndex() const
+{
+    return m_ui.combo1->currentIndex();
+}
+
+void FrmBook::setControlsEnabled(bool enabled)
+{
+    if (!enabled) {
+        QWidget *focus = QApplication::focusWidget();
+        m_savedFocus = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
+    for (QWidget *w : m_ui.busyControls())
+        w->setEnabled(enabled);
+    if (enabled) {
+        m_ui.quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
+        m_ui.quickmenu2->setEnabled(bool(m_hooks.showHeadingQuickMenu));
+        if (m_savedFocus)
+            m_savedFocus->setFocus();
+    }
+}
+
+void FrmBook::OpenBookViewAt(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
+                             int headingEntry)
+{
+    for (QComboBox *c : {m_ui.combo6, m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.combo4})
+        c->setEnabled(true);
+    int entry = m_ui.combo6->findData(translationSlot);
+    if (entry < 0 && translationSlot >= 0 && translationSlot < m_ui.combo6->count())
+        entry = translationSlot;
+    if (entry >= 0)
+        m_ui.combo6->setCurrentIndex(entry);
+    chooseBook(bookIndex);
+    if (chapterEntry >= 0)
+        chooseChapter(chapterEntry);
+    if (verseEntry >= 0)
+        chooseVerse(verseEntry);
+    if (headingEntry >= 0)
+        chooseHeading(headingEntry);
+    setControlsEnabled(true);
+    openPages();
+}
+
+void FrmBook::chooseTranslation(int entry)
+{
+    if (entry < 0 || entry >= m_ui.combo6->count())
+        return;
+    m_ui.combo6->setCurrentIndex(entry);
+    translationChosen();
+}
+
+void FrmBook::chooseBook(int entry)
+{
+    if (entry < 0 || entry >= m_ui.combo1->count())
+        return;
+    m_ui.combo1->setCurrentIndex(entry);
+    loadBook();
+}
+
+void FrmBook::chooseChapter(int entry)
+{
+    if (entry < 0 || entry >= m_ui.combo2->count())
+        return;
+    m_ui.combo2->setCurrentIndex(entry);
+    chapterChosen();
+}
+
+void FrmBook::chooseVerse(int entry)
+{
+    if (entry < 0 || entry >= m_ui.combo3->count())
+        return;
+    m_ui.combo3->setCurrentIndex(entry);
+    verseChosen();
+}
+
+void FrmBook::chooseHeading(int entry)
+{
+    if (entry < 0 || entry >= m_ui.combo4->count())
+        return;
+    m_ui.combo4->setCurrentIndex(entry);
+    headingChosen();
+}
+
+void FrmBook::loadBook()
+{
+    const int book = bookIndex();
+    if (book < 0 || m_ui.combo1->count() == 0)
+        return;
+    switchOffAutoTurn();
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
+          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
+        w->hide();
+    setControlsEnabled(false);
+    m_headings.clear();
+    m_verses.clear();
+    m_pages.setTables({}, {});
+    m_ui.combo4->clear();
+    m_ui.combo2->clear();
+    m_ui.combo3->clear();
+    m_ui.fulltext->clear();
+    const QString path = m_translations.path(translationSlot());
+    const int position = BookCatalogue::fileBookNumber(book) - 1;
+    const int kind = m_state.bookFontSize();
+    BookText::load(path, position, m_ui.fulltext->document(), kind, false);
+    m_headings = SectionRecords::readHeadings(path, position);
+    m_verses = SectionRecords::readVerseIndex(path, position);
+    m_pages.setTables(SectionRecords::readPageTable(path, position, kind), m_verses);
+    fillSelector(m_ui.combo4, SelectorEntries::headings(m_headings));
+    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_verses));
+    setControlsEnabled(true);
+    colourMarkedTexts();
+
+    m_ui.combo4->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
+    if (m_ui.combo2->count() > 0)
+        m_ui.combo2->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeOf(m_ui.combo2));
+    m_ui.combo3->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
+    setWindowTitle(BookCatalogue::shortName(book));
+    m_currentPage = 3;
+    turnBy(-2);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
+          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
+        w->show();
+    for (QToolButton *b : m_ui.command)
+        b->setEnabled(true);
+    chooseHeading(0);
+    chooseChapter(0);
+    chooseVerse(0);
+    openPages();
+}
+
+void FrmBook::openPages()
+{
+    // A chosen book opens the closed book: the title page gives way to the reading pages.
+    m_ui.leftPage->show();
+    m_ui.rightLabel->show();
+    m_ui.lblFontSize->show();
+    m_ui.frontPage->hide();
+    hideContents();
+    m_ui.rightPageClick->setEnabled(true);
+}
+
+void FrmBook::colourMarkedTexts()
+{
+    const MarkedTextList &marked = m_state.markedTexts();
+    QTextDocument *document = m_ui.fulltext->document();
+    const int end = document->characterCount() - 1;
+    QTextCharFormat colour;
+    colour.setForeground(BookCatalogue::colorFromInt(m_state.markedColor()));
+    for (const int slot : marked.slotsOf(translationSlot(), bookIndex())) {
+        const MarkedTextEntry &entry = marked.at(slot);
+        QTextCursor range(document);
+        range.setPosition(std::clamp(entry.start, 0, end));
+        range.setPosition(std::clamp(entry.start + entry.length, 0, end), QTextCursor::KeepAnchor);
+        range.mergeCharFormat(colour);
+    }
+    QTextCursor caret(document);
+    caret.setPosition(std::min(1, end));
+    m_ui.fulltext->setTextCursor(caret);
+}
+
+void FrmBook::turnBy(int delta)
+{
+    const QTextDocument *book = m_ui.fulltext->document();
+    if (book->isEmpty())
+        return;
+    const int p = m_pages.turn(m_currentPage, delta);
+    if (p < 0)
+        return;
+    m_currentPage = p;
+    const int book_ = bookIndex();
+    const PageBreakRecord &left = m_pages.page(p);
+    PageBox::copyRange(book, left.position, left.length, m_ui.leftText);
+    const BookPages::Labels labels = m_pages.labels(p, BookCatalogue::shortName(book_));
+    if (!m_verses.isEmpty()) {
+        m_position.chapter = labels.leftPlace.chapter;
+        m_position.verse = labels.leftPlace.verse;
+    }
+    if (p + 1 > m_pages.pageCount()) {
+        m_ui.rightText->clear();
+    } else {
+        const PageBreakRecord &right = m_pages.page(p + 1);
+        PageBox::copyRange(book, right.position, right.length, m_ui.rightText);
+    }
+    m_ui.leftLabel->setText(labels.left);
+    m_ui.rightLabel->setText(labels.right);
+    writeIfDifferent(
+        BookCatalogue::groupLabel(book_) + QStringLiteral(", ") + BookCatalogue::longName(book_),
+        m_pages.bookSummary(int(m_headings.size())), BookCatalogue::groupColor(book_, true));
+    updateNoteIndicator(left.position, m_pages.spreadEnd(p));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FrmBook::writeIfDifferent(const QString &leftTip, const QString &rightTip,
+                               const QColor &colour)
+{
+    if (m_ui.leftLabel->toolTip() != leftTip)
+        m_ui.leftLabel->setToolTip(leftTip);
+    if (m_ui.rightLabel->toolTip() != rightTip)
+        m_ui.rightLabel->setToolTip(rightTip);
+    const QString sheet = colourSheet(colour);
+    for (QLabel *label : {m_ui.leftLabel, m_ui.rightLabel}) {
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    }
+}
+
+void FrmBook::ShowPageAt(qint32 position)
+{
+    m_currentPage = m_pages.spreadAt(position);
+    turnBy(0);
+    const ChapterVerse place = m_pages.verseFrom(position);
+    syncSelectors(place.chapter, place.verse);
+}
+
+void FrmBook::syncSelectors(int chapter, int verse)
+{
+    if (verse <= 0)
+        verse = 1;
+    if (m_ui.combo2->count() == 0)
+        return;
+    SelectorSyncGuard::Scope sync(m_guard);
+    const int chapterEntry = chapter <= 0 ? 0 : chapter - 1;
+    if (chapterEntry < m_ui.combo2->count())
+        m_ui.combo2->setCurrentIndex(chapterEntry);
+    fillVerseSelector();
+    if (m_ui.combo3->count() == 0)
+        return;
+    int entry = verse - 1;
+    // Verse numbers beyond the list stand for their first two digits.
+    if (m_ui.combo3->count() < verse - 1)
+        entry = QString::number(verse).left(2).toInt() - 1;
+    if (entry >= 0 && entry < m_ui.combo3->count()) {
+        m_ui.combo3->setCurrentIndex(entry);
+        m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(m_ui.combo3));
+    }
+}
+
+void FrmBook::fillVerseSelector()
+{
+    m_ui.combo3->clear();
+    fillSelector(m_ui.combo3,
+                 SelectorEntries::verses(m_verses, m_ui.combo2->currentText().toInt()));
+    m_ui.combo3->setCurrentIndex(-1);
+}
+
+bool FrmBook::ignoresSelector(const QComboBox *selector) const
+{
+    return m_guard.isSet() || m_ui.fulltext->document()->isEmpty() ||
+           selector->currentIndex() < 0 || selector->count() == 0;
+}
+
+void FrmBook::chapterChosen()
+{
+    if (ignoresSelector(m_ui.combo2))
+        return;
+    switchOffAutoTurn();
+    const qint32 position = m_ui.combo2->currentData().toInt();
+    fillVerseSelector();
+    if (m_ui.combo3->count() > 0) {
+        m_ui.combo3->setCurrentIndex(0);
+        m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(m_ui.combo3));
+    }
+    ShowPageAt(position);
+    hideContents();
+}
+
+void FrmBook::verseChosen()
+{
+    if (ignoresSelector(m_ui.combo3))
+        return;
+    switchOffAutoTurn();
+    const qint32 position = m_ui.combo3->currentData().toInt();
+    {
+        SelectorSyncGuard::Scope sync(m_guard);
+        const int heading = PositionRules::headingNumberAt(m_headings, position);
+        if (heading > 0)
+            m_ui.combo4->setCurrentIndex(heading - 1);
+        else
+            m_ui.combo4->setCurrentIndex(m_ui.combo4->count() > 0 ? 0 : -1);
+    }
+    ShowPageAt(position);
+    hideContents();
+}
+
+void FrmBook::headingChosen()
+{
+    if (ignoresSelector(m_ui.combo4))
+        return;
+    switchOffAutoTurn();
+    m_ui.combo4->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + m_ui.combo4->currentText());
+    ShowPageAt(m_ui.combo4->currentData().toInt());
+    hideContents();
+}
+
+void FrmBook::translationChosen()
+{
+    const int chapter = m_ui.combo2->currentIndex();
+    const int verse = m_ui.combo3->currentIndex();
+    switchOffAutoTurn();
+    play(BookViewHooks::ClickClip);
+    m_currentPage = 3;
+    if (bookIndex() < 0)
+        return;
+    loadBook();
+    if (chapter >= 0)
+        chooseChapter(std::min(chapter, m_ui.combo2->count() - 1));
+    if (verse >= 0)
+        chooseVerse(std::min(verse, m_ui.combo3->count() - 1));
+}
+
+void FrmBook::pressPageButton(int button)
+{
+    const int count = m_pages.pageCount();
+    const std::array<int, 6> deltas = {-count, -20, -2, 2, 20, count};
+    switchOffAutoTurn();
+    setControlsEnabled(false);
+    turnBy(deltas[std::clamp(button, 0, 5)]);
+    syncSelectors(m_position.chapter, m_position.verse);
+    setControlsEnabled(true);
+    play(BookViewHooks::PageTurnClip);
+}
+
+void FrmBook::clickLeftCorner()
+{
+    turnBy(-2);
+    syncSelectors(m_position.chapter, m_position.verse);
+    play(BookViewHooks::PageTurnClip);
+}
+
+void FrmBook::clickRightCorner()
+{
+    if (m_pages.isLastSpread(m_currentPage)) {
+        switchOffAutoTurn();
+        return;
+    }
+    turnBy(2);
+    syncSelectors(m_position.chapter, m_position.verse);
+    play(BookViewHooks::PageTurnClip);
+}
+
+bool FrmBook::autoTurnStep()
+{
+    if (m_pages.isLastSpread(m_currentPage) || !m_ui.rightPageClick->isEnabled())
+        return false;
+    clickRightCorner();
+    return true;
+}
+
+void FrmBook::switchOffAutoTurn()
+{
+    m_autoTurn->switchOff();
+}
+
+void FrmBook::search()
+{
+    switchOffAutoTurn();
+    const QString text = m_ui.combo5->currentText();
+    m_state.rememberSearch(text);
+    m_searchField->setHistory(m_state.searchHistory().texts());
+    if (text.isEmpty())
+        return;
+    const QList<QWidget *> searchControls = {m_ui.combo5, m_ui.check1[0], m_ui.check1[1],
+                                             m_ui.command2};
+    for (QWidget *w : searchControls)
+        w->setEnabled(false);
+    play(BookViewHooks::ClickClip);
+    const bool matchCase = m_ui.check1[0]->isChecked();
+    const bool wholeWord = m_ui.check1[1]->isChecked();
+    m_findState.begin(text, matchCase, wholeWord);
+    const QString plain = m_ui.fulltext->document()->toPlainText();
+    const TextFinder finder(text, matchCase, wholeWord);
+    qsizetype at = -1;
+    for (;;) {
+        at = finder.find(plain, m_findState.nextStart);
+        // A match at the very start is the book's title, never a find.
+        if (at > 0)
+            break;
+        m_findState.nextStart = 0;
+        if (!Messages::ask(QStringLiteral("Text nicht gefunden ,vom Textanfang suchen ?"),
+                           QStringLiteral("Suche"), MessageSink::Icon::Question))
+            break;
+    }
+    if (at > 0) {
+        m_findState.nextStart = qint32(at + 1);
+        QString excerpt = plain.mid(at, 100);
+        excerpt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        if (Messages::ask(QStringLiteral("Seite mit dem gefunden Text anzeigen ?\r\n\r\n") +
+                              excerpt + QStringLiteral(" ..."),
+                          QStringLiteral("Suchen"), MessageSink::Icon::Question))
+            ShowPageAt(qint32(at));
+    } else {
+        Messages::show(QStringLiteral("Text nicht gefunden !"), QStringLiteral("Suche"),
+                       MessageSink::Icon::Information);
+    }
+    for (QWidget *w : searchControls)
+        w->setEnabled(true);
+}
+
+void FrmBook::openTextView()
+{
+    if (bookIndex() < 0) {
+        Messages::show(QStringLiteral("Bitte Buch auswählen !"), QStringLiteral("Gehe zum Text"),
+                       MessageSink::Icon::Information);
+        return;
+    }
+    m_guard.clear();
+    if (m_hooks.openTextView)
+        m_hooks.openTextView(translationSlot(), bookIndex(), std::max(m_position.chapter - 1, 0),
+                             std::max(m_position.verse - 1, 0));
+}
+
+void FrmBook::showFontSizeMenu()
+{
+    m_position.book = std::max(bookIndex(), 0);
+    m_position.translation = translationSlot();
+    if (m_hooks.popUpFontSizeMenu)
+        m_hooks.popUpFontSizeMenu();
+}
+
+void FrmBook::showBookQuickMenu()
+{
+    if (!m_hooks.showBookQuickMenu)
+        return;
+    const int chosen = m_hooks.showBookQuickMenu(this, std::max(bookIndex(), 0));
+    if (chosen != bookIndex())
+        chooseBook(chosen);
+}
+
+void FrmBook::showHeadingQuickMenu()
+{
+    if (!m_hooks.showHeadingQuickMenu || m_ui.combo4->count() == 0)
+        return;
+    const int chosen = m_hooks.showHeadingQuickMenu(this, translationSlot(), bookIndex(),
+                                                    m_ui.combo4->currentIndex());
+    if (chosen != m_ui.combo4->currentIndex())
+        chooseHeading(chosen);
+}
+
+void FrmBook::updateNoteIndicator(qint32 first, qint32 last)
+{
+    const NoteIndicator note =
+        NoteIndicator::build(m_state.notes(), translationSlot(), bookIndex(), first, last);
+    m_ui.noteText->setVisible(note.isShown());
+    m_ui.noteText->setToolTip(note.isShown() ? note.title + QLatin1Char('\n') + note.text
+                                             : QString());
+}
+
+void FrmBook::hideContents()
+{
+    m_ui.leftDir->hide();
+    m_ui.rightDir->hide();
+}
+
+void FrmBook::play(int clip)
+{
+    if (m_hooks.playSound)
+        m_hooks.playSound(clip);
+}
+
+bool FrmBook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui.frame1 && watched != m_ui.frontPage)
+        return QWidget::eventFilter(watched, event);
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *frame = sub ? static_cast<QWidget *>(sub) : window();
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_dragOffset = mouse->globalPosition().toPoint() - frame->pos();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() & Qt::LeftButton) {
+            frame->move(mouse->globalPosition().toPoint() - m_dragOffset);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "bookpages.h"
+#include "bookviewcontrols.h"
+#include "bookviewhooks.h"
+#include "textfindstate.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class AutoTurn;
+class PersistedState;
+class QComboBox;
+class SearchField;
+class SelectorSyncGuard;
+class TranslationTable;
+
+// The book view: one book of one translation as an open printed book, leafed through a spread
+// of two pages at a time. The whole book lies formatted in a hidden text; each page copies the
+// range its page-table record gives.
+class FrmBook : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Nothing passed is owned; all must outlive the view.
+    FrmBook(PersistedState &state, const TranslationTable &translations, SelectorSyncGuard &guard,
+            BookViewPosition &position, BookViewHooks hooks, QWidget *parent = nullptr);
+    ~FrmBook() override;
+
+    const BookViewControls &controls() const { return m_ui; }
+    const BookPages &pages() const { return m_pages; }
+    int currentPage() const { return m_currentPage; }
+    int translationSlot() const;
+    int bookIndex() const;
+
+    // Opens a passage; entries are selector indices, a negative one is skipped.
+    void OpenBookViewAt(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
+                        int headingEntry);
+    void chooseTranslation(int entry);
+    void chooseBook(int entry);
+    void chooseChapter(int entry);
+    void chooseVerse(int entry);
+    void chooseHeading(int entry);
+    void turnBy(int delta);
+    void ShowPageAt(qint32 position);
+    // A page button 0..5, the page corners, the search button.
+    void pressPageButton(int button);
+    void clickLeftCorner();
+    void clickRightCorner();
+    void search();
+    void setControlsEnabled(bool enabled);
+    void switchOffAutoTurn();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void loadControls();
+    void loadBook();
+    void colourMarkedTexts();
+    void syncSelectors(int chapter, int verse);
+    void fillVerseSelector();
+    bool ignoresSelector(const QComboBox *selector) const;
+    void chapterChosen();
+    void verseChosen();
+    void headingChosen();
+    void translationChosen();
+    bool autoTurnStep();
+    void showFontSizeMenu();
+    void openTextView();
+    void showBookQuickMenu();
+    void showHeadingQuickMenu();
+    void updateNoteIndicator(qint32 first, qint32 last);
+    void hideContents();
+    void openPages();
+    void play(int clip);
+    void writeIfDifferent(const QString &leftTip, const QString &rightTip, const QColor &colour);
+
+    PersistedState &m_state;
+    const TranslationTable &m_translations;
+    SelectorSyncGuard &m_guard;
+    BookViewPosition &m_position;
+    BookViewHooks m_hooks;
+    BookViewControls m_ui;
+    SearchField *m_searchField = nullptr;
+    AutoTurn *m_autoTurn = nullptr;
+    BookPages m_pages;
+    QList<HeadingRecord> m_headings;
+    QList<VerseIndexRecord> m_verses;
+    TextFindState m_findState;
+    int m_currentPage = 3;
+    int m_translation = 0;
+    QPointer<QWidget> m_savedFocus;
+    QPoint m_dragOffset;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "textcommandtarget.h"
+#include "textsearch.h"
+#include "textviewcontrols.h"
+
+#include "sectionrecords.h"
+
+#include <QList>
+#include <QWidget>
+
+class AutoScroll;
+class QComboBox;
+class SearchField;
+struct ChapterVerse;
+struct TextViewContext;
+
+// The text view: one book of one translation as a single scrolling text, with selectors for
+// translation, book, chapter, verse and heading, a search bar, the caret's position, a note
+// symbol and an automatic scroll. Any number can be open; each carries its registry number.
+class FrmTxt : public QWidget, public TextCommandTarget
+{
+    Q_OBJECT
+
+public:
+    static QString caretNotice(int line, int column, int position);
+    static QString placeholderCaption(int slot) { return QStringLiteral("xxxxx%1").arg(slot); }
+
+    // The context is shared by all views and must outlive them.
+    FrmTxt(TextViewContext &context, int slot, QWidget *parent = nullptr);
+    ~FrmTxt() override;
+
+    int slotNumber() const { return m_slot; }
+
+    QTextEdit *textControl() const override { return m_ui.fulltext; }
+    int translationSlot() const override;
+    int bookIndex() const override;
+    void notesChanged() override;
+
+    // Shows a passage: translation, book, then chapter and verse entries, or the heading
+    // entry when it is not negative. Each step acts as the user's choice.
+    void showPassage(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
+                     int headingEntry);
+
+    // The user's choice of a selector entry; an entry outside the list is not chosen.
+    void chooseTranslation(int entry);
+    void chooseBook(int entry);
+    void chooseChapter(int entry);
+    void chooseVerse(int entry);
+    void chooseHeading(int entry);
+
+    // Find-next in the text; asks whether to start again at the top when nothing follows.
+    bool FindInText(const QString &text, bool matchCase, bool wholeWord);
+    // The search button: remembers the text, finds it and gives the text the focus.
+    void search();
+
+    // The line holding the position becomes the first visible line; the caret goes there.
+    void showPositionAtTop(qint32 position);
+    // Follows the caret: read-out, current position, selectors, note symbol.
+    void trackCaret();
+    void popUpContextMenu(const QPoint &globalPosition);
+    void updateNoteIndicator(qint32 first, qint32 last);
+    void switchOffAutoScroll();
+
+    const QList<VerseIndexRecord> &verseIndex() const { return m_verses; }
+    const QList<HeadingRecord> &headings() const { return m_headings; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void loadControls();
+    void openChosenBook();
+    void loadBook();
+    void setLoading(bool loading);
+    void colourMarkedTexts();
+    void fillVerseSelector();
+    void followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip);
+    bool ignoresSelector(const QComboBox *selector) const;
+    void translationChosen();
+    void chapterChosen();
+    void verseChosen();
+    void headingChosen();
+    void showBookQuickMenu();
+    void showHeadingQuickMenu();
+    void showInBookView();
+    void putCaret(int position);
+    int caret() const;
+    void updateNoteIndicatorAroundCaret();
+    QString rangeTooltip(const QComboBox *selector) const;
+
+    TextViewContext &m_context;
+    int m_slot;
+    TextViewControls m_ui;
+    AutoScroll *m_autoScroll = nullptr;
+    SearchField *m_searchField = nullptr;
+    QList<HeadingRecord> m_headings;
+    QList<VerseIndexRecord> m_verses;
+    TextSearch m_search;
+};

@@ -1,0 +1,41 @@
+#include "selectorentries.h"
+
+namespace SelectorEntries {
+
+QList<SelectorEntry> headings(const QList<HeadingRecord> &records)
+{
+    QList<SelectorEntry> entries;
+    entries.reserve(records.size());
+    for (const HeadingRecord &r : records)
+        entries.append({r.text.trimmed(), r.position});
+    return entries;
+}
+
+QList<SelectorEntry> chapters(const QList<VerseIndexRecord> &records)
+{
+    QList<SelectorEntry> entries;
+    int previous = 0;
+    for (const VerseIndexRecord &r : records) {
+        if (r.chapter != previous)
+            entries.append({QString::number(r.chapter), r.position});
+        previous = r.chapter;
+    }
+    return entries;
+}
+
+QList<SelectorEntry> verses(const QList<VerseIndexRecord> &records, int chapter)
+{
+    QList<SelectorEntry> entries;
+    int number = 1;
+    int previous = 0;
+    for (const VerseIndexRecord &r : records) {
+        if (r.chapter == chapter && r.verse != previous) {
+            entries.append({QString::number(number), r.position});
+            ++number;
+            previous = r.verse;
+        }
+    }
+    return entries;
+}
+
+} // namespace SelectorEntries

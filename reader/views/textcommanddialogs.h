@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// The dialogs the text commands open. Each is a function object so that tests can answer in
+// place of the user; standard() gives the real ones.
+struct TextCommandDialogs
+{
+    enum class Answer { Yes, No, Cancel };
+
+    // The font dialog starting at current; nothing when cancelled.
+    std::function<std::optional<QFont>(const QFont &current)> chooseFont;
+    // A save dialog for rich text; an empty path when cancelled.
+    std::function<QString(const QString &title)> chooseSaveFile;
+    // A question with Yes, No and Cancel.
+    std::function<Answer(const QString &text, const QString &title)> askYesNoCancel;
+    // The printer a print command prints on.
+    std::function<std::unique_ptr<QPrinter>()> makePrinter;
+    // An input box; an empty text when cancelled.
+    std::function<QString(const QString &prompt, const QString &title, const QString &proposed)>
+        input;
+    // The note editor with its proposed text; returns what the buffer holds afterwards.
+    std::function<QString(const QString &buffer)> editNote;
+
+    // The platform's dialogs and the system's default printer, owned by owner's window.
+    static TextCommandDialogs standard(QWidget *owner);
+};

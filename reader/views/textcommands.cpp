@@ -1,0 +1,324 @@
+#include "textcommands.h"
+
+#include "readingfont.h"
+#include "savetarget.h"
+#include "sentencerange.h"
+#include "speechpreparation.h"
+#include "textcommandtarget.h"
+#include "textviewcontext.h"
+
+#include "messagesink.h"
+#include "persistedstate.h"
+#include "rtfwriter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Speichern des Textes");
+
+void print(const QTextDocument &document, const TextCommandDialogs &dialogs)
+{
+    if (!dialogs.makePrinter)
+        return;
+    std::unique_ptr<QPrinter> printer = dialogs.makePrinter();
+    if (printer && printer->isValid())
+        document.print(printer.get());
+}
+
+} // namespace
+
+TextCommands::TextCommands(TextViewContext &context, QMenu *menu,
+                           std::function<TextCommandTarget *()> activeTarget, QWidget *owner)
+    : m_context(context)
+    , m_menu(menu)
+    , m_activeTarget(std::move(activeTarget))
+    , m_dialogs(TextCommandDialogs::standard(owner))
+{
+    buildMenu();
+}
+
+TextCommands::~TextCommands() = default;
+
+void TextCommands::setDialogs(TextCommandDialogs dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+QString TextCommands::capsIsReadCaption(int chapter)
+{
+    return QString::number(chapter) +
+           QStringLiteral(". Kapitel als gelesen markieren in der Leseliste");
+}
+
+void TextCommands::buildMenu()
+{
+    if (!m_menu)
+        return;
+    const struct
+    {
+        const char *name;
+        QString caption; // empty: a separator
+        void (TextCommands::*command)();
+    } items[] = {
+        {"mnuFont", QStringLiteral("Schriftart ändern"), &TextCommands::changeFont},
+        {"MnuStdFont", QStringLiteral("Standart-Schriftart wiederherstellen"),
+         &TextCommands::restoreStandardFont},
+        {"mnuspace20", {}, nullptr},
+        {"mnuLesezeichenX", QStringLiteral("Lesezeichen"), &TextCommands::MakeBookmark},
+        {"MnuWichtigerText", QStringLiteral("Wichtiger Text "), &TextCommands::MakeMarkedText},
+        {"mnuNotetext", QStringLiteral("Notiz/Anmerkung zum Text"), &TextCommands::MakeNote},
+        {"mnuSpace21", {}, nullptr},
+        {"MnuAllesauswählen", QStringLiteral("Alles auswählen"), &TextCommands::selectAll},
+        {"MnuSatzauswählen", QStringLiteral("Satz auswählen"), &TextCommands::selectSentence},
+        {"MnuKopieren", QStringLiteral("Kopieren"), &TextCommands::copy},
+        {"MnuSpace22", {}, nullptr},
+        {"MnuMarkTextsave", QStringLiteral("markierter Text speichern unter ..."),
+         &TextCommands::saveSelection},
+        {"MnuTextsave", QStringLiteral("Text speichern unter..."), &TextCommands::saveText},
+        {"space23", {}, nullptr},
+        {"mnuPrintMarkTxt", QStringLiteral("markierter Text drucken"),
+         &TextCommands::printSelection},
+        {"mnuPrintTxt", QStringLiteral("Text drucken"), &TextCommands::printText},
+        {"mnuSpace24", {}, nullptr},
+        {"mnuCapsIsRead", QStringLiteral("Kapitel als gelesen markieren in der Leseliste"),
+         &TextCommands::markChapterRead},
+        {"mnuSpace25", {}, nullptr},
+        {"mnuTxtSpeech", QStringLiteral("Text lesen (Sprachausgabe)"), &TextCommands::readAloud},
+    };
+    for (const auto &entry : items) {
+        QAction *action = entry.command ? m_menu->addAction(entry.caption) : m_menu->addSeparator();
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (entry.command)
+            connect(action, &QAction::triggered, this, entry.command);
+    }
+}
+
+QAction *TextCommands::item(const QString &name) const
+{
+    if (!m_menu)
+        return nullptr;
+    for (QAction *action : m_menu->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QTextEdit *TextCommands::activeText() const
+{
+    TextCommandTarget *target = m_activeTarget ? m_activeTarget() : nullptr;
+    return target ? target->textControl() : nullptr;
+}
+
+void TextCommands::applyReadingFont(QTextEdit *text)
+{
+    ReadingFont::apply(text->document(), m_context.state.readingFontName(),
+                       m_context.state.readingFontSize());
+}
+
+void TextCommands::changeFont()
+{
+    QTextEdit *text = activeText();
+    if (!text || !m_dialogs.chooseFont)
+        return;
+    const auto chosen = m_dialogs.chooseFont(
+        QFont(m_context.state.readingFontName(), m_context.state.readingFontSize()));
+    if (!chosen)
+        return;
+    m_context.state.setReadingFontName(chosen->family());
+    m_context.state.setReadingFontSize(ReadingFont::roundedPointSize(chosen->pointSizeF()));
+    applyReadingFont(text);
+}
+
+void TextCommands::restoreStandardFont()
+{
+    QTextEdit *text = activeText();
+    if (!text)
+        return;
+    m_context.state.setReadingFontName(PersistedState::defaultReadingFontName());
+    m_context.state.setReadingFontSize(PersistedState::DefaultReadingFontSize);
+    applyReadingFont(text);
+}
+
+AnnotationMaker TextCommands::annotationMaker()
+{
+    return AnnotationMaker(m_context.state, m_dialogs.input, m_dialogs.editNote);
+}
+
+void TextCommands::MakeBookmark()
+{
+    if (TextCommandTarget *target = m_activeTarget())
+        annotationMaker().MakeBookmark(*target);
+}
+
+void TextCommands::MakeMarkedText()
+{
+    if (TextCommandTarget *target = m_activeTarget())
+        annotationMaker().MakeMarkedText(*target);
+}
+
+void TextCommands::MakeNote()
+{
+    if (TextCommandTarget *target = m_activeTarget()) {
+        annotationMaker().MakeNote(*target);
+        target->notesChanged();
+    }
+}
+
+void TextCommands::selectAll()
+{
+    if (QTextEdit *text = activeText()) {
+        QTextCursor all = text->textCursor();
+        all.select(QTextCursor::Document);
+        text->setTextCursor(all);
+    }
+}
+
+void TextCommands::selectSentence()
+{
+    QTextEdit *text = activeText();
+    if (!text)
+        return;
+    QTextCursor cursor = text->textCursor();
+    const QString plain = text->document()->toPlainText();
+    const auto sentence = SentenceRange::around(plain, cursor.selectionStart(),
+                                                cursor.selectionEnd() - cursor.selectionStart());
+    cursor.setPosition(int(sentence.start));
+    cursor.setPosition(int(std::min(sentence.start + sentence.length, plain.size())),
+                       QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+}
+
+void TextCommands::copy()
+{
+    if (QTextEdit *text = activeText())
+        QGuiApplication::clipboard()->setText(text->textCursor().selection().toPlainText());
+}
+
+QString TextCommands::chooseSaveTarget(bool offerCancel)
+{
+    using Answer = TextCommandDialogs::Answer;
+    const QString question = QStringLiteral("Datei wirklich überschreiben ?");
+    for (;;) {
+        const QString path =
+            m_dialogs.chooseSaveFile
+                ? m_dialogs.chooseSaveFile(QStringLiteral("Text - Speichern unter"))
+                : QString();
+        if (path.isEmpty())
+            return {};
+        if (!QFileInfo::exists(path))
+            return SaveTarget::withRtfExtension(path);
+        Answer answer = Answer::No;
+        if (offerCancel)
+            answer = m_dialogs.askYesNoCancel(question, SaveTitle);
+        else if (Messages::ask(question, SaveTitle, MessageSink::Icon::Question))
+            answer = Answer::Yes;
+        if (answer == Answer::Cancel)
+            return {};
+        if (answer == Answer::Yes) {
+            // A write-protected file is replaced too.
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+            QFile::remove(path);
+            return path;
+        }
+    }
+}
+
+void TextCommands::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        Messages::show(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") + path,
+                       SaveTitle, MessageSink::Icon::Warning);
+    }
+}
+
+void TextCommands::saveSelection()
+{
+    QTextEdit *text = activeText();
+    if (!text)
+        return;
+    const QTextCursor selection = text->textCursor();
+    if (!selection.hasSelection()) {
+        Messages::show(QStringLiteral("Sie haben keinen Text markiert !"), SaveTitle,
+                       MessageSink::Icon::Information);
+        return;
+    }
+    const QString path = chooseSaveTarget(false);
+    if (!path.isEmpty())
+        writeFile(path, RtfWriter::write(selection.selection()) + "\r\n");
+}
+
+void TextCommands::saveText()
+{
+    QTextEdit *text = activeText();
+    if (!text)
+        return;
+    const QString path = chooseSaveTarget(true);
+    if (!path.isEmpty())
+        writeFile(path, RtfWriter::write(text->document()));
+}
+
+void TextCommands::printSelection()
+{
+    QTextEdit *text = activeText();
+    if (!text || !text->textCursor().hasSelection())
+        return;
+    QTextDocument selection;
+    QTextCursor(&selection).insertFragment(text->textCursor().selection());
+    print(selection, m_dialogs);
+}
+
+void TextCommands::printText()
+{
+    QTextEdit *text = activeText();
+    if (!text || text->document()->isEmpty())
+        return;
+    print(*text->document(), m_dialogs);
+    text->setFocus();
+}
+
+void TextCommands::markChapterRead()
+{
+    const CurrentTextPosition &current = m_context.position;
+    if (current.chapter == 0) {
+        Messages::show(QStringLiteral("Kein aktuelles Kapitel"), QStringLiteral("Lesepult"),
+                       MessageSink::Icon::Information);
+        return;
+    }
+    m_context.state.markChapterRead(current.book, current.chapter);
+}
+
+void TextCommands::readAloud()
+{
+    QTextEdit *text = activeText();
+    if (!text)
+        return;
+    QTextCursor selection = text->textCursor();
+    if (!selection.hasSelection()) {
+        Messages::show(QStringLiteral("Sie müssen erst eine Textstelle markieren !"),
+                       QStringLiteral("Sprachausgabe"), MessageSink::Icon::Information);
+        return;
+    }
+    text->setTextCursor(selection);
+    text->setFocus();
+    m_speechText = SpeechPreparation::prepare(selection.selection().toPlainText());
+    if (m_context.hooks.showSpeechWindow) {
+        m_context.hooks.showSpeechWindow(m_speechText);
+        return;
+    }
+    Messages::show(QStringLiteral("Die Sprachausgabe steht in dieser Version noch nicht zur "
+                                  "Verfügung ."),
+                   QStringLiteral("Sprachausgabe"), MessageSink::Icon::Information);
+}

@@ -1,0 +1,274 @@
+#include "windowfixture.h"
+
+#include "frmreadlist.h"
+
+#include "bookcatalogue.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+// The reading-list window driven headless: pages, ticking, the wheel, the random choice and
+// clearing.
+class TestFrmReadList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void tipOnFirstOpeningOnly();
+    void pagesShowSixBooks_data();
+    void pagesShowSixBooks();
+    void tickingUpdatesFooterCountAndState();
+    void openingShowsStoredTicks();
+    void wheelTurnsPages_data();
+    void wheelTurnsPages();
+    void randomChoiceAsks_data();
+    void randomChoiceAsks();
+    void randomChoiceWithEverythingRead();
+    void randomChoiceNeedsBookView();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+
+private:
+    FrmReadList *make(RandomChapterChooser chooser = RandomChapterChooser());
+    template <typename T> T *child(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+
+    TranslationTable m_table;
+    std::unique_ptr<RecordingSink> m_sink;
+    std::unique_ptr<PersistedState> m_state;
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<FrmReadList> m_window;
+    QList<QList<int>> m_bookViewCalls;
+};
+
+void TestFrmReadList::init()
+{
+    FrmReadList::resetFirstOpening();
+    m_sink = std::make_unique<RecordingSink>();
+    m_state = std::make_unique<PersistedState>();
+    m_fixture = std::make_unique<WindowFixture>(*m_state, m_table);
+    m_bookViewCalls.clear();
+    m_fixture->context.openBookViewAt = [this](int t, int b, int c, int v) {
+        m_bookViewCalls.append({t, b, c, v});
+    };
+}
+
+void TestFrmReadList::cleanup()
+{
+    m_window.reset();
+    m_fixture.reset();
+    m_state.reset();
+    m_sink.reset();
+}
+
+FrmReadList *TestFrmReadList::make(RandomChapterChooser chooser)
+{
+    m_window = std::make_unique<FrmReadList>(m_fixture->context, nullptr, std::move(chooser));
+    m_window->show();
+    return m_window.get();
+}
+
+void TestFrmReadList::tipOnFirstOpeningOnly()
+{
+    make();
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].title, QStringLiteral("Tip"));
+    QVERIFY(m_sink->messages[0].text.startsWith(QStringLiteral("In der Leseliste können Sie")));
+    m_window->hide();
+    m_window->show();
+    make();
+    QCOMPARE(m_sink->messages.size(), 1);
+}
+
+void TestFrmReadList::pagesShowSixBooks_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("first") << 0;
+    QTest::newRow("psalms") << 3;
+    QTest::newRow("last-2petrus-to-revelation") << 10;
+}
+
+void TestFrmReadList::pagesShowSixBooks()
+{
+    QFETCH(int, page);
+    make();
+    child<QScrollBar>("HScroll1")->setValue(page);
+    QCOMPARE(m_window->page(), page);
+    QVERIFY(child<QScrollBar>("HScroll1")->isEnabled());
+    for (int i = 0; i < 6; ++i) {
+        const int book = page * 6 + i;
+        QCOMPARE(child<QLabel>(QStringLiteral("Label1_%1").arg(i))->text(),
+                 BookCatalogue::shortName(book));
+        const int chapters = BookCatalogue::chapterCount(book);
+        QCOMPARE(child<QListWidget>(QStringLiteral("List1_%1").arg(i))->count(), chapters);
+        QCOMPARE(child<QLabel>(QStringLiteral("Label2_%1").arg(i))->text(),
+                 QStringLiteral("0/%1").arg(chapters));
+        const QColor background =
+            child<QLabel>(QStringLiteral("Label1_%1").arg(i))->palette().color(QPalette::Window);
+        QCOMPARE(background, BookCatalogue::groupColor(book, false));
+    }
+}
+
+// Chapter 150 of the Psalms is reading-list number 627.
+void TestFrmReadList::tickingUpdatesFooterCountAndState()
+{
+    make();
+    child<QScrollBar>("HScroll1")->setValue(3);
+    auto *psalms = child<QListWidget>("List1_0");
+    QCOMPARE(psalms->count(), 150);
+    QListWidgetItem *last = psalms->item(149);
+    psalms->scrollToItem(last);
+    const QRect line = psalms->visualItemRect(last);
+    // The check box lies at the line's left edge.
+    QTest::mouseClick(psalms->viewport(), Qt::LeftButton, {},
+                      QPoint(line.left() + line.height() / 2 + 2, line.center().y()));
+    QCOMPARE(last->checkState(), Qt::Checked);
+    QVERIFY(m_state->readingList().isRead(627));
+    QCOMPARE(m_state->readingList().readCount(), 1);
+    QCOMPARE(child<QLabel>("Label2_0")->text(), QStringLiteral("1/150"));
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gelesen 1 von 1208 Kapiteln"));
+
+    last->setCheckState(Qt::Unchecked);
+    QVERIFY(!m_state->readingList().isRead(627));
+    QCOMPARE(child<QLabel>("Label2_0")->text(), QStringLiteral("0/150"));
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gelesen 0 von 1208 Kapiteln"));
+}
+
+void TestFrmReadList::openingShowsStoredTicks()
+{
+    m_state->markChapterRead(0, 2);
+    m_state->markChapterRead(0, 50);
+    m_state->markChapterRead(5, 1);
+    make();
+    auto *genesis = child<QListWidget>("List1_0");
+    QCOMPARE(genesis->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(genesis->item(49)->checkState(), Qt::Checked);
+    QCOMPARE(genesis->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(child<QLabel>("Label2_0")->text(), QStringLiteral("2/50"));
+    QCOMPARE(child<QLabel>("Label2_5")->text(),
+             QStringLiteral("1/%1").arg(BookCatalogue::chapterCount(5)));
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gelesen 3 von 1208 Kapiteln"));
+    // Marked from a text view while open: the window shows it after reopening.
+    m_state->markChapterRead(0, 1);
+    QCOMPARE(genesis->item(0)->checkState(), Qt::Unchecked);
+}
+
+void TestFrmReadList::wheelTurnsPages_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("toward-user-forward") << 0 << -120 << 1;
+    QTest::newRow("away-back") << 4 << 120 << 3;
+    QTest::newRow("two-steps") << 4 << -240 << 6;
+    QTest::newRow("stays-at-last") << 10 << -120 << 10;
+    QTest::newRow("stays-at-first") << 0 << 120 << 0;
+    QTest::newRow("half-step-nothing") << 5 << -60 << 5;
+}
+
+void TestFrmReadList::wheelTurnsPages()
+{
+    QFETCH(int, start);
+    QFETCH(int, delta);
+    QFETCH(int, expected);
+    make();
+    m_window->showPage(start);
+    // Over a long column, which must not scroll itself.
+    QWidget *over = child<QListWidget>("List1_1")->viewport();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &wheel);
+    QCOMPARE(m_window->page(), expected);
+    QCOMPARE(child<QLabel>("Label1_0")->text(), BookCatalogue::shortName(expected * 6));
+}
+
+void TestFrmReadList::randomChoiceAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes-opens-book-view") << true;
+    QTest::newRow("no-opens-nothing") << false;
+}
+
+void TestFrmReadList::randomChoiceAsks()
+{
+    QFETCH(bool, yes);
+    // Book 42 (Johannes), its chapter index 2 of the unread ones.
+    QList<int> draws = {42, 2};
+    make(RandomChapterChooser([&draws](int bound) {
+        const int value = draws.isEmpty() ? 0 : draws.takeFirst();
+        return std::min(value, bound - 1);
+    }));
+    m_sink->clear();
+    m_sink->answers = {yes};
+    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].title, QStringLiteral("Zufallsauswahl"));
+    QCOMPARE(m_sink->messages[0].text,
+             QStringLiteral("Wollen Sie %1 Kapitel 3 lesen ?").arg(BookCatalogue::longName(42)));
+    if (yes)
+        QCOMPARE(m_bookViewCalls, (QList<QList<int>>{{0, 42, 2, 0}}));
+    else
+        QVERIFY(m_bookViewCalls.isEmpty());
+}
+
+void TestFrmReadList::randomChoiceWithEverythingRead()
+{
+    ReadingList all;
+    for (int n = 0; n < ReadingList::Size; ++n)
+        all.setFlag(n, 1);
+    m_state->setReadingList(all);
+    make();
+    m_sink->clear();
+    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
+    QVERIFY(m_bookViewCalls.isEmpty());
+}
+
+void TestFrmReadList::randomChoiceNeedsBookView()
+{
+    m_fixture->context.openBookViewAt = nullptr;
+    make();
+    QVERIFY(!child<QPushButton>("Command1_0")->isEnabled());
+    QVERIFY(child<QPushButton>("Command1_1")->isEnabled());
+}
+
+void TestFrmReadList::clearAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes-clears-and-shows-page-0") << true;
+    QTest::newRow("no-keeps") << false;
+}
+
+void TestFrmReadList::clearAsksFirst()
+{
+    QFETCH(bool, yes);
+    m_state->markChapterRead(0, 1);
+    m_state->markChapterRead(65, 22);
+    make();
+    m_window->showPage(10);
+    m_sink->clear();
+    m_sink->answers = {yes};
+    QTest::mouseClick(child<QPushButton>("Command1_1"), Qt::LeftButton);
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].text,
+             QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"));
+    QCOMPARE(m_state->readingList().readCount(), yes ? 0 : 2);
+    QCOMPARE(m_window->page(), yes ? 0 : 10);
+    QCOMPARE(child<QScrollBar>("HScroll1")->value(), yes ? 0 : 10);
+    QCOMPARE(child<QLabel>("InfoLabel")->text(),
+             QStringLiteral("Gelesen %1 von 1208 Kapiteln").arg(yes ? 0 : 2));
+    if (yes)
+        QCOMPARE(child<QListWidget>("List1_0")->item(0)->checkState(), Qt::Unchecked);
+}
+
+QTEST_MAIN(TestFrmReadList)
+#include "tst_frmreadlist.moc"

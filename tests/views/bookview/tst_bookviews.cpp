@@ -1,0 +1,135 @@
+#include "viewfixture.h"
+
+#include "bookviews.h"
+#include "frmbook.h"
+#include "mdifrm.h"
+#include "settingsstore.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+// The book view as the main window and the text views reach it through installBookView.
+class TestBookViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ViewFixture::writeTranslations(m_dir.path(), m_table));
+    }
+
+    void init()
+    {
+        m_sink = std::make_unique<RecordingSink>();
+        m_state = std::make_unique<PersistedState>();
+        m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
+        m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
+        m_textViews = new TextViews(*m_state, m_table, m_frame->mdiArea(),
+                                    m_frame->menu(QStringLiteral("MnuMenu")), m_frame.get());
+        m_books = installBookView(*m_frame, *m_textViews, *m_state, m_table);
+        m_frame->resize(1100, 800);
+        m_frame->show();
+    }
+
+    void cleanup()
+    {
+        m_frame.reset();
+        m_store.reset();
+        m_state.reset();
+        m_sink.reset();
+    }
+
+    void menuCommandOpensOneClosedBook()
+    {
+        QVERIFY(m_frame->hasCommand(QStringLiteral("MnuBuchöffnen")));
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        QVERIFY(view->controls().frontPage->isVisible());
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        QCOMPARE(m_books->view(), view);
+        QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(view->parentWidget()->pos(), QPoint(0, 0));
+    }
+
+    void textViewOpensBookViewAtItsChapter()
+    {
+        QVERIFY(m_textViews->hooks().openBookViewAt);
+        m_textViews->hooks().openBookViewAt(0, 0, 4, 10);
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        QCOMPARE(view->controls().combo2->currentText(), QStringLiteral("5"));
+        QCOMPARE(view->controls().combo3->currentText(), QStringLiteral("11"));
+        const qint32 verse = view->controls().combo3->currentData().toInt();
+        QVERIFY(view->pages().page(view->currentPage()).position <= verse);
+        QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
+        QVERIFY(!view->controls().frontPage->isVisible());
+    }
+
+    void passageOpensAtItsVerse()
+    {
+        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
+        const qint32 position =
+            ViewFixture::versePosition(m_textViews->OpenTextView(0, 0, 6, 2, -1), 7, 3);
+        QVERIFY(position > 0);
+        m_books->OpenPassageInBookView(0, 0, position + 2);
+        QCOMPARE(m_books->view()->controls().combo2->currentText(), QStringLiteral("7"));
+        QCOMPARE(m_books->view()->controls().combo3->currentText(), QStringLiteral("3"));
+    }
+
+    void fontSizeChangeReopensAtThePosition()
+    {
+        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
+        const int mediumPages = m_books->view()->pages().pageCount();
+        const int chapter = m_books->position().chapter;
+        QTest::mouseClick(m_books->view()->controls().lblFontSize, Qt::LeftButton);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        QCOMPARE(m_books->position().book, 0);
+        m_frame->chooseBookFontSize(PersistedState::LargeBookFont);
+        QCoreApplication::processEvents();
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
+        QVERIFY(view->pages().pageCount() > mediumPages);
+        QCOMPARE(view->controls().combo2->currentText().toInt(), chapter);
+    }
+
+    void bookPairMenuChoosesTheBook()
+    {
+        m_books->OpenBookViewAt(0, 0, -1, -1, -1);
+        m_frame->hooks().selectBookInBookView(1);
+        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 1);
+        QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(1));
+    }
+
+    void gotoOpensTextView()
+    {
+        m_books->OpenBookViewAt(0, 0, 2, 4, -1);
+        QTest::mouseClick(m_books->view()->controls().cmdGoto, Qt::LeftButton);
+        FrmTxt *text = m_textViews->activeView();
+        QVERIFY(text);
+        QCOMPARE(text->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText().toInt(),
+                 m_books->position().chapter);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    TranslationTable m_table;
+    std::unique_ptr<RecordingSink> m_sink;
+    std::unique_ptr<PersistedState> m_state;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<MDIFrm> m_frame;
+    TextViews *m_textViews = nullptr;
+    BookViews *m_books = nullptr;
+};
+
+QTEST_MAIN(TestBookViews)
+#include "tst_bookviews.moc"
