@@ -2,12 +2,44 @@
 
 #include "windowarrangement.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
 
 namespace {
+
+void moveInside(QMdiArea *area, QMdiSubWindow *window)
+{
+    const QSize room = area->viewport()->size();
+    const QRect frame = window->geometry();
+    const int x = std::clamp(frame.x(), 0, std::max(0, room.width() - frame.width()));
+    const int y = std::clamp(frame.y(), 0, std::max(0, room.height() - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window->move(x, y);
+}
+
+// Windows that show or hide a part of themselves grow downwards out of the area.
+class KeepInsideFilter : public QObject
+{
+public:
+    KeepInsideFilter(QMdiArea *area, QMdiSubWindow *window)
+        : QObject(window)
+        , m_area(area)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            moveInside(m_area, static_cast<QMdiSubWindow *>(watched));
+        return false;
+    }
+
+private:
+    QMdiArea *m_area;
+};
 
 QList<QMdiSubWindow *> windowsToTile(QMdiArea *area)
 {
@@ -85,11 +117,8 @@ void arrangeIcons(QMdiArea *area)
 
 void keepInside(QMdiArea *area, QMdiSubWindow *window)
 {
-    const QSize room = area->viewport()->size();
-    const QRect frame = window->geometry();
-    const int x = std::clamp(frame.x(), 0, std::max(0, room.width() - frame.width()));
-    const int y = std::clamp(frame.y(), 0, std::max(0, room.height() - frame.height()));
-    window->move(x, y);
+    moveInside(area, window);
+    window->installEventFilter(new KeepInsideFilter(area, window));
 }
 
 } // namespace ChildWindows

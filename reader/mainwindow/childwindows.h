@@ -13,8 +13,8 @@ void tileSideBySide(QMdiArea *area);
 // The minimised windows in rows along the bottom of the area.
 void arrangeIcons(QMdiArea *area);
 
-// Moves a newly shown window back into the area where it sticks out, so that its caption
-// and buttons stay reachable.
+// Moves a window back into the area where it sticks out, so that its caption and buttons
+// stay reachable: now, and again whenever the window grows.
 void keepInside(QMdiArea *area, QMdiSubWindow *window);
 
 } // namespace ChildWindows
