@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-cmake --build build --target translations
+cmake --build build --target translations skins
 exec build/program/Lesepult "$@"

@@ -3,6 +3,7 @@
 #include "annotationwindows.h"
 #include "bookviews.h"
 #include "frmbook.h"
+#include "frmskinselect.h"
 #include "mdifrm.h"
 #include "programsession.h"
 #include "searchwindows.h"
@@ -25,6 +26,7 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
     // over when it is installed.
     SearchWindows *search = installSearchWindows(*frame, *textViews, state, translations);
     BookViews *bookViews = installBookView(*frame, *textViews, state, translations);
+    installBookSkins(*frame, *bookViews, session.store(), session.programFolder());
     AnnotationWindows *annotationWindows =
         installAnnotationWindows(*frame, *textViews, state, translations);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPixmap;
 class QWidget;
 
 // Where the book view stands for the text view and the font-size menu.
@@ -29,4 +30,6 @@ struct BookViewHooks
         openTextView;
     std::function<void()> popUpFontSizeMenu;
     std::function<void()> openNotesWindow;
+    // The remembered skin's picture, asked once when the view loads; null for the built-in.
+    std::function<QPixmap()> skinPicture;
 };

@@ -1,6 +1,7 @@
 #include "bookwindow.h"
 
 #include "bookart.h"
+#include "frmbook.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -32,6 +33,8 @@ void BookWindow::applyOutline()
     // Minimised, the window is a small bar that the outline would cut away.
     if (isMinimized())
         clearMask();
+    else if (const auto *book = qobject_cast<const FrmBook *>(widget()))
+        setMask(book->outline());
     else
         setMask(m_outline);
 }

@@ -11,12 +11,13 @@ class BookWindow : public QMdiSubWindow
 public:
     explicit BookWindow(QWidget *parent = nullptr);
 
+    // Cuts the window to the outline of the book view it carries, or of the built-in book.
+    void applyOutline();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyOutline();
-
     QRegion m_outline;
 };

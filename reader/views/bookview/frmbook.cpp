@@ -2,9 +2,12 @@
 
 #include "autoturn.h"
 #include "bookart.h"
+#include "bookskins.h"
+#include "bookwindow.h"
 #include "noteindicator.h"
 #include "pagebox.h"
 #include "positionrules.h"
+#include "registerpanel.h"
 #include "searchfield.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
@@ -71,8 +74,10 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     m_autoTurn = new AutoTurn(
         m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
         [this] { return autoTurnStep(); }, this);
+    m_register = new RegisterPanel(*this, m_ui, m_translations);
     connectControls();
     loadControls();
+    setBookPicture(m_hooks.skinPicture ? m_hooks.skinPicture() : QPixmap());
 }
 
 FrmBook::~FrmBook() = default;
@@ -130,6 +135,7 @@ void FrmBook::loadControls()
     m_ui.frontPage->show();
     m_ui.rightLabel->hide();
     m_ui.rightPageClick->setEnabled(false);
+    m_register->SetRegisterClosed();
     m_ui.quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
     m_ui.quickmenu2->setEnabled(bool(m_hooks.showHeadingQuickMenu));
 }
@@ -258,6 +264,7 @@ void FrmBook::loadBook()
     setWindowTitle(BookCatalogue::shortName(book));
     m_currentPage = 3;
     turnBy(-2);
+    m_register->SetRegisterForBook(book);
     for (QWidget *w :
          {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
           static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
@@ -268,6 +275,7 @@ void FrmBook::loadBook()
     chooseChapter(0);
     chooseVerse(0);
     openPages();
+    m_register->BuildContentsList(translationSlot(), book);
 }
 
 void FrmBook::openPages()
@@ -438,6 +446,7 @@ void FrmBook::translationChosen()
 {
     const int chapter = m_ui.combo2->currentIndex();
     const int verse = m_ui.combo3->currentIndex();
+    m_register->SetRegisterClosed();
     switchOffAutoTurn();
     play(BookViewHooks::ClickClip);
     m_currentPage = 3;
@@ -491,6 +500,22 @@ bool FrmBook::autoTurnStep()
 void FrmBook::switchOffAutoTurn()
 {
     m_autoTurn->switchOff();
+}
+
+QRegion FrmBook::outline() const
+{
+    return m_outline + m_register->outline();
+}
+
+void FrmBook::setBookPicture(const QPixmap &picture)
+{
+    m_ui.bookPic->setPixmap(picture.isNull() ? BookArt::bookPicture(devicePixelRatioF())
+                                             : picture);
+    m_outline = BookSkins::outline(picture.toImage());
+    if (m_outline.isEmpty())
+        m_outline = BookSkins::outline(BookArt::bookPicture(1).toImage());
+    if (auto *window = qobject_cast<BookWindow *>(parentWidget()))
+        window->applyOutline();
 }
 
 void FrmBook::search()
@@ -591,6 +616,7 @@ void FrmBook::hideContents()
 {
     m_ui.leftDir->hide();
     m_ui.rightDir->hide();
+    m_register->contentsHidden();
 }
 
 void FrmBook::play(int clip)

@@ -6,11 +6,13 @@
 #include "textfindstate.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 class AutoTurn;
 class PersistedState;
 class QComboBox;
+class RegisterPanel;
 class SearchField;
 class SelectorSyncGuard;
 class TranslationTable;
@@ -31,6 +33,7 @@ public:
     const BookViewControls &controls() const { return m_ui; }
     const BookPages &pages() const { return m_pages; }
     int currentPage() const { return m_currentPage; }
+    RegisterPanel &bookRegister() const { return *m_register; }
     int translationSlot() const;
     int bookIndex() const;
 
@@ -51,6 +54,9 @@ public:
     void search();
     void setControlsEnabled(bool enabled);
     void switchOffAutoTurn();
+    // Shows picture as the book (a null one: the built-in book) and cuts the window to it.
+    void setBookPicture(const QPixmap &picture);
+    QRegion outline() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +92,7 @@ private:
     BookViewControls m_ui;
     SearchField *m_searchField = nullptr;
     AutoTurn *m_autoTurn = nullptr;
+    RegisterPanel *m_register = nullptr;
     BookPages m_pages;
     QList<HeadingRecord> m_headings;
     QList<VerseIndexRecord> m_verses;
@@ -94,4 +101,5 @@ private:
     int m_translation = 0;
     QPointer<QWidget> m_savedFocus;
     QPoint m_dragOffset;
+    QRegion m_outline;
 };
