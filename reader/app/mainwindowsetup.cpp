@@ -7,6 +7,7 @@
 #include "mdifrm.h"
 #include "programsession.h"
 #include "searchwindows.h"
+#include "soundclips.h"
 #include "textviews.h"
 #include "translationtable.h"
 
@@ -34,6 +35,10 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
                                                  int heading) {
         bookViews->OpenBookViewAt(slot, book, chapter, verse, heading);
     };
+    auto *sounds = new SoundClips(frame.get());
+    auto playSound = [sounds](int clip) { sounds->play(clip); };
+    bookViews->hooks().playSound = playSound;
+    search->hooks().playSound = playSound;
     search->updateOpeners();
     annotationWindows->context().openInBookView = [bookViews](int slot, int book,
                                                               qint32 position) {
