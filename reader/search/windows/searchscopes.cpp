@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace SearchScopes {
 
 const std::array<Scope, 10> &findPresets()
@@ -26,17 +28,13 @@ const std::array<Scope, 10> &findPresets()
 
 const std::array<Scope, 9> &headingGroupScopes()
 {
-    static const std::array<Scope, 9> scopes = {{
-        {"Alles", 0, 65},
-        {"Altes Testament", 0, 38},
-        {"Neues Testament", 39, 65},
-        {"Geschichtsbücher AT", 0, 16},
-        {"Poetische Bücher", 17, 21},
-        {"Prophetische Bücher AT", 22, 38},
-        {"Geschichtsbücher NT", 39, 43},
-        {"Briefe", 44, 64},
-        {"Prophetisches Buch NT", 65, 65},
-    }};
+    // The search presets without "Keins".
+    static const std::array<Scope, 9> scopes = [] {
+        std::array<Scope, 9> result{};
+        std::copy_if(findPresets().cbegin(), findPresets().cend(), result.begin(),
+                     [](const Scope &scope) { return scope.first >= 0; });
+        return result;
+    }();
     return scopes;
 }
 
