@@ -9,7 +9,7 @@ packages=(
     zlib1g-dev
     libsword-dev sword-text-web
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
-    xz-utils xvfb xauth poppler-utils
+    xz-utils xvfb xauth poppler-utils ccache
 )
 
 missing=()
