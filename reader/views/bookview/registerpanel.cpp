@@ -129,7 +129,8 @@ void RegisterPanel::chooseContentsLine(int row)
     if (row < 0 || row >= m_lines.size() || m_lines[row].heading < 0)
         return;
     const ContentsLine line = m_lines[row];
-    m_view.OpenBookViewAt(m_view.translationSlot(), line.book, -1, -1, line.heading);
+    m_view.OpenBookViewAt(
+        Passage::fromEntries(m_view.translationSlot(), line.book, -1, -1, line.heading));
 }
 
 void RegisterPanel::hover(QPoint point)
