@@ -1,6 +1,7 @@
 #include "frmtxt.h"
 
 #include "autoscroll.h"
+#include "fulltitles.h"
 #include "markedtextcolouring.h"
 #include "noteindicator.h"
 #include "positionrules.h"
@@ -107,6 +108,7 @@ void FrmTxt::loadControls()
     m_context.guard.clear();
     for (const auto &item : m_context.translations.selectorItems())
         m_ui.combo6->addItem(item.title, item.slot);
+    FullTitles::show(m_ui.combo6, true);
     m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());

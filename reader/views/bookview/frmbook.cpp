@@ -4,6 +4,7 @@
 #include "bookart.h"
 #include "bookskins.h"
 #include "bookwindow.h"
+#include "fulltitles.h"
 #include "noteindicator.h"
 #include "pagebox.h"
 #include "positionrules.h"
@@ -124,6 +125,7 @@ void FrmBook::loadControls()
     m_guard.clear();
     for (const auto &item : m_translations.selectorItems())
         m_ui.combo6->addItem(item.title, item.slot);
+    FullTitles::show(m_ui.combo6, true);
     m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
