@@ -49,10 +49,6 @@ QString rangeOf(const QComboBox *selector)
            selector->itemText(selector->count() - 1);
 }
 
-QString colourSheet(const QColor &colour)
-{
-    return QStringLiteral("color: %1;").arg(colour.name());
-}
 
 } // namespace
 
@@ -349,8 +345,8 @@ void FrmBook::writeIfDifferent(const QString &leftTip, const QString &rightTip,
         m_ui.leftLabel->setToolTip(leftTip);
     if (m_ui.rightLabel->toolTip() != rightTip)
         m_ui.rightLabel->setToolTip(rightTip);
-    const QString sheet = colourSheet(colour);
     for (QLabel *label : {m_ui.leftLabel, m_ui.rightLabel}) {
+        const QString sheet = ownColourSheet(label, colour);
         if (label->styleSheet() != sheet)
             label->setStyleSheet(sheet);
     }
