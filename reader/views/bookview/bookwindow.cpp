@@ -5,6 +5,7 @@
 
 #include <QBitmap>
 #include <QEvent>
+#include <QMdiArea>
 
 BookWindow::BookWindow(QWidget *parent)
     : QMdiSubWindow(parent, Qt::FramelessWindowHint)
@@ -13,6 +14,19 @@ BookWindow::BookWindow(QWidget *parent)
     setObjectName(QStringLiteral("FrmBookWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setContentsMargins(0, 0, 0, 0);
+    // The area maximises a window activated while the active one is maximised. The book has
+    // one size and shape only: its activation leaves the others as they are. Connected before
+    // the area connects its own handler, so it runs first.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        QMdiArea *area = mdiArea();
+        if (!area || area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
+            return;
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+        connect(
+            area, &QMdiArea::subWindowActivated, area,
+            [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); },
+            Qt::SingleShotConnection);
+    });
 }
 
 void BookWindow::resizeEvent(QResizeEvent *event)

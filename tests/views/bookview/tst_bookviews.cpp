@@ -1,7 +1,9 @@
 #include "viewfixture.h"
 
 #include "bookviews.h"
+#include "bookart.h"
 #include "frmbook.h"
+#include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
 
@@ -9,7 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -118,6 +122,53 @@ private Q_SLOTS:
         QVERIFY(text);
         QCOMPARE(text->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText().toInt(),
                  m_books->position().chapter);
+    }
+
+    // However the book view is reached over a maximised text view, it keeps its size, place
+    // and outline, and its control bar stays whole.
+    void bookKeepsItsShapeOverMaximisedTextView_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("menu-command") << 0;
+        QTest::newRow("text-view-goto") << 1;
+        QTest::newRow("window-list") << 2;
+    }
+
+    void bookKeepsItsShapeOverMaximisedTextView()
+    {
+        QFETCH(int, way);
+        QMdiArea *area = m_frame->mdiArea();
+        if (way == 2)
+            m_books->OpenBookViewAt(0, 0, 1, 0, -1);
+        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        QVERIFY(textFrame);
+        textFrame->showMaximized();
+        area->setActiveSubWindow(textFrame);
+        QVERIFY(textFrame->isMaximized());
+        switch (way) {
+        case 0:
+            m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+            break;
+        case 1:
+            m_textViews->hooks().openBookViewAt(0, 0, 1, 0);
+            break;
+        case 2:
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
+            break;
+        }
+        QCoreApplication::processEvents();
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QCOMPARE(area->activeSubWindow(), book);
+        QVERIFY(!book->isMaximized());
+        QCOMPARE(book->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(view->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        const QRect bar = view->controls().frame1->geometry();
+        QVERIFY(view->rect().contains(bar));
+        QVERIFY(book->mask().contains(bar.center()));
+        QCOMPARE(book->mask(), view->outline());
     }
 
 private:
