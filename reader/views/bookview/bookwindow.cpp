@@ -37,6 +37,17 @@ void BookWindow::resizeEvent(QResizeEvent *event)
 
 void BookWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::WindowStateChange) {
+        // Minimised, a child window is its caption bar, which a frameless window lacks: the
+        // book would vanish from the area. It has a caption while it is minimised. The flags
+        // are set before the base class sizes the window for its new state.
+        const Qt::WindowFlags caption = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        if (isMinimized())
+            overrideWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | caption);
+        else
+            overrideWindowFlags((windowFlags() & ~caption) | Qt::FramelessWindowHint);
+    }
     QMdiSubWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         applyOutline();

@@ -171,6 +171,29 @@ private Q_SLOTS:
         QCOMPARE(book->mask(), view->outline());
     }
 
+    // Minimised, the frameless book still leaves a bar to find it by; restored, it is the
+    // book again.
+    void minimisedBookLeavesABar()
+    {
+        m_books->OpenBookViewAt(0, 0, 1, 0, -1);
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        book->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(book->isMinimized());
+        QVERIFY(book->isVisible());
+        QVERIFY2(book->height() >= 16 && book->width() >= 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(book->width()).arg(book->height())));
+        QVERIFY(m_frame->mdiArea()->viewport()->rect().contains(book->geometry()));
+        QVERIFY(book->mask().isEmpty() || book->mask().contains(book->rect().center()));
+        book->showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!book->isMinimized());
+        QCOMPARE(book->size(), QSize(BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(book->mask(), view->outline());
+        QVERIFY(view->isVisible());
+    }
+
 private:
     QTemporaryDir m_dir;
     TranslationTable m_table;
