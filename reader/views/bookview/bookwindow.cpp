@@ -56,10 +56,32 @@ void BookWindow::changeEvent(QEvent *event)
 void BookWindow::applyOutline()
 {
     // Minimised, the window is a small bar that the outline would cut away.
-    if (isMinimized())
+    if (isMinimized()) {
         clearMask();
-    else if (const auto *book = qobject_cast<const FrmBook *>(widget()))
-        setMask(book->outline());
-    else
-        setMask(m_outline);
+        return;
+    }
+    const auto *book = qobject_cast<const FrmBook *>(widget());
+    const QRegion outline = book ? book->outline() : m_outline;
+    const QRegion before = mask();
+    if (outline == before)
+        return;
+    setMask(outline);
+    if (QWidget *area = parentWidget(); area && !before.isEmpty())
+        exposeBehind(area, before.subtracted(outline).translated(pos()));
+}
+
+void BookWindow::exposeBehind(QWidget *area, const QRegion &uncovered) const
+{
+    // What the outline gave up shows the windows behind again. Marking it on the area is not
+    // enough: opaque widgets repaint only what is marked on themselves, and a tab that moved
+    // to the other edge would stay drawn over them.
+    area->update(uncovered);
+    for (QWidget *behind : area->findChildren<QWidget *>()) {
+        if (behind == this || isAncestorOf(behind) || !behind->isVisible())
+            continue;
+        const QRegion part =
+            uncovered.translated(-behind->mapTo(area, QPoint(0, 0))).intersected(behind->rect());
+        if (!part.isEmpty())
+            behind->update(part);
+    }
 }

@@ -194,6 +194,48 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
     }
 
+    // Tabs that move to the other edge leave no picture of themselves on the window behind.
+    void registerTabsLeaveNoGhosts()
+    {
+        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        textFrame->setGeometry(0, 0, 900, 640);
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QWidget *art = view->bookRegister().art();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        const auto mainTab = [](int tab, bool left) {
+            return QPoint(left ? 16 : 653, 8 + 61 * (tab - 1) + 30);
+        };
+        // Right tabs 3, 7, then back through the left tabs: every move changes both edges.
+        const QList<QPair<int, bool>> clicks = {{3, false}, {7, false}, {5, true},
+                                                {2, true},  {6, false}, {1, true}};
+        for (const auto &[tab, left] : clicks) {
+            QTest::mouseClick(art, Qt::LeftButton, {}, mainTab(tab, left));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+            const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+            const QImage fresh = m_frame->grab().toImage().convertToFormat(shown.format());
+            QCOMPARE(shown.size(), fresh.size());
+            const QPoint origin = book->mapTo(m_frame.get(), QPoint(0, 0));
+            const QRegion outside =
+                QRegion(book->rect()).subtracted(book->mask()).translated(origin);
+            int ghosts = 0;
+            for (const QRect &r : outside) {
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        ghosts += shown.pixel(x, y) != fresh.pixel(x, y);
+            }
+            QVERIFY2(ghosts == 0, qPrintable(QStringLiteral("tab %1 %2: %3 pixels left behind")
+                                                 .arg(tab)
+                                                 .arg(left ? "links" : "rechts")
+                                                 .arg(ghosts)));
+        }
+    }
+
 private:
     QTemporaryDir m_dir;
     TranslationTable m_table;
