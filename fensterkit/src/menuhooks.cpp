@@ -68,6 +68,9 @@ void MenuHooks::hookPopup(QMenu *popup)
     popup->setProperty("MenuOldStyle1", QVariant::fromValue(quintptr(popup->style())));
     popup->setProperty("MenuOldStyleExtended1", int(popup->windowFlags()));
     m_oldMargins.insert(popup, popup->contentsMargins());
+    popup->setProperty("FensterkitCollapsible", popup->separatorsCollapsible());
+    // Every separator shows, captioned ones above all.
+    popup->setSeparatorsCollapsible(false);
     popup->setStyle(m_style);
     popup->installEventFilter(this);
     connect(popup, &QMenu::aboutToShow, this, [this, popup] {
@@ -89,6 +92,8 @@ void MenuHooks::unhookPopup(QMenu *popup)
     if (popup->style() == m_style)
         popup->setStyle(nullptr);
     popup->setContentsMargins(m_oldMargins.value(popup));
+    popup->setSeparatorsCollapsible(popup->property("FensterkitCollapsible").toBool());
+    popup->setProperty("FensterkitCollapsible", QVariant());
     if (QAction *bar = sideBarOf(popup))
         bar->setVisible(true);
     for (const char *name : {"MenuSubClassProcedure", "MenuOldStyle1", "MenuOldStyleExtended1"})

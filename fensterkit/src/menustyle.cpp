@@ -106,8 +106,10 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption *option,
 {
     const auto *popup = qobject_cast<const QMenu *>(widget);
     if (element == CE_MenuEmptyArea && popup) {
-        const MenuColours colours = MenuColours::fromPalette(option->palette);
-        painter->fillRect(option->rect, light() ? MenuColours::lightBackground() : colours.menu);
+        // The pop-up clips this to what items and its own border left; the border of the
+        // light look lies inside the shadow, so it is drawn again here.
+        drawPrimitive(PE_PanelMenu, option, painter, widget);
+        drawPrimitive(PE_FrameMenu, option, painter, widget);
         return;
     }
     const auto *option_ = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
