@@ -12,6 +12,7 @@
 #include "soundclips.h"
 #include "textviews.h"
 #include "translationtable.h"
+#include "windoweffects.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -39,6 +40,7 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_searchWindows->registerCommands(commands);
     m_annotationWindows->registerCommands(commands);
     m_skins = installBookSkins(commands, &frame, *m_bookViews, store, programFolder);
+    m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
 }
 
@@ -113,4 +115,14 @@ QPixmap AppNavigator::bookSkinPicture()
 void AppNavigator::applyAfterShowMode(QWidget *window)
 {
     AfterShowMode::apply(window, m_state.afterShowMode());
+}
+
+void AppNavigator::setupMenus(bool newLook)
+{
+    m_effects->setupMenus(newLook);
+}
+
+void AppNavigator::releaseWindowEffects()
+{
+    m_effects->release();
 }

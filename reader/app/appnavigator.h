@@ -16,6 +16,7 @@ class SettingsStore;
 class SoundClips;
 class TextViews;
 class TranslationTable;
+class WindowEffects;
 
 // The program's navigator: builds every window group in the main window's child-window area,
 // hands each this object, registers their commands, and answers the windows' requests by
@@ -52,7 +53,8 @@ public:
     void paintBackground() override {}
     void showGoodWord() override {}
     void showTip() override {}
-    void setupMenus(bool) override {}
+    void setupMenus(bool newLook) override;
+    void releaseWindowEffects() override;
     bool midiOutputAvailable() override { return false; }
     void openMusicPlayer() override {}
 
@@ -66,4 +68,5 @@ private:
     AnnotationWindows *m_annotationWindows = nullptr;
     SoundClips *m_sounds = nullptr;
     std::shared_ptr<BookSkins> m_skins;
+    std::unique_ptr<WindowEffects> m_effects;
 };

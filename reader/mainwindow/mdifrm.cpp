@@ -307,5 +307,7 @@ void MDIFrm::runExitSequence()
         MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
     m_store.sync();
     SkinFile::removePicture(m_programFolder);
+    if (m_navigator)
+        m_navigator->releaseWindowEffects();
     QCoreApplication::processEvents();
 }

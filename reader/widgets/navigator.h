@@ -63,6 +63,8 @@ public:
     virtual void showGoodWord() = 0;
     virtual void showTip() = 0;
     virtual void setupMenus(bool newLook) = 0;
+    // At exit, after everything is saved: the window effects animate the window away.
+    virtual void releaseWindowEffects() = 0;
     virtual bool midiOutputAvailable() = 0;
     virtual void openMusicPlayer() = 0;
 };

@@ -79,6 +79,7 @@ public:
     {
         calls.append(newLook ? QStringLiteral("menus:new") : QStringLiteral("menus:old"));
     }
+    void releaseWindowEffects() override { calls.append(QStringLiteral("releaseEffects")); }
     bool midiOutputAvailable() override { return hasMidi; }
     void openMusicPlayer() override { calls.append(QStringLiteral("musicPlayer")); }
 
