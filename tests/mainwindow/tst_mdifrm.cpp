@@ -108,7 +108,8 @@ void TestMDIFrm::init()
 void TestMDIFrm::cleanup()
 {
     // A failed test may leave its navigator set; it is gone by now.
-    m_frm->setNavigator(nullptr);
+    if (m_frm)
+        m_frm->setNavigator(nullptr);
     delete m_frm;
     m_frm = nullptr;
     m_sink.reset();
