@@ -4,6 +4,7 @@
 #include "bookart.h"
 #include "bookskins.h"
 #include "bookwindow.h"
+#include "markedtextcolouring.h"
 #include "fulltitles.h"
 #include "noteindicator.h"
 #include "pagebox.h"
@@ -71,6 +72,15 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
         m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
         [this] { return autoTurnStep(); }, this);
     m_register = new RegisterPanel(*this, m_ui, m_translations);
+    connect(m_register, &RegisterPanel::bookChosen, this, &FrmBook::chooseBook);
+    connect(m_register, &RegisterPanel::contentsLineChosen, this, &FrmBook::OpenBookViewAt);
+    connect(m_register, &RegisterPanel::readingResumed, this,
+            [this] { setControlsEnabled(true); });
+    connect(m_register, &RegisterPanel::contentsShown, this, [this](bool entered) {
+        if (entered)
+            setControlsEnabled(false);
+        switchOffAutoTurn();
+    });
     connectControls();
     loadControls();
     setBookPicture(m_navigator.bookSkinPicture());
@@ -279,20 +289,11 @@ void FrmBook::openPages()
 
 void FrmBook::colourMarkedTexts()
 {
-    const MarkedTextList &marked = m_state.markedTexts();
     QTextDocument *document = m_ui.fulltext->document();
-    const int end = document->characterCount() - 1;
-    QTextCharFormat colour;
-    colour.setForeground(BookCatalogue::colorFromInt(m_state.markedColor()));
-    for (const int slot : marked.slotsOf(translationSlot(), bookIndex())) {
-        const MarkedTextEntry &entry = marked.at(slot);
-        QTextCursor range(document);
-        range.setPosition(std::clamp(entry.start, 0, end));
-        range.setPosition(std::clamp(entry.start + entry.length, 0, end), QTextCursor::KeepAnchor);
-        range.mergeCharFormat(colour);
-    }
+    MarkedTextColouring::apply(document, m_state.markedTexts(), translationSlot(), bookIndex(),
+                               BookCatalogue::colorFromInt(m_state.markedColor()));
     QTextCursor caret(document);
-    caret.setPosition(std::min(1, end));
+    caret.setPosition(std::min(1, document->characterCount() - 1));
     m_ui.fulltext->setTextCursor(caret);
 }
 
