@@ -49,7 +49,6 @@ QString rangeOf(const QComboBox *selector)
            selector->itemText(selector->count() - 1);
 }
 
-
 } // namespace
 
 FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,

@@ -154,7 +154,8 @@ private Q_SLOTS:
             m_textViews->hooks().openBookViewAt(0, 0, 1, 0);
             break;
         case 2:
-            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
+            area->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
             break;
         }
         QCoreApplication::processEvents();
