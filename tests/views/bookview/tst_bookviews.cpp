@@ -6,6 +6,7 @@
 #include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
+#include "toolboxpictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -187,6 +188,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 x %2").arg(book->width()).arg(book->height())));
         QVERIFY(m_frame->mdiArea()->viewport()->rect().contains(book->geometry()));
         QVERIFY(book->mask().isEmpty() || book->mask().contains(book->rect().center()));
+        QCOMPARE(book->windowIcon().pixmap(16).toImage(),
+                 ToolboxPictures::programPicture().pixmap(16).toImage());
         book->showNormal();
         QCoreApplication::processEvents();
         QVERIFY(!book->isMinimized());
