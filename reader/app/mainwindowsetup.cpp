@@ -10,6 +10,7 @@
 #include "soundclips.h"
 #include "textviews.h"
 #include "translationtable.h"
+#include "windoweffects.h"
 
 std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
 {
@@ -48,5 +49,6 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
                                                               int verse) {
         bookViews->OpenBookViewAt(slot, book, chapter, verse, -1);
     };
+    installWindowEffects(*frame);
     return frame;
 }
