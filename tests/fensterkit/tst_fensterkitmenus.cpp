@@ -50,6 +50,7 @@ private Q_SLOTS:
     void themeResolves_data();
     void themeResolves();
     void setterConvertsFirstMatchOnly();
+    void formsOwnPopupsAreThemed();
     void itemsMeasuredByTheme_data();
     void itemsMeasuredByTheme();
     void pictureDrawnInColumn();
@@ -149,6 +150,19 @@ void TestFensterkitMenus::setterConvertsFirstMatchOnly()
                                       Q_RETURN_ARG(bool, converted),
                                       Q_ARG(QObject *, &stranger), Q_ARG(bool, true)));
     QVERIFY(!converted);
+}
+
+void TestFensterkitMenus::formsOwnPopupsAreThemed()
+{
+    // A pop-up the form shows itself (a context menu) is themed as its menu bar's are.
+    auto *context = new QMenu(m_form);
+    QAction *copy = context->addAction(QStringLiteral("Kopieren"));
+    QVERIFY(call(menu(), "Include", Q_ARG(QObject *, m_items["end"]), Q_ARG(bool, true)));
+    QVERIFY(context->property("MenuSubClassProcedure").isValid());
+    menu()->setProperty("Theme", 1);
+    QVERIFY(open(context));
+    QCOMPARE(context->actionGeometry(copy).height(), 22);
+    context->hide();
 }
 
 void TestFensterkitMenus::itemsMeasuredByTheme_data()
