@@ -1,5 +1,6 @@
 #include "programsession.h"
 
+#include "bibleregister.h"
 #include "makercontact.h"
 #include "messagesink.h"
 #include "persistedstateio.h"
@@ -46,6 +47,7 @@ Startup::Steps ProgramSession::startupSteps()
         m_autosaver = std::make_unique<StateAutosaver>(m_state, m_store);
     };
     steps.convertReadingList = [this] { m_state.expandReadingList(); };
+    steps.readBibleRegister = [this] { BibleRegister::instance().load(m_programFolder); };
     steps.markFirstStartDone = [this] {
         m_store.save(FirstTurn, DialogWait, QStringLiteral("FALSE"));
         m_store.sync();
