@@ -147,7 +147,7 @@ int ListImportPlan::entryCount() const
 UserMessage ListImportPlan::choiceQuestion() const
 {
     return UserMessage::question(
-        QStringLiteral("Die Datei wurde eingelesen (Einträge:%1)\n").arg(entryCount()) +
+        QStringLiteral("Die Datei wurde eingelesen (Einträge:%1)\n").arg(recordsRead()) +
             ListFileDescription::of(m_kind).replacePromptLine +
             QStringLiteral("\noder NEIN um die neuen Daten der Liste hinzu zufügen .\n"
                            "(Aktion abbrechen = ABBRECHEN)"),

@@ -1,6 +1,9 @@
 #include "verseindexcache.h"
 
+#include "bibletextfile.h"
 #include "bookcatalogue.h"
+#include "btdformat.h"
+#include "rtfreader.h"
 #include "translationtable.h"
 
 VerseIndexCache::VerseIndexCache(const TranslationTable &table)
@@ -14,11 +17,18 @@ ChapterVerse VerseIndexCache::chapterAtPosition(int translation, int book, qint3
         book >= BookCatalogue::BookCount)
         return {};
     const int key = translation * 256 + book;
-    auto it = m_indexes.constFind(key);
-    if (it == m_indexes.cend()) {
-        it = m_indexes.insert(
-            key, SectionRecords::readVerseIndex(m_table.path(translation),
-                                                BookCatalogue::fileBookNumber(book) - 1));
+    const QString path = m_table.path(translation);
+    const int fileBookPosition = BookCatalogue::fileBookNumber(book) - 1;
+    auto it = m_indexes.find(key);
+    if (it == m_indexes.end())
+        it = m_indexes.insert(key,
+                              VerseIndex(SectionRecords::readVerseIndex(path, fileBookPosition)));
+    if (it->needsTextAt(position)) {
+        // Only the text tells a chapter's last verse from the next chapter's title. Without
+        // it the records alone decide, and nobody needs to hear about it.
+        const auto text = BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText);
+        if (text.ok() && !text.bytes.isEmpty())
+            *it = VerseIndex(it->verses(), it->headings(), RtfReader::plainText(text.bytes));
     }
-    return SectionRecords::chapterAtPosition(*it, position);
+    return it->chapterAtPosition(position);
 }

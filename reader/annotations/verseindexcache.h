@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sectionrecords.h"
+#include "verseindex.h"
 
 #include <QHash>
 #include <QList>
@@ -20,5 +20,5 @@ public:
 
 private:
     const TranslationTable &m_table;
-    QHash<int, QList<VerseIndexRecord>> m_indexes; // key: translation * 256 + book
+    QHash<int, VerseIndex> m_indexes; // key: translation * 256 + book
 };

@@ -14,6 +14,7 @@
 #include "soundclips.h"
 #include "textviews.h"
 #include "translationtable.h"
+#include "windoweffects.h"
 
 namespace {
 
@@ -88,5 +89,6 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
     installReferenceWindows(*frame, session.programFolder(), BibleRegister::instance(),
                             translations, *opener);
     installExtrasWindows(*frame, state, session.store(), session.programFolder());
+    installWindowEffects(*frame);
     return frame;
 }

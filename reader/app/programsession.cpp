@@ -45,6 +45,8 @@ Startup::Steps ProgramSession::startupSteps()
         // Only a loaded state may be saved: an earlier save would write defaults over the
         // user's lists.
         m_autosaver = std::make_unique<StateAutosaver>(m_state, m_store);
+        QObject::connect(&m_state, &PersistedState::readingFontChanged, m_autosaver.get(),
+                         [this] { SaveReadingFont(m_store, m_state); });
     };
     steps.convertReadingList = [this] { m_state.expandReadingList(); };
     steps.readBibleRegister = [this] { BibleRegister::instance().load(m_programFolder); };

@@ -100,6 +100,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The reading font is not part of the save at exit: it is written as soon as it changes.
+    void readingFontChanged();
 
 private:
     void markChanged();

@@ -259,3 +259,11 @@ bool SavePersistedState(SettingsStore &store, const PersistedState &state)
     }
     return store.sync();
 }
+
+bool SaveReadingFont(SettingsStore &store, const PersistedState &state)
+{
+    store.save(QStringLiteral("Font"), QStringLiteral("FontName"), state.readingFontName());
+    store.save(QStringLiteral("Font"), QStringLiteral("FontSize"),
+               QString::number(state.readingFontSize()));
+    return store.sync();
+}

@@ -196,27 +196,6 @@ QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, 
                                         decodePageTable)
         .value_or(QList<PageBreakRecord>());
 }
-
-ChapterVerse chapterAtPosition(const QList<VerseIndexRecord> &records, qint32 position)
-{
-    if (records.isEmpty())
-        return {};
-    const auto it = std::find_if(records.cbegin(), records.cend(),
-                                 [position](const VerseIndexRecord &r) {
-                                     return r.position >= position;
-                                 });
-    ChapterVerse result;
-    if (it == records.cend()) {
-        result = {records.last().chapter, records.last().verse};
-    } else if (it != records.cbegin()) {
-        const VerseIndexRecord &r = *(it - 1);
-        result = {r.chapter, r.verse};
-    }
-    result.chapter = std::max(result.chapter, 1);
-    result.verse = std::max(result.verse, 1);
-    return result;
-}
-
 } // namespace SectionRecords
 
 QString SectionRecords::verseText(const QString &plainText, const QList<VerseIndexRecord> &records,

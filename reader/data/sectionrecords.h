@@ -69,10 +69,6 @@ std::optional<QList<VerseIndexRecord>> tryReadVerseIndex(const QString &path,
                                                          int fileBookPosition);
 QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, int kind);
 
-// The verse before the first record at or behind the position; 1,1 before the first verse
-// or without records, the last verse behind the last record's start.
-ChapterVerse chapterAtPosition(const QList<VerseIndexRecord> &records, qint32 position);
-
 } // namespace SectionRecords
 
 namespace SectionRecords {

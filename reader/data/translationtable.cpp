@@ -2,6 +2,7 @@
 
 #include "bibletextfile.h"
 #include "bookcatalogue.h"
+#include "verseindexcache.h"
 
 #include <QDir>
 
@@ -74,9 +75,7 @@ QList<TranslationTable::SelectorItem> TranslationTable::selectorItems() const
 
 ChapterVerse TranslationTable::chapterAtPosition(int slot, int bookIndex, qint32 position) const
 {
-    const auto records = SectionRecords::readVerseIndex(
-        path(slot), BookCatalogue::fileBookNumber(bookIndex) - 1);
-    return SectionRecords::chapterAtPosition(records, position);
+    return VerseIndexCache(*this).chapterAtPosition(slot, bookIndex, position);
 }
 
 TranslationTable &TranslationTable::instance()

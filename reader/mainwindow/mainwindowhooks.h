@@ -13,6 +13,8 @@ struct MainWindowHooks
     std::function<void()> showTip;
     // Owner-drawn menus; the flag asks for the newer look.
     std::function<void(bool newLook)> setupMenus;
+    // Exit: the window effects animate the window away and are released.
+    std::function<void()> releaseWindowEffects;
     std::function<void()> showBookView;
     // The book view closes and opens again at its position, after its font size changed.
     std::function<void()> reopenBookView;

@@ -319,5 +319,7 @@ void MDIFrm::runExitSequence()
         MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
     m_store.sync();
     SkinFile::removePicture(m_programFolder);
+    if (m_hooks.releaseWindowEffects)
+        m_hooks.releaseWindowEffects();
     QCoreApplication::processEvents();
 }

@@ -1,9 +1,9 @@
 #include "frmtxt.h"
 
 #include "autoscroll.h"
+#include "fulltitles.h"
 #include "markedtextcolouring.h"
 #include "noteindicator.h"
-#include "positionrules.h"
 #include "readingfont.h"
 #include "searchfield.h"
 #include "selectorentries.h"
@@ -16,6 +16,7 @@
 #include "booktext.h"
 #include "persistedstate.h"
 #include "translationtable.h"
+#include "verseindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +108,7 @@ void FrmTxt::loadControls()
     m_context.guard.clear();
     for (const auto &item : m_context.translations.selectorItems())
         m_ui.combo6->addItem(item.title, item.slot);
+    FullTitles::show(m_ui.combo6, true);
     m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());
@@ -228,8 +230,7 @@ void FrmTxt::loadBook()
         return;
     const QString path = m_context.translations.path(translationSlot());
     setLoading(true);
-    m_headings.clear();
-    m_verses.clear();
+    m_index = VerseIndex();
     m_ui.combo4->clear();
     m_ui.combo2->clear();
     m_ui.combo3->clear();
@@ -237,10 +238,11 @@ void FrmTxt::loadBook()
     // The book keeps its own sizes; the reading font is applied afterwards when it differs.
     BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
     m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
-    m_headings = SectionRecords::readHeadings(path, fileBook - 1);
-    m_verses = SectionRecords::readVerseIndex(path, fileBook - 1);
-    fillSelector(m_ui.combo4, SelectorEntries::headings(m_headings));
-    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_verses));
+    QList<HeadingRecord> headings = SectionRecords::readHeadings(path, fileBook - 1);
+    QList<VerseIndexRecord> verses = SectionRecords::readVerseIndex(path, fileBook - 1);
+    m_index = VerseIndex(std::move(verses), std::move(headings), m_ui.fulltext->toPlainText());
+    fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
+    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
     m_ui.combo4->setCurrentIndex(-1);
     m_ui.combo2->setCurrentIndex(-1);
     setLoading(false);
@@ -290,7 +292,7 @@ void FrmTxt::fillVerseSelector()
     m_ui.combo3->setEnabled(false);
     m_ui.combo3->clear();
     const int chapter = m_ui.combo2->currentText().toInt();
-    fillSelector(m_ui.combo3, SelectorEntries::verses(m_verses, chapter));
+    fillSelector(m_ui.combo3, SelectorEntries::verses(m_index.verses(), chapter));
     m_ui.combo3->setCurrentIndex(-1);
     m_ui.combo2->setEnabled(true);
     m_ui.combo3->setEnabled(true);
@@ -305,7 +307,7 @@ void FrmTxt::verseChosen()
     showPositionAtTop(position);
     {
         SelectorSyncGuard::Scope sync(m_context.guard);
-        const int heading = PositionRules::headingNumberAt(m_headings, position);
+        const int heading = m_index.headingNumberAt(position);
         if (heading > 0)
             m_ui.combo4->setCurrentIndex(heading - 1);
         else
@@ -322,7 +324,7 @@ void FrmTxt::headingChosen()
     const qint32 position = m_ui.combo4->currentData().toInt();
     showPositionAtTop(position);
     m_ui.combo4->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + m_ui.combo4->currentText());
-    const ChapterVerse place = PositionRules::verseAt(m_verses, position);
+    const ChapterVerse place = m_index.containingVerse(position);
     m_context.position.chapter = place.chapter;
     m_context.position.verse = place.verse;
     {
@@ -379,11 +381,11 @@ void FrmTxt::trackCaret()
     if (m_ui.fulltext->document()->isEmpty())
         return;
 
-    const ChapterVerse place = PositionRules::verseAt(m_verses, position);
+    const ChapterVerse place = m_index.containingVerse(position);
     CurrentTextPosition &current = m_context.position;
     current.chapter = place.chapter;
     current.verse = place.verse;
-    current.heading = PositionRules::headingNumberAt(m_headings, position);
+    current.heading = m_index.headingNumberAt(position);
     {
         SelectorSyncGuard::Scope sync(m_context.guard);
         followChapterAndVerse(place, false);

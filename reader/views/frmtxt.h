@@ -4,7 +4,7 @@
 #include "textsearch.h"
 #include "textviewcontrols.h"
 
-#include "sectionrecords.h"
+#include "verseindex.h"
 
 #include <QList>
 #include <QWidget>
@@ -62,8 +62,8 @@ public:
     void updateNoteIndicator(qint32 first, qint32 last);
     void switchOffAutoScroll();
 
-    const QList<VerseIndexRecord> &verseIndex() const { return m_verses; }
-    const QList<HeadingRecord> &headings() const { return m_headings; }
+    const QList<VerseIndexRecord> &verseIndex() const { return m_index.verses(); }
+    const QList<HeadingRecord> &headings() const { return m_index.headings(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,7 +95,6 @@ private:
     TextViewControls m_ui;
     AutoScroll *m_autoScroll = nullptr;
     SearchField *m_searchField = nullptr;
-    QList<HeadingRecord> m_headings;
-    QList<VerseIndexRecord> m_verses;
+    VerseIndex m_index;
     TextSearch m_search;
 };

@@ -337,7 +337,8 @@ void TestListImportPlan::unwrittenRecordsAreFreeSlots()
     QCOMPARE(plan.recordsRead(), 3);
     QCOMPARE(plan.entryCount(), 2);
     QVERIFY(!plan.table<BookmarkList>()->isUsed(1));
-    QVERIFY(plan.choiceQuestion().text.contains(QStringLiteral("(Einträge:2)")));
+    // The question counts the records read, the free one included.
+    QVERIFY(plan.choiceQuestion().text.contains(QStringLiteral("(Einträge:3)")));
 
     PersistedState state;
     state.bookmarks().set(1, file.at(0));

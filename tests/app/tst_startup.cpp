@@ -19,6 +19,8 @@ private Q_SLOTS:
     void missingUpdateProgramIsIgnored();
     void firstAndLaterStarts();
     void unreadableFilesStillOpenMainWindow();
+    void readingFontIsWrittenAtOnce_data();
+    void readingFontIsWrittenAtOnce();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -140,6 +142,43 @@ void TestStartup::unreadableFilesStillOpenMainWindow()
     QVERIFY(opened);
     QVERIFY(table.isEmpty());
     QVERIFY(sink.messages.isEmpty());
+}
+
+void TestStartup::readingFontIsWrittenAtOnce_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("chosen") << "Liberation Sans" << 14;
+    QTest::newRow("size-only") << "Times New Roman" << 16;
+    QTest::newRow("face-only") << "Liberation Serif" << 10;
+}
+
+void TestStartup::readingFontIsWrittenAtOnce()
+{
+    QFETCH(QString, face);
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    const QString storePath = dir.filePath(QStringLiteral("store.conf"));
+    const auto stored = [&](const char *key) {
+        // A second store reads the file, not the first one's pending changes.
+        SettingsStore file(storePath);
+        return file.get(QStringLiteral("Font"), QString::fromLatin1(key));
+    };
+    ProgramSession session(dir.path(), storePath);
+    session.startupSteps().loadState([](const QString &) {});
+
+    // As the font command sets them, with no event loop and no exit in between.
+    session.state().setReadingFontName(face);
+    session.state().setReadingFontSize(size);
+    QCOMPARE(stored("FontName"), face);
+    QCOMPARE(stored("FontSize"), QString::number(size));
+
+    // The standard font is written back as well.
+    session.state().setReadingFontName(PersistedState::defaultReadingFontName());
+    session.state().setReadingFontSize(PersistedState::DefaultReadingFontSize);
+    QCOMPARE(stored("FontName"), QStringLiteral("Times New Roman"));
+    QCOMPARE(stored("FontSize"), QStringLiteral("10"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -5,6 +5,7 @@
 #include "recordingsink.h"
 #include "sectionrecords.h"
 #include "skinfile.h"
+#include "verseindex.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ void TestHostileInput::mutatedDataFiles()
                      header->sections[BtdFormat::kindIndex(kind)][0].crc);
         }
         SectionRecords::readHeadings(path, 0);
-        SectionRecords::chapterAtPosition(SectionRecords::readVerseIndex(path, 0), 5);
+        VerseIndex(SectionRecords::readVerseIndex(path, 0)).chapterAtPosition(5);
         SectionRecords::readPageTable(path, 0, BtdFormat::PagesLarge);
     }
     QVERIFY(readable > 0); // the mutations leave some files intact enough to read
@@ -129,8 +130,13 @@ void TestHostileInput::randomRecordBytes()
         if (SectionRecords::decodeVerseIndex(bytes, &v)) {
             for (const auto &r : v)
                 QVERIFY(r.position >= 0 && r.position <= 0xffffff);
-            const auto cv = SectionRecords::chapterAtPosition(v, qint32(rng.bounded(100000)));
+            const qint32 position = qint32(rng.bounded(100000));
+            const auto cv = VerseIndex(v).chapterAtPosition(position);
             QVERIFY(cv.chapter >= 1 && cv.verse >= 1);
+            // Records in any order and a text that does not fit them: still a verse.
+            const VerseIndex withText(v, {}, QString::fromLatin1(bytes));
+            const qsizetype at = withText.containingRecord(position);
+            QVERIFY(v.isEmpty() ? at == -1 : at >= 0 && at < v.size());
         }
         if (SectionRecords::decodePageTable(bytes, &p)) {
             for (const auto &r : p)

@@ -20,8 +20,6 @@ private Q_SLOTS:
     void roundTrip();
     void readersShowOneMessage_data();
     void readersShowOneMessage();
-    void chapterAtPosition_data();
-    void chapterAtPosition();
     void pageKinds_data();
     void pageKinds();
     void verseText_data();
@@ -154,33 +152,6 @@ void TestSectionRecords::readersShowOneMessage()
         QCOMPARE(sink.messages[0].title, QStringLiteral("Programm"));
         QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
     }
-}
-
-void TestSectionRecords::chapterAtPosition_data()
-{
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<int>("verse");
-    // Records: 1,1 at 10; 1,2 at 20; 2,1 at 30.
-    QTest::newRow("position-0") << 0 << 1 << 1;
-    QTest::newRow("at-first-verse") << 10 << 1 << 1;
-    QTest::newRow("inside-first-verse") << 15 << 1 << 1;
-    QTest::newRow("equal-to-verse-gives-previous") << 20 << 1 << 1;
-    QTest::newRow("just-after-verse-start") << 21 << 1 << 2;
-    QTest::newRow("behind-last-start") << 31 << 2 << 1;
-    QTest::newRow("far-behind") << 100000 << 2 << 1;
-}
-
-void TestSectionRecords::chapterAtPosition()
-{
-    QFETCH(int, position);
-    QFETCH(int, chapter);
-    QFETCH(int, verse);
-    const QList<VerseIndexRecord> records = {{1, 1, 10}, {1, 2, 20}, {2, 1, 30}};
-    QCOMPARE(SectionRecords::chapterAtPosition(records, position), (ChapterVerse{chapter, verse}));
-    QCOMPARE(SectionRecords::chapterAtPosition({}, position), (ChapterVerse{1, 1}));
-    // A chapter or verse 0 becomes 1.
-    QCOMPARE(SectionRecords::chapterAtPosition({{0, 0, 0}, {1, 1, 5}}, 3), (ChapterVerse{1, 1}));
 }
 
 void TestSectionRecords::pageKinds_data()

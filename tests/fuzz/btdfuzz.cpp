@@ -3,6 +3,7 @@
 #include "btdformat.h"
 #include "messagesink.h"
 #include "sectionrecords.h"
+#include "verseindex.h"
 
 #include <QFile>
 #include <QString>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             BibleTextFile::readSection(path, book, kind);
     }
     SectionRecords::readHeadings(path, 38);
-    SectionRecords::chapterAtPosition(SectionRecords::readVerseIndex(path, 38), 100);
+    VerseIndex(SectionRecords::readVerseIndex(path, 38)).chapterAtPosition(100);
     SectionRecords::readPageTable(path, 38, BtdFormat::PagesMedium);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "frmnotetextinput.h"
 #include "textcommands.h"
 
+#include "annotationlisting.h"
+
 #include "bookcatalogue.h"
 #include "persistedstateio.h"
 #include "settingsstore.h"
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void bookmark_data();
     void bookmark();
     void bookmarkListFull();
+    void wholeVerseIsListedUnderItself_data();
+    void wholeVerseIsListedUnderItself();
     void markedTextColouredAtOnce();
     void markedTextColouredAfterReopenAndRestart();
     void markedTextListFullIsNotColoured();
@@ -181,6 +185,54 @@ void TestAnnotationMaker::bookmark()
     QCOMPARE(entry.translation, 0);
     QCOMPARE(entry.book, 0);
     QCOMPARE(entry.position, verse + 2);
+}
+
+void TestAnnotationMaker::wholeVerseIsListedUnderItself_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<bool>("fromChapterTitle");
+
+    QTest::newRow("bookmark-first-verse-of-chapter") << "bookmark" << 2 << 1 << false;
+    QTest::newRow("bookmark-inside-chapter") << "bookmark" << 1 << 3 << false;
+    QTest::newRow("marked-first-verse-of-chapter") << "marked" << 2 << 1 << false;
+    QTest::newRow("note-first-verse-of-chapter") << "note" << 2 << 1 << false;
+    QTest::newRow("note-inside-chapter") << "note" << 1 << 4 << false;
+    QTest::newRow("bookmark-from-chapter-title") << "bookmark" << 2 << 1 << true;
+}
+
+void TestAnnotationMaker::wholeVerseIsListedUnderItself()
+{
+    // A triple-click or a drag from the verse number selects from the number on.
+    QFETCH(QString, kind);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(bool, fromChapterTitle);
+    const int start = versePosition(m_view, chapter, verse);
+    const QTextBlock block = m_view->textControl()->document()->findBlock(start);
+    const int end = block.position() + block.length() - 1;
+    // Or from the "Kapitel N" line above it.
+    select(fromChapterTitle ? block.previous().position() : start, end);
+    useInput(QStringLiteral("Ganzer Vers"));
+    TextCommands &commands = m_harness->views->commands();
+    const AnnotationListing listing = AnnotationListing::forTable(m_table);
+    QString line;
+    // List lines align chapter and verse in columns; a note's passage does not.
+    QString expected = QStringLiteral("1.Mose %1,%2").arg(chapter, 3).arg(verse, 2);
+    if (kind == QLatin1String("bookmark")) {
+        commands.MakeBookmark();
+        line = listing.lines(m_state->bookmarks()).value(0).text;
+    } else if (kind == QLatin1String("marked")) {
+        commands.MakeMarkedText();
+        line = listing.lines(m_state->markedTexts()).value(0).text;
+    } else {
+        commands.MakeNote();
+        QVERIFY(m_state->notes().isUsed(0));
+        line = listing.notePassage(m_state->notes().at(0));
+        expected = QStringLiteral("1.Mose %1,%2").arg(chapter).arg(verse);
+    }
+    QVERIFY2(line.contains(expected), qPrintable(line));
 }
 
 void TestAnnotationMaker::bookmarkListFull()

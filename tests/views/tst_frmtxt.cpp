@@ -43,6 +43,8 @@ private Q_SLOTS:
     void translationChangeKeepsPlace();
     void slotsAreReused();
     void contextMenuNamesChapter();
+    void chapterTitleNamesItsChapter_data();
+    void chapterTitleNamesItsChapter();
     void passageIsSelected();
     void quickMenusAndBookView();
     void worldEnglishBible();
@@ -246,7 +248,8 @@ void TestFrmTxt::headingMovesSelectorsWithoutSecondJump_data()
     // The heading record points at the heading; the verse record before it contains it.
     QTest::newRow("mid-chapter-heading") << 1 << 0 << 2;
     QTest::newRow("heading-before-first-verse") << 0 << 0 << 0;
-    QTest::newRow("heading-above-chapter-3") << 2 << 1 << 2;
+    // A heading under a "Kapitel N" line opens that chapter, not the verse before it.
+    QTest::newRow("heading-above-chapter-3") << 2 << 2 << 0;
 }
 
 void TestFrmTxt::headingMovesSelectorsWithoutSecondJump()
@@ -437,6 +440,52 @@ void TestFrmTxt::contextMenuNamesChapter()
     QVERIFY(!m_harness->menu->isVisible());
     view->findChild<QToolButton *>(QStringLiteral("QuickmenuText"))->click();
     QVERIFY(m_harness->menu->isVisible());
+    m_harness->menu->hide();
+}
+
+void TestFrmTxt::chapterTitleNamesItsChapter_data()
+{
+    QTest::addColumn<int>("chapter"); // of the verse the caret is placed by
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<int>("linesAbove"); // how many lines above that verse
+    QTest::addColumn<int>("offset");     // characters into that line; -1: its end
+    QTest::addColumn<int>("namedChapter");
+    QTest::addColumn<int>("namedVerse");
+
+    QTest::newRow("chapter-title-line") << 2 << 1 << 1 << 3 << 2 << 1;
+    QTest::newRow("chapter-title-start") << 2 << 1 << 1 << 0 << 2 << 1;
+    QTest::newRow("chapter-title-above-heading") << 3 << 1 << 2 << 0 << 3 << 1;
+    QTest::newRow("heading-under-chapter-title") << 3 << 1 << 1 << 4 << 3 << 1;
+    QTest::newRow("verse-own-start") << 2 << 2 << 0 << 0 << 2 << 2;
+    QTest::newRow("end-of-last-verse-before-title") << 2 << 1 << 2 << -1 << 1 << 5;
+}
+
+void TestFrmTxt::chapterTitleNamesItsChapter()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(int, linesAbove);
+    QFETCH(int, offset);
+    QFETCH(int, namedChapter);
+    QFETCH(int, namedVerse);
+    FrmTxt *view = m_harness->open(0, 0, 0, 0);
+    QTextEdit *text = view->textControl();
+    QTextBlock line = text->document()->findBlock(versePosition(view, chapter, verse));
+    for (int i = 0; i < linesAbove; ++i)
+        line = line.previous();
+    const int position = line.position() + (offset < 0 ? line.length() - 1 : offset);
+    QTextCursor at(text->document());
+    at.setPosition(position);
+    text->setTextCursor(at);
+    QTest::keyRelease(text, Qt::Key_Shift);
+    const CurrentTextPosition &current = m_harness->views->context().position;
+    QCOMPARE(current.chapter, namedChapter);
+    QCOMPARE(current.verse, namedVerse);
+    QCOMPARE(combo(view, "Combo2")->currentIndex(), namedChapter - 1);
+
+    QTest::mouseClick(text->viewport(), Qt::RightButton, {}, text->cursorRect(at).center());
+    QAction *caps = m_harness->views->commands().item(QStringLiteral("mnuCapsIsRead"));
+    QCOMPARE(caps->text(), TextCommands::capsIsReadCaption(namedChapter));
     m_harness->menu->hide();
 }
 

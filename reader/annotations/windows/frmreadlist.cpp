@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -110,7 +111,13 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     });
     connect(m_buttons[0], &QPushButton::clicked, this, &FrmReadList::chooseAtRandom);
     connect(m_buttons[1], &QPushButton::clicked, this, &FrmReadList::clearList);
-    connect(m_buttons[2], &QPushButton::clicked, this, &QWidget::close);
+    // The child-window frame closes with the list; closing the list alone left an empty frame.
+    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->close();
+        else
+            close();
+    });
 
     setFixedSize(616, 398);
     showPage(0);

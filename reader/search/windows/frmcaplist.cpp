@@ -4,6 +4,7 @@
 #include "searchscopes.h"
 
 #include "bookcatalogue.h"
+#include "fulltitles.h"
 #include "messagesink.h"
 #include "sectionrecords.h"
 #include "toolboxpictures.h"
@@ -112,7 +113,9 @@ void FrmCapList::buildControls()
     upper->addLayout(selectors);
 
     m_list1 = named(new QListWidget(m_frame1), QStringLiteral("List1"));
-    m_list1->setUniformItemSizes(true);
+    // Item sizes of their own: with uniform ones the first line sets the width, longer
+    // headings are cut and no horizontal scroll bar appears.
+    m_list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list1->setCursor(Qt::PointingHandCursor);
     upper->addWidget(m_list1, 1);
 
@@ -156,6 +159,10 @@ void FrmCapList::buildControls()
     open->addWidget(m_command3[3]);
     open->addStretch();
     lower->addLayout(open, 1, 1);
+    // The search part takes exactly what the window grows by, so the heading list above
+    // keeps its rows.
+    m_frame2->setFixedHeight((ExpandedTwips - CollapsedTwips) / FixedWindow::TwipsPerPixel -
+                             layout->spacing());
     layout->addWidget(m_frame2);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_combo1, m_combo2})
@@ -189,6 +196,7 @@ void FrmCapList::loadControls()
     m_combo1->setCurrentIndex(-1);
     for (const auto &item : m_translations.selectorItems())
         m_combo2->addItem(item.title, item.slot);
+    FullTitles::show(m_combo2, false);
     if (m_combo2->count() > 0)
         m_combo2->setCurrentIndex(0);
     updateOpeners();

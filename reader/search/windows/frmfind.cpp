@@ -6,6 +6,7 @@
 
 #include "biblesearch.h"
 #include "bookcatalogue.h"
+#include "fulltitles.h"
 #include "persistedstate.h"
 #include "searchfield.h"
 #include "searchmatch.h"
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -89,6 +91,9 @@ void FrmFind::buildControls()
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->setMaxVisibleItems(10);
+    // A long text from the history scrolls in the field instead of widening it.
+    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo1->setMinimumContentsLength(12);
     m_combo1->lineEdit()->setMaxLength(MaxSearchLength);
     m_combo1->lineEdit()->setPlaceholderText(QStringLiteral("Suchende Text"));
     left->addWidget(m_combo1);
@@ -228,6 +233,7 @@ void FrmFind::loadControls()
 {
     for (const auto &item : m_translations.selectorItems())
         m_combo3->addItem(item.title, item.slot);
+    FullTitles::show(m_combo3, false);
     if (m_combo3->count() > 0)
         m_combo3->setCurrentIndex(0);
     if (m_combo1->count() == 0)
@@ -239,6 +245,9 @@ void FrmFind::loadControls()
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    // The longest book name shows whole; the left part takes what is left.
+    m_list1->setMinimumWidth(m_list1->sizeHintForColumn(0) + 2 * m_list1->frameWidth() +
+                             m_list1->verticalScrollBar()->sizeHint().width());
     for (const SearchScopes::Scope &preset : SearchScopes::findPresets())
         m_combo2->addItem(preset.label());
     m_combo2->setCurrentIndex(SearchScopes::NoBooksPreset);

@@ -1,11 +1,8 @@
 #include "bookpages.h"
 
-#include "positionrules.h"
-
 #include <algorithm>
 
-void BookPages::setTables(const QList<PageBreakRecord> &pages,
-                          const QList<VerseIndexRecord> &verses)
+void BookPages::setTables(const QList<PageBreakRecord> &pages, const VerseIndex &verses)
 {
     m_pages = pages;
     m_verses = verses;
@@ -37,11 +34,11 @@ int BookPages::spreadAt(qint32 position) const
 
 ChapterVerse BookPages::verseFrom(qint32 position) const
 {
-    for (const VerseIndexRecord &r : m_verses) {
-        if (r.position >= position)
-            return {r.chapter, r.verse};
-    }
-    return {0, 0};
+    const qsizetype at = m_verses.firstRecordFrom(position);
+    if (at < 0)
+        return {0, 0};
+    const VerseIndexRecord &r = m_verses.verses()[at];
+    return {r.chapter, r.verse};
 }
 
 qint32 BookPages::spreadEnd(int leftPage) const
@@ -59,9 +56,10 @@ BookPages::Labels BookPages::labels(int leftPage, const QString &shortName) cons
     const auto place = [&](const VerseIndexRecord &r) {
         return QStringLiteral("%1 %2.%3").arg(shortName).arg(r.chapter).arg(r.verse);
     };
-    const qsizetype at = PositionRules::verseRecordIndex(m_verses, page(leftPage).position);
+    const QList<VerseIndexRecord> &verses = m_verses.verses();
+    const qsizetype at = m_verses.containingRecord(page(leftPage).position);
     if (at >= 0) {
-        const VerseIndexRecord &r = m_verses[at];
+        const VerseIndexRecord &r = verses[at];
         labels.leftPlace = {r.chapter, r.verse};
         labels.left = leftPage == 1 ? QStringLiteral("[1]")
                                     : QStringLiteral("<< %1 [%2]").arg(place(r)).arg(leftPage);
@@ -70,12 +68,9 @@ BookPages::Labels BookPages::labels(int leftPage, const QString &shortName) cons
     if (right == pageCount()) {
         labels.right = QStringLiteral("[%1]").arg(right);
     } else if (right < pageCount()) {
-        const qint32 next = page(right + 1).position;
-        const auto r =
-            std::find_if(m_verses.cbegin(), m_verses.cend(),
-                         [next](const VerseIndexRecord &v) { return v.position > next; });
-        if (r != m_verses.cend())
-            labels.right = QStringLiteral("%1 >> [%2]").arg(place(*r)).arg(right);
+        const qsizetype next = m_verses.firstRecordAfter(page(right + 1).position);
+        if (next >= 0)
+            labels.right = QStringLiteral("%1 >> [%2]").arg(place(verses[next])).arg(right);
     }
     if (labels.left.isEmpty())
         labels.left = QStringLiteral("<< [%1]").arg(leftPage);
@@ -86,7 +81,7 @@ BookPages::Labels BookPages::labels(int leftPage, const QString &shortName) cons
 
 QString BookPages::bookSummary(int headingCount) const
 {
-    const int chapters = m_verses.isEmpty() ? 0 : m_verses.last().chapter;
+    const int chapters = m_verses.isEmpty() ? 0 : m_verses.verses().last().chapter;
     const int pages = m_pages.isEmpty() ? 0 : m_pages.last().page;
     return QStringLiteral("%1 Kapitel, %2 Überschriften, %3 Seiten")
         .arg(chapters)

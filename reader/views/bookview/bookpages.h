@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sectionrecords.h"
+#include "verseindex.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,7 @@ public:
         ChapterVerse leftPlace{0, 0}; // of the verse record holding the left page's start
     };
 
-    void setTables(const QList<PageBreakRecord> &pages, const QList<VerseIndexRecord> &verses);
+    void setTables(const QList<PageBreakRecord> &pages, const VerseIndex &verses);
     int pageCount() const { return int(m_pages.size()); }
     const PageBreakRecord &page(int number) const { return m_pages[number - 1]; }
 
@@ -38,5 +39,5 @@ public:
 
 private:
     QList<PageBreakRecord> m_pages;
-    QList<VerseIndexRecord> m_verses;
+    VerseIndex m_verses;
 };

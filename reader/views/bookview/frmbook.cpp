@@ -4,9 +4,9 @@
 #include "bookart.h"
 #include "bookskins.h"
 #include "bookwindow.h"
+#include "fulltitles.h"
 #include "noteindicator.h"
 #include "pagebox.h"
-#include "positionrules.h"
 #include "registerpanel.h"
 #include "searchfield.h"
 #include "selectorentries.h"
@@ -48,10 +48,6 @@ QString rangeOf(const QComboBox *selector)
            selector->itemText(selector->count() - 1);
 }
 
-QString colourSheet(const QColor &colour)
-{
-    return QStringLiteral("color: %1;").arg(colour.name());
-}
 
 } // namespace
 
@@ -124,6 +120,7 @@ void FrmBook::loadControls()
     m_guard.clear();
     for (const auto &item : m_translations.selectorItems())
         m_ui.combo6->addItem(item.title, item.slot);
+    FullTitles::show(m_ui.combo6, true);
     m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
@@ -238,8 +235,7 @@ void FrmBook::loadBook()
           static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
         w->hide();
     setControlsEnabled(false);
-    m_headings.clear();
-    m_verses.clear();
+    m_index = VerseIndex();
     m_pages.setTables({}, {});
     m_ui.combo4->clear();
     m_ui.combo2->clear();
@@ -249,11 +245,12 @@ void FrmBook::loadBook()
     const int position = BookCatalogue::fileBookNumber(book) - 1;
     const int kind = m_state.bookFontSize();
     BookText::load(path, position, m_ui.fulltext->document(), kind, false);
-    m_headings = SectionRecords::readHeadings(path, position);
-    m_verses = SectionRecords::readVerseIndex(path, position);
-    m_pages.setTables(SectionRecords::readPageTable(path, position, kind), m_verses);
-    fillSelector(m_ui.combo4, SelectorEntries::headings(m_headings));
-    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_verses));
+    QList<HeadingRecord> headings = SectionRecords::readHeadings(path, position);
+    QList<VerseIndexRecord> verses = SectionRecords::readVerseIndex(path, position);
+    m_index = VerseIndex(std::move(verses), std::move(headings), m_ui.fulltext->toPlainText());
+    m_pages.setTables(SectionRecords::readPageTable(path, position, kind), m_index);
+    fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
+    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
     setControlsEnabled(true);
     colourMarkedTexts();
 
@@ -321,7 +318,7 @@ void FrmBook::turnBy(int delta)
     const PageBreakRecord &left = m_pages.page(p);
     PageBox::copyRange(book, left.position, left.length, m_ui.leftText);
     const BookPages::Labels labels = m_pages.labels(p, BookCatalogue::shortName(book_));
-    if (!m_verses.isEmpty()) {
+    if (!m_index.isEmpty()) {
         m_position.chapter = labels.leftPlace.chapter;
         m_position.verse = labels.leftPlace.verse;
     }
@@ -335,7 +332,7 @@ void FrmBook::turnBy(int delta)
     m_ui.rightLabel->setText(labels.right);
     writeIfDifferent(
         BookCatalogue::groupLabel(book_) + QStringLiteral(", ") + BookCatalogue::longName(book_),
-        m_pages.bookSummary(int(m_headings.size())), BookCatalogue::groupColor(book_, true));
+        m_pages.bookSummary(int(m_index.headings().size())), BookCatalogue::groupColor(book_, true));
     updateNoteIndicator(left.position, m_pages.spreadEnd(p));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -347,8 +344,8 @@ void FrmBook::writeIfDifferent(const QString &leftTip, const QString &rightTip,
         m_ui.leftLabel->setToolTip(leftTip);
     if (m_ui.rightLabel->toolTip() != rightTip)
         m_ui.rightLabel->setToolTip(rightTip);
-    const QString sheet = colourSheet(colour);
     for (QLabel *label : {m_ui.leftLabel, m_ui.rightLabel}) {
+        const QString sheet = ownColourSheet(label, colour);
         if (label->styleSheet() != sheet)
             label->setStyleSheet(sheet);
     }
@@ -389,7 +386,7 @@ void FrmBook::fillVerseSelector()
 {
     m_ui.combo3->clear();
     fillSelector(m_ui.combo3,
-                 SelectorEntries::verses(m_verses, m_ui.combo2->currentText().toInt()));
+                 SelectorEntries::verses(m_index.verses(), m_ui.combo2->currentText().toInt()));
     m_ui.combo3->setCurrentIndex(-1);
 }
 
@@ -422,7 +419,7 @@ void FrmBook::verseChosen()
     const qint32 position = m_ui.combo3->currentData().toInt();
     {
         SelectorSyncGuard::Scope sync(m_guard);
-        const int heading = PositionRules::headingNumberAt(m_headings, position);
+        const int heading = m_index.headingNumberAt(position);
         if (heading > 0)
             m_ui.combo4->setCurrentIndex(heading - 1);
         else

@@ -94,8 +94,7 @@ private:
     AutoTurn *m_autoTurn = nullptr;
     RegisterPanel *m_register = nullptr;
     BookPages m_pages;
-    QList<HeadingRecord> m_headings;
-    QList<VerseIndexRecord> m_verses;
+    VerseIndex m_index;
     TextFindState m_findState;
     int m_currentPage = 3;
     int m_translation = 0;

@@ -214,9 +214,10 @@ void RegisterPanel::showContentsPages(bool withList)
         m_contentsShown = true;
         m_view.setControlsEnabled(false);
     }
-    const QString sheet = QStringLiteral("color: %1;").arg(BookCatalogue::contentsColor().name());
+    QLabel *labels[] = {m_ui.leftLabel, m_ui.rightLabel};
     for (int i = 0; i < 2; ++i)
-        setLabel(i, QStringLiteral("Inhalt"), QString(), sheet);
+        setLabel(i, QStringLiteral("Inhalt"), QString(),
+                 ownColourSheet(labels[i], BookCatalogue::contentsColor()));
     m_view.switchOffAutoTurn();
 }
 

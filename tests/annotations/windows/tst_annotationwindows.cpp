@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void installRegistersCommands();
     void noteSymbolOpensNoteList();
     void showingPassageMinimisesList();
+    void readingListCloseButtonClosesItsFrame();
 
 private:
     QTemporaryDir m_dir;
@@ -170,6 +172,27 @@ void TestAnnotationWindows::showingPassageMinimisesList()
     QCOMPARE(view->translationSlot(), 1);
     QCOMPARE(view->textControl()->textCursor().selectionStart(), 40);
     QTRY_VERIFY(listFrame->isMinimized());
+}
+
+// "Schliessen" closes the whole child window; opening the list again gives a full window.
+void TestAnnotationWindows::readingListCloseButtonClosesItsFrame()
+{
+    ViewFixture::Harness harness(*m_state, m_table);
+    AnnotationWindows windows(harness.area, m_fixture->context);
+    using Window = AnnotationWindows::Window;
+    QWidget *list = windows.open(Window::ReadingList);
+    QCOMPARE(harness.area->subWindowList().size(), 1);
+    auto *close = list->findChild<QPushButton *>(QStringLiteral("Command1_2"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Schliessen"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_COMPARE(harness.area->subWindowList().size(), 0);
+    QTRY_VERIFY(!windows.window(Window::ReadingList));
+
+    QWidget *again = windows.open(Window::ReadingList);
+    QVERIFY(again && again != list);
+    QVERIFY(again->isVisible());
+    QCOMPARE(harness.area->subWindowList().size(), 1);
 }
 
 QTEST_MAIN(TestAnnotationWindows)

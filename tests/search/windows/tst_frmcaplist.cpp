@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void findByBeginning();
     void searchInList();
     void searchPartShownAndHidden();
+    void headingRowsKeptWithSearchPart();
+    void longHeadingsScrollSideways();
     void quickMenu();
     void oneInstance();
 
@@ -341,6 +345,39 @@ void TestFrmCapList::searchPartShownAndHidden()
     QTest::mouseClick(check, Qt::LeftButton);
     QCOMPARE(frame->height(), low);
     QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height() <= m_list->height());
+}
+
+void TestFrmCapList::headingRowsKeptWithSearchPart()
+{
+    auto *list = child<QListWidget>("List1");
+    child<QComboBox>("Combo1")->setCurrentIndex(66); // "Alles"
+    QVERIFY(list->count() > 0);
+    m_list->layout()->activate();
+    const int rows = list->viewport()->height();
+    QVERIFY(rows >= 5 * list->sizeHintForRow(0));
+
+    QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
+    m_list->layout()->activate();
+    // The window grows by the search part: the heading list keeps every row it had.
+    QCOMPARE(list->viewport()->height(), rows);
+    QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
+    m_list->layout()->activate();
+    QCOMPARE(list->viewport()->height(), rows);
+}
+
+void TestFrmCapList::longHeadingsScrollSideways()
+{
+    auto *list = child<QListWidget>("List1");
+    child<QComboBox>("Combo1")->setCurrentIndex(0);
+    QVERIFY(list->count() > 0);
+    // A heading wider than the list, after short ones.
+    list->addItem(QStringLiteral("Die Erschaffung von Himmel und Erde und alles was darin ist, "
+                                 "und der siebente Tag, an dem Gott ruhte"));
+    QCoreApplication::processEvents();
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(list->count() - 1)->text()) >
+            list->viewport()->width());
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 void TestFrmCapList::quickMenu()

@@ -25,7 +25,7 @@ QList<VerseIndexRecord> versesOf(int count)
 BookPages book(int pageCount)
 {
     BookPages pages;
-    pages.setTables(pagesOf(pageCount), versesOf(pageCount * 2));
+    pages.setTables(pagesOf(pageCount), VerseIndex(versesOf(pageCount * 2)));
     return pages;
 }
 
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void bookSummary()
     {
         BookPages pages;
-        pages.setTables(pagesOf(7), {{1, 1, 0}, {2, 1, 10}, {3, 4, 20}});
+        pages.setTables(pagesOf(7), VerseIndex({{1, 1, 0}, {2, 1, 10}, {3, 4, 20}}));
         QCOMPARE(pages.bookSummary(5), QStringLiteral("3 Kapitel, 5 Überschriften, 7 Seiten"));
     }
 };

@@ -1,7 +1,9 @@
 #include "viewfixture.h"
 
 #include "bookviews.h"
+#include "bookart.h"
 #include "frmbook.h"
+#include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
 
@@ -9,7 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -118,6 +122,118 @@ private Q_SLOTS:
         QVERIFY(text);
         QCOMPARE(text->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText().toInt(),
                  m_books->position().chapter);
+    }
+
+    // However the book view is reached over a maximised text view, it keeps its size, place
+    // and outline, and its control bar stays whole.
+    void bookKeepsItsShapeOverMaximisedTextView_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("menu-command") << 0;
+        QTest::newRow("text-view-goto") << 1;
+        QTest::newRow("window-list") << 2;
+    }
+
+    void bookKeepsItsShapeOverMaximisedTextView()
+    {
+        QFETCH(int, way);
+        QMdiArea *area = m_frame->mdiArea();
+        if (way == 2)
+            m_books->OpenBookViewAt(0, 0, 1, 0, -1);
+        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        QVERIFY(textFrame);
+        textFrame->showMaximized();
+        area->setActiveSubWindow(textFrame);
+        QVERIFY(textFrame->isMaximized());
+        switch (way) {
+        case 0:
+            m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+            break;
+        case 1:
+            m_textViews->hooks().openBookViewAt(0, 0, 1, 0);
+            break;
+        case 2:
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
+            break;
+        }
+        QCoreApplication::processEvents();
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QCOMPARE(area->activeSubWindow(), book);
+        QVERIFY(!book->isMaximized());
+        QCOMPARE(book->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(view->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        const QRect bar = view->controls().frame1->geometry();
+        QVERIFY(view->rect().contains(bar));
+        QVERIFY(book->mask().contains(bar.center()));
+        QCOMPARE(book->mask(), view->outline());
+    }
+
+    // Minimised, the frameless book still leaves a bar to find it by; restored, it is the
+    // book again.
+    void minimisedBookLeavesABar()
+    {
+        m_books->OpenBookViewAt(0, 0, 1, 0, -1);
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        book->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(book->isMinimized());
+        QVERIFY(book->isVisible());
+        QVERIFY2(book->height() >= 16 && book->width() >= 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(book->width()).arg(book->height())));
+        QVERIFY(m_frame->mdiArea()->viewport()->rect().contains(book->geometry()));
+        QVERIFY(book->mask().isEmpty() || book->mask().contains(book->rect().center()));
+        book->showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!book->isMinimized());
+        QCOMPARE(book->size(), QSize(BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(book->mask(), view->outline());
+        QVERIFY(view->isVisible());
+    }
+
+    // Tabs that move to the other edge leave no picture of themselves on the window behind.
+    void registerTabsLeaveNoGhosts()
+    {
+        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        textFrame->setGeometry(0, 0, 900, 640);
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QWidget *art = view->bookRegister().art();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        const auto mainTab = [](int tab, bool left) {
+            return QPoint(left ? 16 : 653, 8 + 61 * (tab - 1) + 30);
+        };
+        // Right tabs 3, 7, then back through the left tabs: every move changes both edges.
+        const QList<QPair<int, bool>> clicks = {{3, false}, {7, false}, {5, true},
+                                                {2, true},  {6, false}, {1, true}};
+        for (const auto &[tab, left] : clicks) {
+            QTest::mouseClick(art, Qt::LeftButton, {}, mainTab(tab, left));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+            const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+            const QImage fresh = m_frame->grab().toImage().convertToFormat(shown.format());
+            QCOMPARE(shown.size(), fresh.size());
+            const QPoint origin = book->mapTo(m_frame.get(), QPoint(0, 0));
+            const QRegion outside =
+                QRegion(book->rect()).subtracted(book->mask()).translated(origin);
+            int ghosts = 0;
+            for (const QRect &r : outside) {
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        ghosts += shown.pixel(x, y) != fresh.pixel(x, y);
+            }
+            QVERIFY2(ghosts == 0, qPrintable(QStringLiteral("tab %1 %2: %3 pixels left behind")
+                                                 .arg(tab)
+                                                 .arg(left ? "links" : "rechts")
+                                                 .arg(ghosts)));
+        }
     }
 
 private:

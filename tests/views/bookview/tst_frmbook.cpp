@@ -5,6 +5,7 @@
 #include "frmbook.h"
 #include "selectorsyncguard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -263,6 +265,28 @@ private Q_SLOTS:
         QCOMPARE(view.controls().leftLabel->toolTip(),
                  BookCatalogue::groupLabel(0) + QStringLiteral(", ") + BookCatalogue::longName(0));
         QCOMPARE(view.windowTitle(), BookCatalogue::shortName(0));
+    }
+
+    // The labels take their book group's colour; their tooltips keep the tooltip colours.
+    void labelTooltipsKeepTheirColours()
+    {
+        FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 0);
+        const QColor tipText = QToolTip::palette().color(QPalette::ToolTipText);
+        for (QLabel *label : {view.controls().leftLabel, view.controls().rightLabel}) {
+            QVERIFY(!label->toolTip().isEmpty());
+            QCOMPARE(label->palette().color(QPalette::WindowText),
+                     BookCatalogue::groupColor(0, true));
+            QToolTip::showText(label->mapToGlobal(QPoint(4, 4)), label->toolTip(), label);
+            QWidget *tip = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                    tip = w;
+            }
+            QVERIFY(tip);
+            tip->ensurePolished();
+            QCOMPARE(tip->palette().color(QPalette::WindowText), tipText);
+            QToolTip::hideText();
+        }
     }
 
     void chapterChoiceShowsItsPage()

@@ -1,18 +1,13 @@
-#include "positionrules.h"
 #include "selectorentries.h"
 
 #include <QTest>
 
-// R1 and R2 and the selector entries made from a book's records.
-class TestPositionRules : public QObject
+// The selector entries made from a book's records.
+class TestSelectorEntries : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void verseAt_data();
-    void verseAt();
-    void headingNumberAt_data();
-    void headingNumberAt();
     void chapters_data();
     void chapters();
     void verses_data();
@@ -39,55 +34,7 @@ Records book()
 
 Q_DECLARE_METATYPE(Records)
 
-void TestPositionRules::verseAt_data()
-{
-    QTest::addColumn<Records>("records");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<int>("verse");
-
-    QTest::newRow("before-first-record-takes-first") << book() << 3 << 1 << 1;
-    QTest::newRow("inside-chapter-0-reports-1-1") << book() << 15 << 1 << 1;
-    QTest::newRow("exactly-at-record") << book() << 40 << 1 << 2;
-    QTest::newRow("just-before-record") << book() << 39 << 1 << 1;
-    QTest::newRow("inside-last-verse") << book() << 500 << 2 << 2;
-    QTest::newRow("no-records") << Records{} << 5 << 1 << 1;
-    const Records single{rec(3, 7, 0)};
-    QTest::newRow("single-record") << single << 0 << 3 << 7;
-}
-
-void TestPositionRules::verseAt()
-{
-    QFETCH(Records, records);
-    QFETCH(int, position);
-    QFETCH(int, chapter);
-    QFETCH(int, verse);
-    QCOMPARE(PositionRules::verseAt(records, position), (ChapterVerse{chapter, verse}));
-}
-
-void TestPositionRules::headingNumberAt_data()
-{
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("number");
-
-    QTest::newRow("before-first-heading") << 5 << 0;
-    QTest::newRow("at-first-heading-not-yet-inside") << 12 << 0;
-    QTest::newRow("one-after-first-heading") << 13 << 1;
-    QTest::newRow("between") << 50 << 1;
-    QTest::newRow("after-last-heading") << 1000 << 3;
-}
-
-void TestPositionRules::headingNumberAt()
-{
-    QFETCH(int, position);
-    QFETCH(int, number);
-    const QList<HeadingRecord> headings{
-        {QStringLiteral("A"), 12}, {QStringLiteral("B"), 70}, {QStringLiteral("C"), 90}};
-    QCOMPARE(PositionRules::headingNumberAt(headings, position), number);
-    QCOMPARE(PositionRules::headingNumberAt({}, position), 0);
-}
-
-void TestPositionRules::chapters_data()
+void TestSelectorEntries::chapters_data()
 {
     QTest::addColumn<Records>("records");
     QTest::addColumn<QStringList>("texts");
@@ -103,7 +50,7 @@ void TestPositionRules::chapters_data()
         << Records{rec(150, 1, 7)} << QStringList{"150"} << QList<int>{7};
 }
 
-void TestPositionRules::chapters()
+void TestSelectorEntries::chapters()
 {
     QFETCH(Records, records);
     QFETCH(QStringList, texts);
@@ -116,7 +63,7 @@ void TestPositionRules::chapters()
     }
 }
 
-void TestPositionRules::verses_data()
+void TestSelectorEntries::verses_data()
 {
     QTest::addColumn<Records>("records");
     QTest::addColumn<int>("chapter");
@@ -132,7 +79,7 @@ void TestPositionRules::verses_data()
                                           << QStringList{"1", "2", "3"} << QList<int>{0, 4, 8};
 }
 
-void TestPositionRules::verses()
+void TestSelectorEntries::verses()
 {
     QFETCH(Records, records);
     QFETCH(int, chapter);
@@ -146,12 +93,12 @@ void TestPositionRules::verses()
     }
 }
 
-void TestPositionRules::headingsAreTrimmed()
+void TestSelectorEntries::headingsAreTrimmed()
 {
     const QList<HeadingRecord> records{{QStringLiteral("  Die Schöpfung      "), 3}};
     QCOMPARE(SelectorEntries::headings(records),
              (QList<SelectorEntry>{{QStringLiteral("Die Schöpfung"), 3}}));
 }
 
-QTEST_GUILESS_MAIN(TestPositionRules)
-#include "tst_positionrules.moc"
+QTEST_GUILESS_MAIN(TestSelectorEntries)
+#include "tst_selectorentries.moc"
