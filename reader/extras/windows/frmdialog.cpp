@@ -38,6 +38,9 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
     QFont closeFont = m_lblClose->font();
     closeFont.setBold(true);
     m_lblClose->setFont(closeFont);
+    QPalette light = m_lblClose->palette();
+    light.setColor(QPalette::WindowText, QColor(255, 244, 220));
+    m_lblClose->setPalette(light);
     m_lblClose->setGeometry(width() - 26, 6, 20, 20);
     m_lblClose->installEventFilter(this);
 

@@ -149,11 +149,9 @@ void FrmRegister::showSelected()
     m_richTextBox1->ensureCursorVisible();
     if (!span)
         return;
+    // The caret at the verse's start, coming from below, puts the verse at the top.
     cursor.setPosition(std::min(span->start + span->length, length));
-    m_richTextBox1->setTextCursor(cursor);
-    m_richTextBox1->ensureCursorVisible();
-    cursor.setPosition(std::min(span->start, length));
-    cursor.setPosition(std::min(span->start + span->length, length), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(span->start, length), QTextCursor::KeepAnchor);
     m_richTextBox1->setTextCursor(cursor);
     m_richTextBox1->ensureCursorVisible();
 }
