@@ -1,16 +1,51 @@
 #include "mainwindowsetup.h"
 
 #include "annotationwindows.h"
+#include "bibleregister.h"
 #include "bookviews.h"
+#include "extraswindows.h"
 #include "frmbook.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
+#include "passageopener.h"
 #include "programsession.h"
+#include "referencewindows.h"
 #include "searchwindows.h"
 #include "soundclips.h"
 #include "textviews.h"
 #include "translationtable.h"
 #include "windoweffects.h"
+
+namespace {
+
+// The register opens its verses in the views the main window holds.
+class ViewOpener : public QObject, public PassageOpener
+{
+public:
+    ViewOpener(MDIFrm &frame, TextViews &textViews, BookViews &bookViews)
+        : QObject(&frame)
+        , m_frame(frame)
+        , m_textViews(textViews)
+        , m_bookViews(bookViews)
+    {
+    }
+    void openInTextView(int slot, int book, int chapterEntry, int verseEntry) override
+    {
+        m_textViews.OpenTextView(slot, book, chapterEntry, verseEntry, -1);
+    }
+    void openInBookView(int slot, int book, int chapterEntry, int verseEntry) override
+    {
+        m_bookViews.OpenBookViewAt(slot, book, chapterEntry, verseEntry, -1);
+    }
+    void applyAfterShowMode(QWidget *window) override { m_frame.ApplyAfterShowMode(window); }
+
+private:
+    MDIFrm &m_frame;
+    TextViews &m_textViews;
+    BookViews &m_bookViews;
+};
+
+} // namespace
 
 std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
 {
@@ -41,6 +76,7 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
     bookViews->hooks().playSound = playSound;
     search->hooks().playSound = playSound;
     search->updateOpeners();
+    QObject::connect(frame.get(), &MDIFrm::alarmRang, sounds, [sounds] { sounds->play(633); });
     annotationWindows->context().openInBookView = [bookViews](int slot, int book,
                                                               qint32 position) {
         bookViews->OpenPassageInBookView(slot, book, position);
@@ -49,6 +85,10 @@ std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
                                                               int verse) {
         bookViews->OpenBookViewAt(slot, book, chapter, verse, -1);
     };
+    auto *opener = new ViewOpener(*frame, *textViews, *bookViews);
+    installReferenceWindows(*frame, session.programFolder(), BibleRegister::instance(),
+                            translations, *opener);
+    installExtrasWindows(*frame, state, session.store(), session.programFolder());
     installWindowEffects(*frame);
     return frame;
 }

@@ -1,5 +1,6 @@
 #include "programsession.h"
 
+#include "bibleregister.h"
 #include "makercontact.h"
 #include "messagesink.h"
 #include "persistedstateio.h"
@@ -48,6 +49,7 @@ Startup::Steps ProgramSession::startupSteps()
                          [this] { SaveReadingFont(m_store, m_state); });
     };
     steps.convertReadingList = [this] { m_state.expandReadingList(); };
+    steps.readBibleRegister = [this] { BibleRegister::instance().load(m_programFolder); };
     steps.markFirstStartDone = [this] {
         m_store.save(FirstTurn, DialogWait, QStringLiteral("FALSE"));
         m_store.sync();
