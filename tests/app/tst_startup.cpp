@@ -19,6 +19,8 @@ private Q_SLOTS:
     void missingUpdateProgramIsIgnored();
     void firstAndLaterStarts();
     void unreadableFilesStillOpenMainWindow();
+    void resetValuesReportedOnce();
+    void resetMessageEmptyForCleanStore();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -139,6 +141,53 @@ void TestStartup::unreadableFilesStillOpenMainWindow()
     QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
     QVERIFY(opened);
     QVERIFY(table.isEmpty());
+    QVERIFY(sink.messages.isEmpty());
+}
+
+void TestStartup::resetValuesReportedOnce()
+{
+    QTemporaryDir dir;
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
+    const QString storePath = dir.filePath(QStringLiteral("store.conf"));
+    {
+        SettingsStore store(storePath);
+        store.save(QStringLiteral("FirstTurn"), QStringLiteral("DialogWait"),
+                   QStringLiteral("FALSE"));
+        store.save(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("32767"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("3"),
+                   QStringLiteral("300"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("4"),
+                   QStringLiteral("x"));
+        QVERIFY(store.sync());
+    }
+    RecordingSink sink;
+    ProgramSession session(dir.path(), storePath);
+    TranslationTable table;
+    Startup::Steps steps = session.startupSteps();
+    Startup startup(dir.path(), table, steps);
+    startup.setPauseScale(0.0);
+    QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+    // Nothing while starting: the report comes once the main window is there.
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(session.state().readingFontSize(), PersistedState::MaxReadingFontSize);
+
+    session.reportResetValues();
+    session.reportResetValues();
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].text,
+             QStringLiteral("Einige gespeicherte Einstellungen waren ungültig und wurden "
+                            "zurückgesetzt:\nFont (1 Wert)\n"
+                            "UserBookmarks.BookIndex (2 Werte)"));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Warning);
+}
+
+void TestStartup::resetMessageEmptyForCleanStore()
+{
+    QVERIFY(ProgramSession::resetMessage({}).isEmpty());
+    QTemporaryDir dir;
+    RecordingSink sink;
+    ProgramSession session(dir.path(), dir.filePath(QStringLiteral("store.conf")));
+    session.reportResetValues();
     QVERIFY(sink.messages.isEmpty());
 }
 
