@@ -124,10 +124,12 @@ void TestStartup::firstAndLaterStarts()
 void TestStartup::unreadableFilesStillOpenMainWindow()
 {
     QTemporaryDir dir;
-    QFile junk(dir.filePath(QStringLiteral("kaputt.btd")));
+    // Sorted first, it ends the assignment: the good file after it is not offered.
+    QFile junk(dir.filePath(QStringLiteral("A-kaputt.btd")));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("no data file");
     junk.close();
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
     RecordingSink sink;
     TranslationTable table;
     bool opened = false;
@@ -141,7 +143,13 @@ void TestStartup::unreadableFilesStillOpenMainWindow()
     QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
     QVERIFY(opened);
     QVERIFY(table.isEmpty());
-    QVERIFY(sink.messages.isEmpty());
+    // Named once, not a box for each section a view tries to read.
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].text,
+             QStringLiteral("Die Bibelübersetzung \"%1\" ist beschädigt.\nSie und die "
+                            "Übersetzungen, die nach ihr kommen, werden nicht angeboten.")
+                 .arg(junk.fileName()));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Warning);
 }
 
 void TestStartup::resetValuesReportedOnce()
