@@ -5,6 +5,7 @@
 #include "frmtip.h"
 
 #include "childwindows.h"
+#include "commandids.h"
 #include "mdifrm.h"
 #include "toolboxpictures.h"
 
@@ -76,10 +77,8 @@ ExtrasWindows *installExtrasWindows(MDIFrm &frame, PersistedState &state, Settin
                                     const QString &programFolder)
 {
     auto *windows = new ExtrasWindows(frame, state, store, programFolder);
-    frame.setCommand(QStringLiteral("MnuGoodWord"), [windows] { windows->showGoodWord(); });
-    frame.setCommand(QStringLiteral("MnuTipTrick"), [windows] { windows->showTip(); });
-    frame.setCommand(QStringLiteral("MnuWecker"), [windows] { windows->showAlarm(); });
-    frame.hooks().showGoodWord = [windows] { windows->showGoodWord(); };
-    frame.hooks().showTip = [windows] { windows->showTip(); };
+    frame.commands().set(CommandId::GoodWord, [windows] { windows->showGoodWord(); });
+    frame.commands().set(CommandId::Tips, [windows] { windows->showTip(); });
+    frame.commands().set(CommandId::Alarm, [windows] { windows->showAlarm(); });
     return windows;
 }

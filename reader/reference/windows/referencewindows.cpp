@@ -5,6 +5,7 @@
 #include "frmwse.h"
 
 #include "childwindows.h"
+#include "commandids.h"
 #include "mdifrm.h"
 #include "toolboxpictures.h"
 
@@ -78,8 +79,8 @@ ReferenceWindows *installReferenceWindows(MDIFrm &frame, const QString &programF
 {
     auto *windows = new ReferenceWindows(frame.mdiArea(), programFolder, bibleRegister,
                                          translations, opener, &frame);
-    frame.setCommand(QStringLiteral("mnuWSE"), [windows] { windows->showExplanations(); });
-    frame.setCommand(QStringLiteral("MnuRegister"), [windows] { windows->showRegister(); });
-    frame.setCommand(QStringLiteral("MnuKurzel"), [windows] { windows->showAbbreviations(); });
+    frame.commands().set(CommandId::WordExplanations, [windows] { windows->showExplanations(); });
+    frame.commands().set(CommandId::BibleRegister, [windows] { windows->showRegister(); });
+    frame.commands().set(CommandId::Abbreviations, [windows] { windows->showAbbreviations(); });
     return windows;
 }
