@@ -7,6 +7,9 @@
 #include <memory>
 
 class AnnotationWindows;
+class ExtrasWindows;
+class PassageOpener;
+class ReferenceWindows;
 class BookSkins;
 class BookViews;
 class MDIFrm;
@@ -51,8 +54,8 @@ public:
     QPixmap bookSkinPicture() override;
     void applyAfterShowMode(QWidget *window) override;
     void paintBackground() override {}
-    void showGoodWord() override {}
-    void showTip() override {}
+    void showGoodWord() override;
+    void showTip() override;
     void setupMenus(bool newLook) override;
     void releaseWindowEffects() override;
     bool midiOutputAvailable() override { return false; }
@@ -67,6 +70,9 @@ private:
     SearchWindows *m_searchWindows = nullptr;
     AnnotationWindows *m_annotationWindows = nullptr;
     SoundClips *m_sounds = nullptr;
+    std::unique_ptr<PassageOpener> m_passageOpener;
+    ReferenceWindows *m_referenceWindows = nullptr;
+    ExtrasWindows *m_extrasWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

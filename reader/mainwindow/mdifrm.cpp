@@ -13,6 +13,7 @@
 #include "toolboxpictures.h"
 #include "windowlistmenu.h"
 
+#include "alarmclock.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "persistedstateio.h"
@@ -240,14 +241,19 @@ bool MDIFrm::isAlarmArmed() const
 
 void MDIFrm::checkAlarm(const QTime &now)
 {
-    if (!m_infoBar->isAlarmArmed())
-        return;
-    const AlarmState alarm = m_state.alarm();
-    if (!MainWindowRules::isAlarmDue(alarm, now))
-        return;
-    setAlarmArmed(false);
-    QApplication::beep();
-    Messages::show(alarm.text, QStringLiteral("Wecker"), MessageSink::Icon::Information);
+    AlarmState alarm = m_state.alarm();
+    alarm.armed = m_infoBar->isAlarmArmed();
+    AlarmClock::check(alarm, now, [this](const AlarmState &rung) {
+        setAlarmArmed(false);
+        QApplication::beep();
+        Q_EMIT alarmRang();
+        // The message comes to the front, over whatever the user is doing.
+        if (isMinimized())
+            showMaximized();
+        raise();
+        activateWindow();
+        Messages::show(rung.text, QStringLiteral("Wecker"), MessageSink::Icon::Information);
+    });
 }
 
 void MDIFrm::chooseBookFontSize(qint32 code)

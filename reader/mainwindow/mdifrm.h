@@ -71,6 +71,10 @@ public:
     // Saves everything; runs when the user confirms closing and again at destruction.
     void runExitSequence();
 
+Q_SIGNALS:
+    // The alarm went off, just before its message shows; the system bell may be silent.
+    void alarmRang();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

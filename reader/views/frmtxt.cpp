@@ -231,6 +231,10 @@ void FrmTxt::loadBook()
     if (fileBook < 1 || fileBook > BookCatalogue::BookCount)
         return;
     const QString path = m_context.translations.path(translationSlot());
+    // No translation in use (start-up named a damaged file): every read would only add an
+    // anonymous "Keine Daten !".
+    if (path.isEmpty())
+        return;
     setLoading(true);
     m_index = VerseIndex();
     m_ui.combo4->clear();

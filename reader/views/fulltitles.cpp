@@ -20,8 +20,8 @@ void show(QComboBox *selector, bool ownTip)
     }
     // Room for the item margins, the frame and a scroll bar beside the text.
     const int margins = 4 * dropDown->fontMetrics().averageCharWidth();
-    dropDown->setMinimumWidth(widest + margins + 2 * dropDown->style()->pixelMetric(
-                                                        QStyle::PM_DefaultFrameWidth) +
+    dropDown->setMinimumWidth(widest + margins +
+                              2 * dropDown->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                               dropDown->verticalScrollBar()->sizeHint().width());
     if (ownTip)
         return;

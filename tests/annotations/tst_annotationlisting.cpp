@@ -94,13 +94,19 @@ void TestAnnotationListing::lineBreaksShowAsSpaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("crlf") << "Zeile 1\r\nZeile 2" << "Zeile 1 Zeile 2";
-    QTest::newRow("lf") << "Zeile 1\nZeile 2" << "Zeile 1 Zeile 2";
-    QTest::newRow("cr") << "Zeile 1\rZeile 2" << "Zeile 1 Zeile 2";
-    QTest::newRow("blank-line-between") << "A\r\n\r\nB" << "A B";
+    QTest::newRow("crlf") << "Zeile 1\r\nZeile 2"
+                          << "Zeile 1 Zeile 2";
+    QTest::newRow("lf") << "Zeile 1\nZeile 2"
+                        << "Zeile 1 Zeile 2";
+    QTest::newRow("cr") << "Zeile 1\rZeile 2"
+                        << "Zeile 1 Zeile 2";
+    QTest::newRow("blank-line-between") << "A\r\n\r\nB"
+                                        << "A B";
     QTest::newRow("unicode-separators") << QStringLiteral("A\u2028B\u2029C") << "A B C";
-    QTest::newRow("break-at-end") << "Ende\r\n" << "Ende ";
-    QTest::newRow("no-break") << "Ein Satz" << "Ein Satz";
+    QTest::newRow("break-at-end") << "Ende\r\n"
+                                  << "Ende ";
+    QTest::newRow("no-break") << "Ein Satz"
+                              << "Ein Satz";
 }
 
 void TestAnnotationListing::lineBreaksShowAsSpaces()

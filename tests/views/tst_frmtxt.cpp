@@ -51,6 +51,7 @@ private Q_SLOTS:
     void quickMenusAndBookView();
     void headingMenuJumpsToTheCurrentHeading();
     void worldEnglishBible();
+    void withoutTranslationsNoMessages();
 
 private:
     static void choose(QComboBox *selector, int entry);
@@ -592,6 +593,17 @@ void TestFrmTxt::worldEnglishBible()
     QVERIFY2(line.startsWith(QStringLiteral("3 Adam lived one hundred thirty years")),
              qPrintable(line));
     QVERIFY(m_sink->messages.isEmpty());
+}
+
+void TestFrmTxt::withoutTranslationsNoMessages()
+{
+    // Every translation file damaged: start-up named it; the view adds no anonymous boxes.
+    const TranslationTable none;
+    Harness harness(*m_state, none);
+    FrmTxt *view = harness.open(0, 0, 0, 0);
+    QVERIFY(view);
+    choose(combo(view, "Combo1"), 1);
+    QCOMPARE(m_sink->texts(), QStringList());
 }
 
 QTEST_MAIN(TestFrmTxt)

@@ -113,8 +113,8 @@ void FrmCapList::buildControls()
     upper->addLayout(selectors);
 
     m_list1 = named(new QListWidget(m_frame1), QStringLiteral("List1"));
-    // Item sizes of their own: with uniform ones the first line sets the width, longer
-    // headings are cut and no horizontal scroll bar appears.
+    // Item sizes of their own: with uniform ones a single sampled line sets the width of
+    // all, longer headings are cut and no horizontal scroll bar appears.
     m_list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list1->setCursor(Qt::PointingHandCursor);
     upper->addWidget(m_list1, 1);

@@ -2,6 +2,7 @@
 
 #include "bookart.h"
 #include "frmbook.h"
+#include "toolboxpictures.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -14,6 +15,8 @@ BookWindow::BookWindow(QWidget *parent)
     setObjectName(QStringLiteral("FrmBookWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setContentsMargins(0, 0, 0, 0);
+    // Shown on the caption bar of the minimised book.
+    setWindowIcon(ToolboxPictures::programPicture());
     // The area maximises a window activated while the active one is maximised. The book has
     // one size and shape only: its activation leaves the others as they are. Connected before
     // the area connects its own handler, so it runs first.

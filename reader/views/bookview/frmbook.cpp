@@ -49,7 +49,6 @@ QString rangeOf(const QComboBox *selector)
            selector->itemText(selector->count() - 1);
 }
 
-
 } // namespace
 
 FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
@@ -229,6 +228,10 @@ void FrmBook::loadBook()
 {
     const int book = bookIndex();
     if (book < 0 || m_ui.combo1->count() == 0)
+        return;
+    // No translation in use (start-up named a damaged file): every read would only add an
+    // anonymous "Keine Daten !", and the book stays closed.
+    if (!m_translations.inUse(translationSlot()))
         return;
     switchOffAutoTurn();
     for (QWidget *w :

@@ -364,11 +364,13 @@ void TestFrmCapList::longHeadingsScrollSideways()
     auto *list = child<QListWidget>("List1");
     child<QComboBox>("Combo1")->setCurrentIndex(0);
     QVERIFY(list->count() > 0);
-    // A heading wider than the list, after short ones.
-    list->addItem(QStringLiteral("Die Erschaffung von Himmel und Erde und alles was darin ist, "
-                                 "und der siebente Tag, an dem Gott ruhte"));
+    // A heading wider than the list, between short ones.
+    QVERIFY(list->count() >= 2);
+    list->insertItem(1,
+                     QStringLiteral("Die Erschaffung von Himmel und Erde und alles was darin ist, "
+                                    "und der siebente Tag, an dem Gott ruhte"));
     QCoreApplication::processEvents();
-    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(list->count() - 1)->text()) >
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(1)->text()) >
             list->viewport()->width());
     QVERIFY(list->horizontalScrollBar()->isVisible());
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);

@@ -417,7 +417,8 @@ void TestFrmFind::longBookNamesFit_data()
 
     QTest::newRow("no-history") << QString();
     QTest::newRow("short-search-text") << QStringLiteral("Licht");
-    QTest::newRow("long-search-text") << QStringLiteral("und Gott sprach es werde Licht").repeated(3);
+    QTest::newRow("long-search-text")
+        << QStringLiteral("und Gott sprach es werde Licht").repeated(3);
 }
 
 void TestFrmFind::longBookNamesFit()

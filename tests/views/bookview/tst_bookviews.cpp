@@ -7,6 +7,7 @@
 #include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
+#include "toolboxpictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -161,7 +162,8 @@ private Q_SLOTS:
                               Qt::LeftButton);
             break;
         case 2:
-            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
+            area->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
             break;
         }
         QCoreApplication::processEvents();
@@ -193,6 +195,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 x %2").arg(book->width()).arg(book->height())));
         QVERIFY(m_frame->mdiArea()->viewport()->rect().contains(book->geometry()));
         QVERIFY(book->mask().isEmpty() || book->mask().contains(book->rect().center()));
+        QCOMPARE(book->windowIcon().pixmap(16).toImage(),
+                 ToolboxPictures::programPicture().pixmap(16).toImage());
         book->showNormal();
         QCoreApplication::processEvents();
         QVERIFY(!book->isMinimized());

@@ -352,6 +352,19 @@ private Q_SLOTS:
         QVERIFY(view.controls().frontPage->isVisible());
     }
 
+    void withoutTranslationsABookStaysClosedWithoutMessages()
+    {
+        // Every translation file damaged: the table is empty, but the book list is there.
+        const TranslationTable none;
+        FrmBook &view = make(none, PersistedState::MediumBookFont);
+        QCOMPARE(view.controls().combo6->count(), 0);
+        QVERIFY(view.controls().combo1->count() > 0);
+        view.controls().combo1->setCurrentIndex(0);
+        Q_EMIT view.controls().combo1->activated(0);
+        QCOMPARE(m_sink->texts(), QStringList());
+        QVERIFY(view.controls().frontPage->isVisible());
+    }
+
     void choosingABookOpensTheClosedBook()
     {
         FrmBook &view = make(m_table, PersistedState::MediumBookFont);

@@ -9,10 +9,9 @@
 namespace {
 
 // A book of four paragraphs: a centred chapter title, a verse, the next title and its verse.
-const QStringList Paragraphs = {QStringLiteral("Kapitel 1"),
-                                QStringLiteral("1 Im Anfang war das Wort."),
-                                QStringLiteral("Kapitel 2"),
-                                QStringLiteral("1 Und es ward Licht.")};
+const QStringList Paragraphs = {
+    QStringLiteral("Kapitel 1"), QStringLiteral("1 Im Anfang war das Wort."),
+    QStringLiteral("Kapitel 2"), QStringLiteral("1 Und es ward Licht.")};
 
 void makeBook(QTextDocument &book)
 {
