@@ -4,6 +4,7 @@
 #include "textcommands.h"
 #include "textplacement.h"
 
+#include "messagesink.h"
 #include "translationtable.h"
 
 #include <QCoreApplication>
@@ -59,8 +60,10 @@ FrmTxt *TextViews::OpenTextView(int translationSlot, int bookIndex, int chapterE
 FrmTxt *TextViews::OpenPassageInTextView(int translationSlot, int bookIndex, qint32 position,
                                          int length)
 {
-    const ChapterVerse place =
-        m_context.translations.chapterAtPosition(translationSlot, bookIndex, position);
+    const auto found = m_context.translations.chapterAtPosition(translationSlot, bookIndex, position);
+    if (!found)
+        Messages::show(UserMessage::dataError(found.error()));
+    const ChapterVerse place = found.valueOr({});
     FrmTxt *view = OpenTextView(translationSlot, bookIndex, place.chapter - 1, place.verse - 1, -1);
     FrmTxt *active = activeView();
     if (!view || active != view)

@@ -4,11 +4,10 @@
 
 void UserPrompts::show(const UserMessage &message)
 {
-    if (!message.isEmpty())
-        Messages::show(message.text, message.title, message.icon);
+    Messages::show(message);
 }
 
 bool UserPrompts::ask(const UserMessage &question)
 {
-    return Messages::ask(question.text, question.title, question.icon);
+    return Messages::ask(question);
 }

@@ -5,6 +5,7 @@
 #include "frmbook.h"
 
 #include "mdifrm.h"
+#include "messagesink.h"
 #include "persistedstate.h"
 #include "textviews.h"
 #include "translationtable.h"
@@ -74,8 +75,10 @@ void BookViews::OpenBookViewAt(int translationSlot, int bookIndex, int chapterEn
 
 void BookViews::OpenPassageInBookView(int translationSlot, int bookIndex, qint32 position)
 {
-    const ChapterVerse place =
-        m_translations.chapterAtPosition(translationSlot, bookIndex, position);
+    const auto found = m_translations.chapterAtPosition(translationSlot, bookIndex, position);
+    if (!found)
+        Messages::show(UserMessage::dataError(found.error()));
+    const ChapterVerse place = found.valueOr({});
     OpenBookViewAt(translationSlot, bookIndex, place.chapter - 1, place.verse - 1, -1);
 }
 
