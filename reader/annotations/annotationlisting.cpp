@@ -75,7 +75,18 @@ QString AnnotationListing::formatLine(const QString &title, int book, ChapterVer
     line += u',';
     line += rightAligned(QString::number(chapterVerse.verse), VerseWidth);
     line += u' ';
-    line += text;
+    // A list line is one line: each run of line breaks in the text shows as one space.
+    bool inBreak = false;
+    for (const QChar c : text) {
+        const bool isBreak = c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+                             c == QChar::ParagraphSeparator || c == u'\v' || c == u'\f' ||
+                             c == QChar(0x85);
+        if (!isBreak)
+            line += c;
+        else if (!inBreak)
+            line += u' ';
+        inBreak = isBreak;
+    }
     return line;
 }
 

@@ -43,7 +43,8 @@ public:
     UserMessage choiceQuestion() const;
     UserMessage replaceQuestion() const;
 
-    // Records read from the file and, of these, the entries in use.
+    // Records read from the file (the count the choice question names) and, of these, the
+    // entries in use.
     int recordsRead() const { return m_recordsRead; }
     int entryCount() const;
 

@@ -14,6 +14,9 @@ struct UserMessage
     QString title;
     MessageIcon icon = MessageIcon::Information;
     Buttons buttons = Buttons::Ok;
+    // Set on questions whose Yes replaces or clears a list: Enter then keeps it (No, or
+    // Cancel where there is one).
+    bool defaultKeeps = false;
 
     bool isEmpty() const { return text.isEmpty(); }
 
@@ -34,6 +37,11 @@ struct UserMessage
     static UserMessage dataError(const QString &text)
     {
         return error(text, QStringLiteral("Programm"));
+    }
+    static UserMessage keepingQuestion(const QString &text, const QString &title,
+                                       Buttons buttons = Buttons::YesNo)
+    {
+        return {text, title, MessageIcon::Question, buttons, true};
     }
 
     friend bool operator==(const UserMessage &, const UserMessage &) = default;

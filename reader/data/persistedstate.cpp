@@ -34,12 +34,18 @@ void PersistedState::setBookFontSize(qint32 size)
 
 void PersistedState::setReadingFontName(const QString &name)
 {
+    if (name == m_readingFontName)
+        return;
     assign(m_readingFontName, name);
+    Q_EMIT readingFontChanged();
 }
 
 void PersistedState::setReadingFontSize(int size)
 {
+    if (size == m_readingFontSize)
+        return;
     assign(m_readingFontSize, size);
+    Q_EMIT readingFontChanged();
 }
 
 void PersistedState::setMarkedColor(int color)

@@ -26,3 +26,7 @@ QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
 // Writes every value that is saved at exit, all list slots included, and syncs the store.
 // False when the store could not be written.
 bool SavePersistedState(SettingsStore &store, const PersistedState &state);
+
+// Writes the reading font's name and size together and syncs the store; the font commands
+// keep it at once instead of at exit. False when the store could not be written.
+bool SaveReadingFont(SettingsStore &store, const PersistedState &state);

@@ -38,7 +38,17 @@ void Messages::show(const UserMessage &message)
 
 bool Messages::ask(const UserMessage &question)
 {
+    if (question.defaultKeeps)
+        return askKeeping(question.text, question.title, question.icon);
     return ask(question.text, question.title, question.icon);
+}
+
+bool Messages::askKeeping(const QString &text, const QString &title, MessageSink::Icon icon)
+{
+    if (g_sink)
+        return g_sink->askKeeping(text, title, icon);
+    qWarning().noquote() << title << ":" << text << "(no one to answer: No)";
+    return false;
 }
 
 bool Messages::ask(const QString &text, const QString &title, MessageSink::Icon icon)

@@ -16,6 +16,11 @@ public:
     virtual void show(const QString &text, const QString &title, Icon icon) = 0;
     // A Yes/No question; true for Yes.
     virtual bool ask(const QString &text, const QString &title, Icon icon) = 0;
+    // The same, but Enter answers No: for questions whose Yes gives up the user's data.
+    virtual bool askKeeping(const QString &text, const QString &title, Icon icon)
+    {
+        return ask(text, title, icon);
+    }
 
     // The sink stays owned by the caller; pass nullptr to remove it.
     static void install(MessageSink *sink);
@@ -30,4 +35,7 @@ void show(const UserMessage &message);
 bool ask(const QString &text, const QString &title,
          MessageSink::Icon icon = MessageSink::Icon::Question);
 bool ask(const UserMessage &question);
+// A question whose default answer, No, keeps the user's data.
+bool askKeeping(const QString &text, const QString &title,
+                MessageSink::Icon icon = MessageSink::Icon::Question);
 } // namespace Messages

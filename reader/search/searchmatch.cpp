@@ -5,7 +5,14 @@
 QString SearchMatch::resultLine() const
 {
     return BookCatalogue::abbreviation(bookIndex) + QString::number(chapter) + QLatin1Char(',')
-           + QString::number(verse) + QLatin1String("  ") + verseText;
+           + QString::number(verse) + QLatin1String("  ") + capped(verseText);
+}
+
+QString SearchMatch::capped(const QString &text)
+{
+    if (text.size() <= MaxVerseTextLength)
+        return text;
+    return text.first(MaxVerseTextLength - 1) + QChar(0x2026);
 }
 
 int SearchMatch::itemData() const

@@ -11,26 +11,21 @@ VerseLocator::VerseLocator(const QString &plainText, const QList<VerseIndexRecor
     // The end counts the closing paragraph mark as the document does (characterCount()), so
     // that the last verse keeps its last character.
     m_records.append({0, 0, qint32(plainText.size() + 1)});
-    m_sorted = std::is_sorted(m_records.cbegin(), m_records.cend(),
-                              [](const VerseIndexRecord &a, const VerseIndexRecord &b) {
-                                  return a.position < b.position;
-                              });
+    m_highest.reserve(m_records.size());
+    qint32 highest = m_records.constFirst().position;
+    for (const VerseIndexRecord &r : std::as_const(m_records)) {
+        highest = std::max(highest, r.position);
+        m_highest.append(highest);
+    }
 }
 
 qsizetype VerseLocator::recordAt(qint32 position) const
 {
-    const auto greater = [position](const VerseIndexRecord &r) { return r.position > position; };
-    auto u = m_records.cend();
-    if (m_sorted) {
-        u = std::upper_bound(m_records.cbegin() + 1, m_records.cend(), position,
-                             [](qint32 p, const VerseIndexRecord &r) { return p < r.position; });
-    } else {
-        // A damaged index out of order: only the scan from the front gives the same answer.
-        u = std::find_if(m_records.cbegin() + 1, m_records.cend(), greater);
-    }
-    if (u == m_records.cend())
+    // The first record greater than the position is the first whose running highest is.
+    const auto u = std::upper_bound(m_highest.cbegin() + 1, m_highest.cend(), position);
+    if (u == m_highest.cend())
         return m_records.size() - 1;
-    return (u - m_records.cbegin()) - 1;
+    return (u - m_highest.cbegin()) - 1;
 }
 
 QString VerseLocator::verseText(qsizetype w) const
@@ -42,8 +37,12 @@ QString VerseLocator::verseText(qsizetype w) const
     if (length <= 0 || from < 0)
         return {};
     const qsizetype start = from < 2 ? from : from - 1;
-    QString text = m_text.mid(start, length);
+    // Only what a result line can show is copied, not the rest of a damaged book.
+    const qsizetype max = SearchMatch::MaxVerseTextLength;
+    QString text = m_text.mid(start, std::min<qsizetype>(length, max));
     text.remove(QLatin1Char('\n'));
     text.remove(QLatin1Char('\r'));
+    if (length > max)
+        text = text.first(std::min(text.size(), max - 1)) + QChar(0x2026);
     return text;
 }

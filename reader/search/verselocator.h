@@ -1,5 +1,6 @@
 #pragma once
 
+#include "searchmatch.h"
 #include "sectionrecords.h"
 
 #include <QList>
@@ -25,11 +26,14 @@ public:
 
     // The text of record w: the stretch of the book text that starts one character before w's
     // position (at w's position when that is below 2) and is as long as the distance from w's
-    // position to the next record's, without line feeds and carriage returns.
+    // position to the next record's, without line feeds and carriage returns; cut to
+    // SearchMatch::MaxVerseTextLength characters.
     QString verseText(qsizetype w) const;
 
 private:
     QString m_text;
     QList<VerseIndexRecord> m_records;
-    bool m_sorted = true;
+    // The greatest position of records 0..i: ascending even when the index is out of order,
+    // so the first record beyond a position is found by bisection on any index.
+    QList<qint32> m_highest;
 };

@@ -15,6 +15,8 @@ class TestAnnotationListing : public QObject
 private Q_SLOTS:
     void formatLine_data();
     void formatLine();
+    void lineBreaksShowAsSpaces_data();
+    void lineBreaksShowAsSpaces();
     void listedSlots();
     void bookmarkAndMarkedLinesAreSorted_data();
     void bookmarkAndMarkedLinesAreSorted();
@@ -85,6 +87,41 @@ void TestAnnotationListing::formatLine()
     const QString line = AnnotationListing::formatLine(title, book, {chapter, verse}, text);
     QCOMPARE(line, expected.leftJustified(AnnotationListing::TextColumn + 100));
     QCOMPARE(line.mid(AnnotationListing::TextColumn), text); // the field as stored, full width
+}
+
+void TestAnnotationListing::lineBreaksShowAsSpaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("crlf") << "Zeile 1\r\nZeile 2"
+                          << "Zeile 1 Zeile 2";
+    QTest::newRow("lf") << "Zeile 1\nZeile 2"
+                        << "Zeile 1 Zeile 2";
+    QTest::newRow("cr") << "Zeile 1\rZeile 2"
+                        << "Zeile 1 Zeile 2";
+    QTest::newRow("blank-line-between") << "A\r\n\r\nB"
+                                        << "A B";
+    QTest::newRow("unicode-separators") << QStringLiteral("A\u2028B\u2029C") << "A B C";
+    QTest::newRow("break-at-end") << "Ende\r\n"
+                                  << "Ende ";
+    QTest::newRow("no-break") << "Ein Satz"
+                              << "Ein Satz";
+}
+
+void TestAnnotationListing::lineBreaksShowAsSpaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    NoteList notes;
+    NoteEntry e;
+    e.translation = 0;
+    e.note = text;
+    notes.set(0, e);
+    const QList<AnnotationLine> lines = fixedListing({QStringLiteral("L")}).lines(notes);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].text.mid(AnnotationListing::TextColumn).trimmed(), shown.trimmed());
+    QVERIFY(lines[0].text.startsWith(QStringLiteral("L ")));
 }
 
 void TestAnnotationListing::listedSlots()

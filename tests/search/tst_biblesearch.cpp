@@ -3,6 +3,7 @@
 #include "bibletextwriter.h"
 #include "bookcatalogue.h"
 #include "btdformat.h"
+#include "hostilebook.h"
 #include "recordingsink.h"
 #include "sectionrecords.h"
 #include "translationbuilder.h"
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void progress();
     void unreadableBooks_data();
     void unreadableBooks();
+    void earlyEndingIndexKeepsLinesShort();
 
 private:
     QTemporaryDir m_dir;
@@ -518,6 +520,26 @@ void TestBibleSearch::unreadableBooks()
     QVERIFY(sink.messages.isEmpty());
     QCOMPARE(places(outcome), found);
     QCOMPARE(outcome.skippedBooks, messages.isEmpty() ? QList<int>{} : QList<int>{0});
+}
+
+void TestBibleSearch::earlyEndingIndexKeepsLinesShort()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kurz.btd"));
+    QVERIFY(writeEarlyEndingBook(path, 1000));
+
+    const auto outcome = search(path, {0}, QStringLiteral("Gott"), true, true);
+    QCOMPARE(outcome.matches.size(), 1000);
+    QVERIFY(outcome.skippedBooks.isEmpty());
+    // Every match still lies in the last verse, and its line shows the verse's start, cut.
+    const QString prefix = QStringLiteral("1.Mose1,1  ");
+    for (const SearchMatch &m : outcome.matches) {
+        QCOMPARE(QStringLiteral("%1,%2").arg(m.chapter).arg(m.verse), QStringLiteral("1,1"));
+        QVERIFY2(m.verseText.size() <= SearchMatch::MaxVerseTextLength,
+                 qPrintable(QString::number(m.verseText.size())));
+        QVERIFY(m.verseText.startsWith(QStringLiteral("1 Am Anfang.Und Gott sprach")));
+        QVERIFY(m.verseText.endsWith(QChar(0x2026)));
+        QCOMPARE(m.resultLine(), prefix + m.verseText);
+    }
 }
 
 QTEST_MAIN(TestBibleSearch)

@@ -113,6 +113,23 @@ void TestVerseLocator::verseText_data()
         << QStringLiteral("T\n1 a\rb\r\n2 c") << QList<int>{2, 9} << 3 << QStringLiteral("1 ab");
     QTest::newRow("no-verses-whole-text")
         << QStringLiteral("Titel\nKopf") << QList<int>{} << 7 << QStringLiteral("TitelKopf");
+
+    // A verse index that ends early makes the last verse the rest of the book: the text is cut
+    // to what a line shows, its last character an ellipsis.
+    const qsizetype max = SearchMatch::MaxVerseTextLength;
+    const QString rest = QStringLiteral("Gott sprach.\n").repeated(1000);
+    QString cut = (QStringLiteral("T1 ") + rest).first(max);
+    cut.remove(QLatin1Char('\n'));
+    cut.append(QChar(0x2026));
+    QTest::newRow("rest-of-book-cut")
+        << QStringLiteral("TT1 ") + rest << QList<int>{2} << 9000 << cut;
+    const QString exact = QStringLiteral("1 ") + QString(max - 2, QLatin1Char('a'));
+    QTest::newRow("verse-of-the-longest-length-kept")
+        << exact + QStringLiteral("\n2 b") << QList<int>{0, int(max)} << 5 << exact;
+    const QString longer = exact + QLatin1Char('a');
+    QTest::newRow("one-character-longer-cut")
+        << longer + QStringLiteral("\n2 b") << QList<int>{0, int(max) + 1} << 5
+        << exact.first(max - 1) + QChar(0x2026);
 }
 
 void TestVerseLocator::verseText()

@@ -1,14 +1,17 @@
 #include "frmreadlist.h"
 
 #include "annotationwindowcontext.h"
+#include "navigator.h"
 #include "userprompts.h"
 
+#include "passage.h"
 #include "persistedstate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -93,7 +96,6 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         m_buttons[i]->setCursor(Qt::PointingHandCursor);
         bottom->addWidget(m_buttons[i]);
     }
-    m_buttons[0]->setEnabled(bool(m_context.openBookViewAt));
     bottom->addStretch(1);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("InfoLabel"));
@@ -110,7 +112,13 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     });
     connect(m_buttons[0], &QPushButton::clicked, this, &FrmReadList::chooseAtRandom);
     connect(m_buttons[1], &QPushButton::clicked, this, &FrmReadList::clearList);
-    connect(m_buttons[2], &QPushButton::clicked, this, &QWidget::close);
+    // The child-window frame closes with the list; closing the list alone left an empty frame.
+    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->close();
+        else
+            close();
+    });
 
     setFixedSize(616, 398);
     showPage(0);
@@ -155,8 +163,9 @@ void FrmReadList::chooseAtRandom()
         UserPrompts::show(RandomChapterChooser::allReadMessage());
         return;
     }
-    if (UserPrompts::ask(RandomChapterChooser::question(choice)) && m_context.openBookViewAt)
-        m_context.openBookViewAt(0, choice.book, choice.chapterIndex, 0);
+    if (UserPrompts::ask(RandomChapterChooser::question(choice)))
+        m_context.navigator.openInBookView(
+            Passage::fromEntries(0, choice.book, choice.chapterIndex, 0));
 }
 
 void FrmReadList::clearList()

@@ -9,5 +9,7 @@ void UserPrompts::show(const UserMessage &message)
 
 bool UserPrompts::ask(const UserMessage &question)
 {
-    return Messages::ask(question);
+    if (question.defaultKeeps)
+        return Messages::askKeeping(question.text, question.title, question.icon);
+    return Messages::ask(question.text, question.title, question.icon);
 }

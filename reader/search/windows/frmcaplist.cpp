@@ -4,6 +4,7 @@
 #include "searchscopes.h"
 
 #include "bookcatalogue.h"
+#include "fulltitles.h"
 #include "messagesink.h"
 #include "sectionrecords.h"
 #include "toolboxpictures.h"
@@ -58,11 +59,11 @@ void makeLinkList(QListWidget *list)
 
 } // namespace
 
-FrmCapList::FrmCapList(const TranslationTable &translations, const SearchWindowHooks &hooks,
+FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator,
                        QWidget *parent)
     : QWidget(parent)
     , m_translations(translations)
-    , m_hooks(hooks)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("FrmCapList"));
     setWindowTitle(QStringLiteral("Überschriften-Liste"));
@@ -112,7 +113,9 @@ void FrmCapList::buildControls()
     upper->addLayout(selectors);
 
     m_list1 = named(new QListWidget(m_frame1), QStringLiteral("List1"));
-    m_list1->setUniformItemSizes(true);
+    // Item sizes of their own: with uniform ones a single sampled line sets the width of
+    // all, longer headings are cut and no horizontal scroll bar appears.
+    m_list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list1->setCursor(Qt::PointingHandCursor);
     upper->addWidget(m_list1, 1);
 
@@ -156,6 +159,10 @@ void FrmCapList::buildControls()
     open->addWidget(m_command3[3]);
     open->addStretch();
     lower->addLayout(open, 1, 1);
+    // The search part takes exactly what the window grows by, so the heading list above
+    // keeps its rows.
+    m_frame2->setFixedHeight((ExpandedTwips - CollapsedTwips) / FixedWindow::TwipsPerPixel -
+                             layout->spacing());
     layout->addWidget(m_frame2);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_combo1, m_combo2})
@@ -189,6 +196,7 @@ void FrmCapList::loadControls()
     m_combo1->setCurrentIndex(-1);
     for (const auto &item : m_translations.selectorItems())
         m_combo2->addItem(item.title, item.slot);
+    FullTitles::show(m_combo2, false);
     if (m_combo2->count() > 0)
         m_combo2->setCurrentIndex(0);
     updateOpeners();
@@ -197,11 +205,8 @@ void FrmCapList::loadControls()
 void FrmCapList::updateOpeners()
 {
     const bool enabled = !m_filling;
-    m_command3[0]->setEnabled(enabled && bool(m_hooks.openTextView));
-    m_command3[1]->setEnabled(enabled && bool(m_hooks.openBookViewAt));
-    m_command3[2]->setEnabled(bool(m_hooks.openTextView));
-    m_command3[3]->setEnabled(bool(m_hooks.openBookViewAt));
-    m_quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
+    m_command3[0]->setEnabled(enabled);
+    m_command3[1]->setEnabled(enabled);
 }
 
 void FrmCapList::chooseScope(int entry)
@@ -223,7 +228,7 @@ void FrmCapList::chooseTranslation(int entry)
         return;
     listScope();
     m_list2->clear();
-    sound(SearchWindowHooks::ClickClip);
+    sound(Navigator::ClickSound);
 }
 
 void FrmCapList::listScope()
@@ -237,7 +242,7 @@ void FrmCapList::listScope()
         m_list1->setToolTip(QString());
         m_list1->clear();
         entries = readBook(m_combo1->itemData(entry).toInt(), false);
-        sound(SearchWindowHooks::BookListedClip);
+        sound(Navigator::BookListedSound);
     } else {
         // 2. A group, book after book.
         const auto &scopes = SearchScopes::headingGroupScopes();
@@ -336,22 +341,17 @@ void FrmCapList::openHeading(int which)
     if (scope >= SearchScopes::FirstGroupEntry)
         HeadingListRules::splitGroupItemData(data, &book, &heading);
     const int translation = m_combo2->currentData().toInt();
-    if (which % 2 == 0) {
-        if (m_hooks.openTextView)
-            m_hooks.openTextView(translation, book, 0, 0, heading);
-    } else if (m_hooks.openBookViewAt) {
-        m_hooks.openBookViewAt(translation, book, -1, -1, heading);
-    }
-    if (m_hooks.applyAfterShowMode)
-        m_hooks.applyAfterShowMode(this);
+    if (which % 2 == 0)
+        m_navigator.openInTextView(Passage::fromEntries(translation, book, 0, 0, heading));
+    else
+        m_navigator.openInBookView(Passage::fromEntries(translation, book, -1, -1, heading));
+    m_navigator.applyAfterShowMode(this);
 }
 
 void FrmCapList::showBookQuickMenu()
 {
-    if (!m_hooks.showBookQuickMenu)
-        return;
     const int current = std::max(m_combo1->currentIndex(), 0);
-    const int chosen = m_hooks.showBookQuickMenu(this, current, 66);
+    const int chosen = m_navigator.showBookQuickMenu(m_combo1, current, 66);
     if (chosen >= 0 && chosen < m_combo1->count())
         chooseScope(chosen);
 }
@@ -367,10 +367,9 @@ void FrmCapList::setSearchShown(bool shown)
         this, ContentWidth, FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
-void FrmCapList::sound(int clip) const
+void FrmCapList::sound(Navigator::Sound clip) const
 {
-    if (m_hooks.playSound)
-        m_hooks.playSound(clip);
+    m_navigator.playSound(clip);
 }
 
 bool FrmCapList::eventFilter(QObject *watched, QEvent *event)

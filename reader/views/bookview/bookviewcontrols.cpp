@@ -48,11 +48,16 @@ QLabel *pageLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     font.setBold(true);
     label->setFont(font);
     label->setText(text);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    label->setStyleSheet(ownColourSheet(label, colour));
     return label;
 }
 
 } // namespace
+
+QString ownColourSheet(const QWidget *widget, const QColor &colour)
+{
+    return QStringLiteral("#%1 { color: %2; }").arg(widget->objectName(), colour.name());
+}
 
 void BookViewControls::build(QWidget *window)
 {
@@ -90,7 +95,7 @@ void BookViewControls::build(QWidget *window)
     text1->setText(QStringLiteral("60"));
     text1->setMaxLength(3);
     text1->setFrame(false);
-    text1->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    text1->setStyleSheet(QStringLiteral("#Text1 { color: blue; background: transparent; }"));
     rightDir = transparentPanel(rightPage, "RightDir", QRect(24, 12, 253, 405));
     rightDir->hide();
     for (QToolButton *corner : {leftPageClick, rightPageClick}) {

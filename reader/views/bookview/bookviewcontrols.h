@@ -5,13 +5,19 @@
 #include <array>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class QString;
 class QWidget;
+
+// A text colour for widget alone, by its object name: a bare "color:" would reach the
+// widget's tooltip too and draw it in the same colour.
+QString ownColourSheet(const QWidget *widget, const QColor &colour);
 
 // The controls of the book view, each under its own object name, placed on the book picture.
 struct BookViewControls

@@ -19,5 +19,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void exposeBehind(QWidget *area, const QRegion &uncovered) const;
+
     QRegion m_outline;
 };

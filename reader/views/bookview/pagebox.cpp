@@ -2,6 +2,7 @@
 
 #include "bookpagelayout.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -40,6 +41,9 @@ void copyRange(const QTextDocument *book, qint32 start, int length, QTextEdit *b
     const bool endsParagraph = range.selectedText().endsWith(QChar::ParagraphSeparator);
     QTextCursor into(page);
     into.insertFragment(range.selection());
+    // The first paragraph merges into the page's empty one and would lose its format: a
+    // centred chapter title at the top of a page would show left-aligned.
+    QTextCursor(page).setBlockFormat(book->findBlock(range.selectionStart()).blockFormat());
     if (endsParagraph) {
         into.movePosition(QTextCursor::End);
         into.deletePreviousChar();

@@ -6,12 +6,14 @@
 #include "frmreadlist.h"
 
 #include "aftershowmode.h"
+#include "appnavigator.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void installRegistersCommands();
     void noteSymbolOpensNoteList();
     void showingPassageMinimisesList();
+    void readingListCloseButtonClosesItsFrame();
 
 private:
     QTemporaryDir m_dir;
@@ -116,11 +119,9 @@ void TestAnnotationWindows::installRegistersCommands()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    auto *views = new TextViews(*m_state, m_table, frame.mdiArea(),
-                                frame.menu(QStringLiteral("MnuMenu")), &frame);
-    QVERIFY(!frame.hasCommand(item));
-    installAnnotationWindows(frame, *views, *m_state, m_table);
-    QVERIFY(frame.hasCommand(item));
+    QVERIFY(!frame.commands().has(item));
+    new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    QVERIFY(frame.commands().has(item));
     QVERIFY(frame.action(item)->isEnabled());
     frame.show();
     frame.action(item)->trigger();
@@ -138,11 +139,10 @@ void TestAnnotationWindows::noteSymbolOpensNoteList()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    TextViews views(*m_state, m_table, frame.mdiArea(), frame.menu(QStringLiteral("MnuMenu")));
-    QVERIFY(!views.hooks().openNotesWindow);
-    installAnnotationWindows(frame, views, *m_state, m_table);
-    QVERIFY(views.hooks().openNotesWindow);
-    views.hooks().openNotesWindow();
+    auto *navigator = new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    FrmTxt *view = navigator->textViews().OpenTextView(Passage::at(0, 0, 1, 1));
+    QVERIFY(view);
+    view->findChild<QToolButton *>(QStringLiteral("NoteText"))->click();
     QVERIFY(qobject_cast<FrmNotetext *>(frame.mdiArea()->activeSubWindow()->widget()));
 }
 
@@ -154,8 +154,8 @@ void TestAnnotationWindows::showingPassageMinimisesList()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    TextViews views(*m_state, m_table, frame.mdiArea(), frame.menu(QStringLiteral("MnuMenu")));
-    installAnnotationWindows(frame, views, *m_state, m_table);
+    auto *navigator = new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    TextViews &views = navigator->textViews();
     frame.resize(1000, 700);
     frame.show();
     QCOMPARE(m_state->afterShowMode(), int(AfterShowMode::Minimise));
@@ -170,6 +170,27 @@ void TestAnnotationWindows::showingPassageMinimisesList()
     QCOMPARE(view->translationSlot(), 1);
     QCOMPARE(view->textControl()->textCursor().selectionStart(), 40);
     QTRY_VERIFY(listFrame->isMinimized());
+}
+
+// "Schliessen" closes the whole child window; opening the list again gives a full window.
+void TestAnnotationWindows::readingListCloseButtonClosesItsFrame()
+{
+    ViewFixture::Harness harness(*m_state, m_table);
+    AnnotationWindows windows(harness.area, m_fixture->context);
+    using Window = AnnotationWindows::Window;
+    QWidget *list = windows.open(Window::ReadingList);
+    QCOMPARE(harness.area->subWindowList().size(), 1);
+    auto *close = list->findChild<QPushButton *>(QStringLiteral("Command1_2"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Schliessen"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_COMPARE(harness.area->subWindowList().size(), 0);
+    QTRY_VERIFY(!windows.window(Window::ReadingList));
+
+    QWidget *again = windows.open(Window::ReadingList);
+    QVERIFY(again && again != list);
+    QVERIFY(again->isVisible());
+    QCOMPARE(harness.area->subWindowList().size(), 1);
 }
 
 QTEST_MAIN(TestAnnotationWindows)

@@ -147,7 +147,7 @@ void TestFrmImpExp::listRoundTrip()
     click(importButton.toLatin1().constData());
     QCOMPARE(m_fixture->threeWayQuestions.size(), 1);
     QVERIFY(m_fixture->threeWayQuestions[0].text.startsWith(
-        QStringLiteral("Die Datei wurde eingelesen (Einträge:3)")));
+        QStringLiteral("Die Datei wurde eingelesen (Einträge:4)")));
     QCOMPARE(m_fixture->threeWayQuestions[0].buttons, UserMessage::Buttons::YesNoCancel);
     QCOMPARE(m_sink->messages.last().text,
              QStringLiteral("Daten wurden ersetzen mit geladenem Datensatz !!!"));

@@ -8,8 +8,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void findByBeginning();
     void searchInList();
     void searchPartShownAndHidden();
+    void headingRowsKeptWithSearchPart();
+    void longHeadingsScrollSideways();
     void quickMenu();
     void oneInstance();
 
@@ -260,20 +264,14 @@ void TestFrmCapList::openSingleBookEntry()
 
 void TestFrmCapList::bookViewButtons()
 {
-    QVERIFY(!child<QToolButton>("Command3_1")->isEnabled());
-    QVERIFY(!child<QToolButton>("Command3_3")->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().openBookViewAt = [&](int t, int b, int c, int v, int h) {
-        calls.append({t, b, c, v, h});
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(child<QToolButton>("Command3_1")->isEnabled());
     QVERIFY(child<QToolButton>("Command3_3")->isEnabled());
     child<QComboBox>("Combo1")->setCurrentIndex(73);
     child<QListWidget>("List1")->setCurrentRow(2); // Gruß [Röm]
     QTest::mouseClick(child<QToolButton>("Command3_1"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>("Command3_3"), Qt::LeftButton);
-    QCOMPARE(calls, QList<QList<int>>({{0, 44, -1, -1, 0}, {0, 44, -1, -1, 0}}));
+    QCOMPARE(m_harness->navigator.bookViewOpenings,
+             QList<Passage>({Passage::atHeading(0, 44, 1), Passage::atHeading(0, 44, 1)}));
 }
 
 void TestFrmCapList::findByBeginning()
@@ -343,24 +341,57 @@ void TestFrmCapList::searchPartShownAndHidden()
     QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height() <= m_list->height());
 }
 
+void TestFrmCapList::headingRowsKeptWithSearchPart()
+{
+    auto *list = child<QListWidget>("List1");
+    child<QComboBox>("Combo1")->setCurrentIndex(66); // "Alles"
+    QVERIFY(list->count() > 0);
+    m_list->layout()->activate();
+    const int rows = list->viewport()->height();
+    QVERIFY(rows >= 5 * list->sizeHintForRow(0));
+
+    QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
+    m_list->layout()->activate();
+    // The window grows by the search part: the heading list keeps every row it had.
+    QCOMPARE(list->viewport()->height(), rows);
+    QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
+    m_list->layout()->activate();
+    QCOMPARE(list->viewport()->height(), rows);
+}
+
+void TestFrmCapList::longHeadingsScrollSideways()
+{
+    auto *list = child<QListWidget>("List1");
+    child<QComboBox>("Combo1")->setCurrentIndex(0);
+    QVERIFY(list->count() > 0);
+    // A heading wider than the list, between short ones.
+    QVERIFY(list->count() >= 2);
+    list->insertItem(1,
+                     QStringLiteral("Die Erschaffung von Himmel und Erde und alles was darin ist, "
+                                    "und der siebente Tag, an dem Gott ruhte"));
+    QCoreApplication::processEvents();
+    QVERIFY(list->fontMetrics().horizontalAdvance(list->item(1)->text()) >
+            list->viewport()->width());
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+}
+
 void TestFrmCapList::quickMenu()
 {
     auto *button = child<QToolButton>("Quickmenu1");
-    QVERIFY(!button->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().showBookQuickMenu = [&](QWidget *w, int current, int limit) {
-        calls.append({w == m_list ? 1 : 0, current, limit});
-        return 74;
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(button->isEnabled());
+    RecordingNavigator &navigator = m_harness->navigator;
+    navigator.bookChoice = 74;
     QTest::mouseClick(button, Qt::LeftButton);
-    // None chosen: 0; the heading list colours 66 entries.
-    QCOMPARE(calls, QList<QList<int>>({{1, 0, 66}}));
+    // Over the scope selector; none chosen: 0; the heading list colours 66 entries.
+    QCOMPARE(navigator.quickMenus.size(), 1);
+    QCOMPARE(navigator.quickMenus[0].selector, child<QComboBox>("Combo1"));
+    QCOMPARE(navigator.quickMenus[0].currentEntry, 0);
+    QCOMPARE(navigator.quickMenus[0].colourLimit, 66);
     QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), 74);
     QCOMPARE(child<QListWidget>("List1")->count(), 3);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(calls.last(), QList<int>({1, 74, 66}));
+    QCOMPARE(navigator.quickMenus.last().currentEntry, 74);
 }
 
 void TestFrmCapList::oneInstance()

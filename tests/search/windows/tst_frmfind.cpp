@@ -6,13 +6,16 @@
 #include "recordingsink.h"
 #include "searchmatch.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -44,6 +47,9 @@ private Q_SLOTS:
     void bookViewButton();
     void searchTextLimit();
     void lowerPartShownAndHidden();
+    void longBookNamesFit_data();
+    void translationTitlesShownWhole();
+    void longBookNamesFit();
     void oneInstance();
     void closeDuringSearch();
 
@@ -360,18 +366,13 @@ void TestFrmFind::resultOpensTextViewAtVerse()
 void TestFrmFind::bookViewButton()
 {
     auto *button = child<QPushButton>("Command3_1");
-    QVERIFY(!button->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().openBookViewAt = [&](int t, int b, int c, int v, int h) {
-        calls.append({t, b, c, v, h});
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(button->isEnabled());
     tick(1, 1);
     searchFor(QStringLiteral("redete"));
     QTest::mouseClick(button, Qt::LeftButton);
     // Exodus 1:1, twice, no heading.
-    QCOMPARE(calls, QList<QList<int>>({{0, 1, 0, 0, -1}, {0, 1, 0, 0, -1}}));
+    QCOMPARE(m_harness->navigator.bookViewOpenings,
+             QList<Passage>({Passage::at(0, 1, 1, 1), Passage::at(0, 1, 1, 1)}));
     QCOMPARE(m_harness->afterShown, QList<QWidget *>({m_find}));
 }
 
@@ -408,6 +409,53 @@ void TestFrmFind::lowerPartShownAndHidden()
     // The upper part fits what is left.
     QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height()
             + child<QWidget>("Infoliste")->minimumSizeHint().height() <= m_find->height());
+}
+
+void TestFrmFind::longBookNamesFit_data()
+{
+    QTest::addColumn<QString>("searchText");
+
+    QTest::newRow("no-history") << QString();
+    QTest::newRow("short-search-text") << QStringLiteral("Licht");
+    QTest::newRow("long-search-text")
+        << QStringLiteral("und Gott sprach es werde Licht").repeated(3);
+}
+
+void TestFrmFind::longBookNamesFit()
+{
+    QFETCH(QString, searchText);
+    // The history fills Combo1 when the window opens.
+    m_harness.reset();
+    m_state->rememberSearch(searchText);
+    m_harness = std::make_unique<Harness>(*m_state, m_table);
+    m_find = open();
+    m_find->layout()->activate();
+
+    auto *list = child<QListWidget>("List1");
+    QVERIFY(list->isVisible());
+    const int needed = list->sizeHintForColumn(0);
+    QVERIFY2(needed <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(list->viewport()->width())));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    // The window keeps its width; the search text scrolls in its field.
+    QCOMPARE(m_find->width(), FrmFind::ContentWidth);
+}
+
+void TestFrmFind::translationTitlesShownWhole()
+{
+    auto *translations = child<QComboBox>("Combo3");
+    QVERIFY(translations->count() >= 2);
+    int widest = 0;
+    for (int i = 0; i < translations->count(); ++i) {
+        QCOMPARE(translations->itemData(i, Qt::ToolTipRole).toString(), translations->itemText(i));
+        widest = std::max(widest, translations->view()->fontMetrics().horizontalAdvance(
+                                      translations->itemText(i)));
+    }
+    // The drop-down shows each title whole, however narrow the selector is.
+    QVERIFY(translations->view()->minimumWidth() > widest);
+    QCOMPARE(translations->toolTip(), translations->currentText());
+    translations->setCurrentIndex(1);
+    QCOMPARE(translations->toolTip(), translations->itemText(1));
 }
 
 void TestFrmFind::oneInstance()

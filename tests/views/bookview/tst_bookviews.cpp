@@ -1,19 +1,26 @@
 #include "viewfixture.h"
 
+#include "appnavigator.h"
 #include "bookviews.h"
+#include "bookart.h"
 #include "frmbook.h"
+#include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
+#include "toolboxpictures.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTextEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
-// The book view as the main window and the text views reach it through installBookView.
+// The book view as the main window and the text views reach it through the program's navigator.
 class TestBookViews : public QObject
 {
     Q_OBJECT
@@ -31,9 +38,10 @@ private Q_SLOTS:
         m_state = std::make_unique<PersistedState>();
         m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
         m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-        m_textViews = new TextViews(*m_state, m_table, m_frame->mdiArea(),
-                                    m_frame->menu(QStringLiteral("MnuMenu")), m_frame.get());
-        m_books = installBookView(*m_frame, *m_textViews, *m_state, m_table);
+        auto *navigator =
+            new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        m_textViews = &navigator->textViews();
+        m_books = &navigator->bookViews();
         m_frame->resize(1100, 800);
         m_frame->show();
     }
@@ -48,7 +56,7 @@ private Q_SLOTS:
 
     void menuCommandOpensOneClosedBook()
     {
-        QVERIFY(m_frame->hasCommand(QStringLiteral("MnuBuchöffnen")));
+        QVERIFY(m_frame->commands().has(QStringLiteral("MnuBuchöffnen")));
         m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
         FrmBook *view = m_books->view();
         QVERIFY(view);
@@ -61,8 +69,10 @@ private Q_SLOTS:
 
     void textViewOpensBookViewAtItsChapter()
     {
-        QVERIFY(m_textViews->hooks().openBookViewAt);
-        m_textViews->hooks().openBookViewAt(0, 0, 4, 10);
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 4, 10));
+        QVERIFY(text);
+        QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+                          Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
         QCOMPARE(view->controls().combo2->currentText(), QStringLiteral("5"));
@@ -75,18 +85,18 @@ private Q_SLOTS:
 
     void passageOpensAtItsVerse()
     {
-        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
-        const qint32 position =
-            ViewFixture::versePosition(m_textViews->OpenTextView(0, 0, 6, 2, -1), 7, 3);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 5, 0));
+        const qint32 position = ViewFixture::versePosition(
+            m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
-        m_books->OpenPassageInBookView(0, 0, position + 2);
+        m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
         QCOMPARE(m_books->view()->controls().combo2->currentText(), QStringLiteral("7"));
         QCOMPARE(m_books->view()->controls().combo3->currentText(), QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
     {
-        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 5, 0));
         const int mediumPages = m_books->view()->pages().pageCount();
         const int chapter = m_books->position().chapter;
         QTest::mouseClick(m_books->view()->controls().lblFontSize, Qt::LeftButton);
@@ -104,20 +114,137 @@ private Q_SLOTS:
 
     void bookPairMenuChoosesTheBook()
     {
-        m_books->OpenBookViewAt(0, 0, -1, -1, -1);
-        m_frame->hooks().selectBookInBookView(1);
-        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 1);
-        QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(1));
+        m_books->OpenBookViewAt(Passage::at(0, 0));
+        // "2.Timotheus" of the hidden pair menu.
+        m_frame->menu(QStringLiteral("mnuTim"))->actions().at(1)->trigger();
+        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 54);
+        QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(54));
     }
 
     void gotoOpensTextView()
     {
-        m_books->OpenBookViewAt(0, 0, 2, 4, -1);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 2, 4));
         QTest::mouseClick(m_books->view()->controls().cmdGoto, Qt::LeftButton);
         FrmTxt *text = m_textViews->activeView();
         QVERIFY(text);
         QCOMPARE(text->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText().toInt(),
                  m_books->position().chapter);
+    }
+
+    // However the book view is reached over a maximised text view, it keeps its size, place
+    // and outline, and its control bar stays whole.
+    void bookKeepsItsShapeOverMaximisedTextView_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("menu-command") << 0;
+        QTest::newRow("text-view-goto") << 1;
+        QTest::newRow("window-list") << 2;
+    }
+
+    void bookKeepsItsShapeOverMaximisedTextView()
+    {
+        QFETCH(int, way);
+        QMdiArea *area = m_frame->mdiArea();
+        if (way == 2)
+            m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 1, 0));
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        QVERIFY(textFrame);
+        textFrame->showMaximized();
+        area->setActiveSubWindow(textFrame);
+        QVERIFY(textFrame->isMaximized());
+        switch (way) {
+        case 0:
+            m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+            break;
+        case 1:
+            QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+                              Qt::LeftButton);
+            break;
+        case 2:
+            area->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow *>(m_books->view()->parentWidget()));
+            break;
+        }
+        QCoreApplication::processEvents();
+        FrmBook *view = m_books->view();
+        QVERIFY(view);
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QCOMPARE(area->activeSubWindow(), book);
+        QVERIFY(!book->isMaximized());
+        QCOMPARE(book->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(view->geometry(), QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
+        const QRect bar = view->controls().frame1->geometry();
+        QVERIFY(view->rect().contains(bar));
+        QVERIFY(book->mask().contains(bar.center()));
+        QCOMPARE(book->mask(), view->outline());
+    }
+
+    // Minimised, the frameless book still leaves a bar to find it by; restored, it is the
+    // book again.
+    void minimisedBookLeavesABar()
+    {
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 1, 0));
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        book->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(book->isMinimized());
+        QVERIFY(book->isVisible());
+        QVERIFY2(book->height() >= 16 && book->width() >= 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(book->width()).arg(book->height())));
+        QVERIFY(m_frame->mdiArea()->viewport()->rect().contains(book->geometry()));
+        QVERIFY(book->mask().isEmpty() || book->mask().contains(book->rect().center()));
+        QCOMPARE(book->windowIcon().pixmap(16).toImage(),
+                 ToolboxPictures::programPicture().pixmap(16).toImage());
+        book->showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!book->isMinimized());
+        QCOMPARE(book->size(), QSize(BookArt::BookWidth, BookArt::BookHeight));
+        QCOMPARE(book->mask(), view->outline());
+        QVERIFY(view->isVisible());
+    }
+
+    // Tabs that move to the other edge leave no picture of themselves on the window behind.
+    void registerTabsLeaveNoGhosts()
+    {
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
+        auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
+        textFrame->setGeometry(0, 0, 900, 640);
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+        QWidget *art = view->bookRegister().art();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        const auto mainTab = [](int tab, bool left) {
+            return QPoint(left ? 16 : 653, 8 + 61 * (tab - 1) + 30);
+        };
+        // Right tabs 3, 7, then back through the left tabs: every move changes both edges.
+        const QList<QPair<int, bool>> clicks = {{3, false}, {7, false}, {5, true},
+                                                {2, true},  {6, false}, {1, true}};
+        for (const auto &[tab, left] : clicks) {
+            QTest::mouseClick(art, Qt::LeftButton, {}, mainTab(tab, left));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+            const QImage shown = m_frame->screen()->grabWindow(m_frame->winId()).toImage();
+            const QImage fresh = m_frame->grab().toImage().convertToFormat(shown.format());
+            QCOMPARE(shown.size(), fresh.size());
+            const QPoint origin = book->mapTo(m_frame.get(), QPoint(0, 0));
+            const QRegion outside =
+                QRegion(book->rect()).subtracted(book->mask()).translated(origin);
+            int ghosts = 0;
+            for (const QRect &r : outside) {
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        ghosts += shown.pixel(x, y) != fresh.pixel(x, y);
+            }
+            QVERIFY2(ghosts == 0, qPrintable(QStringLiteral("tab %1 %2: %3 pixels left behind")
+                                                 .arg(tab)
+                                                 .arg(left ? "links" : "rechts")
+                                                 .arg(ghosts)));
+        }
     }
 
 private:

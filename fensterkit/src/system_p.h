@@ -1,0 +1,26 @@
+#pragma once
+
+#include "livecount.h"
+
+#include <QPointer>
+
+namespace Fensterkit {
+
+class Computer;
+class OS;
+class Project;
+class User;
+class Window;
+
+class SystemPrivate
+{
+public:
+    Internal::LiveToken token;
+    QPointer<OS> os;
+    QPointer<Computer> computer;
+    QPointer<User> user;
+    QPointer<Window> window;
+    QPointer<Project> project;
+};
+
+} // namespace Fensterkit

@@ -1,0 +1,66 @@
+#include "windoweffects.h"
+
+#include "fensterkitclient.h"
+#include "mdifrm.h"
+#include "toolboxpictures.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+// The menu items that get a picture, in order, with the toolbox button whose normal picture
+// they take (-1: one of the window-arrangement pictures below).
+struct PictureSource
+{
+    const char *item;
+    int button;
+};
+
+constexpr PictureSource ButtonPictures[] = {
+    {"MnuBuchöffnen", 0}, {"MnuTextöffnen", 1}, {"MnuMultisuche", 2}, {"MnuÜberschrift", 3},
+    {"MnuMarktxt", 4},    {"mnuLesezeichen", 5}, {"mnuReadlist", 6},   {"mnuWSE", 7},
+    {"MnuWecker", 11},    {"MnuMidiPlayer", 12}, {"MnuGoodWord", 13},  {"MnuTipTrick", 14},
+    {"MnuWeb", 15},
+};
+
+QList<FensterkitClient::MenuPicture> menuPictures(MDIFrm &frame)
+{
+    QList<FensterkitClient::MenuPicture> pictures;
+    for (const PictureSource &source : ButtonPictures) {
+        pictures.append({frame.action(QString::fromUtf8(source.item)),
+                         ToolboxPictures::buttonPicture(source.button)});
+    }
+    using ToolboxPictures::themed;
+    const QColor arrange(70, 110, 160);
+    pictures.append({frame.action(QStringLiteral("Mnuuntereinander")),
+                     themed(QStringLiteral("view-split-top-bottom"), QStringLiteral("☰"), arrange)});
+    pictures.append({frame.action(QStringLiteral("Mnunebeneinander")),
+                     themed(QStringLiteral("view-split-left-right"), QStringLiteral("◫"), arrange)});
+    pictures.append({frame.action(QStringLiteral("Mnuüberlappend")),
+                     themed(QStringLiteral("window-duplicate"), QStringLiteral("❐"), arrange)});
+    pictures.append({frame.action(QStringLiteral("MnuSymbol")),
+                     themed(QStringLiteral("view-grid"), QStringLiteral("▦"), arrange)});
+    return pictures;
+}
+
+} // namespace
+
+WindowEffects::WindowEffects(MDIFrm &frame)
+    : m_frame(frame)
+    , m_client(std::make_unique<FensterkitClient>(&frame))
+{
+}
+
+WindowEffects::~WindowEffects() = default;
+
+void WindowEffects::setupMenus(bool lightLook)
+{
+    m_client->setupMenus(lightLook, menuPictures(m_frame));
+}
+
+void WindowEffects::release()
+{
+    m_client->animateAndRelease();
+}
