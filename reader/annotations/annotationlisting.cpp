@@ -52,9 +52,10 @@ AnnotationListing::AnnotationListing(TitleLookup titles, ChapterLookup chapters)
 {
 }
 
-AnnotationListing AnnotationListing::forTable(const TranslationTable &table)
+AnnotationListing AnnotationListing::forTable(const TranslationTable &table,
+                                              std::function<void(const QString &)> onReadFailure)
 {
-    auto cache = std::make_shared<VerseIndexCache>(table);
+    auto cache = std::make_shared<VerseIndexCache>(table, std::move(onReadFailure));
     return AnnotationListing([&table](int translation) { return table.entry(translation).title; },
                              [cache](int translation, int book, qint32 position) {
                                  return cache->chapterAtPosition(translation, book, position);

@@ -44,8 +44,10 @@ public:
     AnnotationListing(TitleLookup titles, ChapterLookup chapters);
 
     // The program's lookups: titles of the table, chapters from the verse indexes of its files.
-    // Each book's index is read once per listing, so make a new one for each fill.
-    static AnnotationListing forTable(const TranslationTable &table);
+    // Each book's index is read once per listing, so make a new one for each fill; a book whose
+    // index cannot be read hands the data reader's message to onReadFailure, once.
+    static AnnotationListing forTable(const TranslationTable &table,
+                                      std::function<void(const QString &)> onReadFailure = {});
 
     // Numbers too wide for their columns keep their last digits: verse 176 shows as "76".
     static QString formatLine(const QString &title, int book, ChapterVerse chapterVerse,

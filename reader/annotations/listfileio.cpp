@@ -88,7 +88,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 UserMessage abortMessage(const QString &reason)
 {
     return {QStringLiteral("Aktion wurde abgebrochen !!!\n") + reason,
-            QStringLiteral("Fehler Import/Export"), MessageSink::Icon::Error,
+            QStringLiteral("Fehler Import/Export"), MessageIcon::Error,
             UserMessage::Buttons::Ok};
 }
 

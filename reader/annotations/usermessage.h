@@ -1,8 +1,9 @@
 #pragma once
 
-#include "messagesink.h"
-
 #include <QString>
+
+// The kind of a message, shown as the box's icon.
+enum class MessageIcon { Information, Question, Warning, Error };
 
 // A message box or question that a window shows on behalf of the core, which never shows it.
 struct UserMessage
@@ -11,7 +12,7 @@ struct UserMessage
 
     QString text;
     QString title;
-    MessageSink::Icon icon = MessageSink::Icon::Information;
+    MessageIcon icon = MessageIcon::Information;
     Buttons buttons = Buttons::Ok;
     // Set on questions whose Yes replaces or clears a list: Enter then keeps it (No, or
     // Cancel where there is one).
@@ -21,17 +22,26 @@ struct UserMessage
 
     static UserMessage information(const QString &text, const QString &title)
     {
-        return {text, title, MessageSink::Icon::Information, Buttons::Ok};
+        return {text, title, MessageIcon::Information, Buttons::Ok};
     }
     static UserMessage question(const QString &text, const QString &title,
                                 Buttons buttons = Buttons::YesNo)
     {
-        return {text, title, MessageSink::Icon::Question, buttons};
+        return {text, title, MessageIcon::Question, buttons};
+    }
+    static UserMessage error(const QString &text, const QString &title)
+    {
+        return {text, title, MessageIcon::Error, Buttons::Ok};
+    }
+    // How a failure of the Bible data reader is shown: its text under "Programm".
+    static UserMessage dataError(const QString &text)
+    {
+        return error(text, QStringLiteral("Programm"));
     }
     static UserMessage keepingQuestion(const QString &text, const QString &title,
                                        Buttons buttons = Buttons::YesNo)
     {
-        return {text, title, MessageSink::Icon::Question, buttons, true};
+        return {text, title, MessageIcon::Question, buttons, true};
     }
 
     friend bool operator==(const UserMessage &, const UserMessage &) = default;

@@ -6,8 +6,9 @@
 #include "rtfreader.h"
 #include "translationtable.h"
 
-VerseIndexCache::VerseIndexCache(const TranslationTable &table)
+VerseIndexCache::VerseIndexCache(const TranslationTable &table, FailureHandler onFailure)
     : m_table(table)
+    , m_onFailure(std::move(onFailure))
 {
 }
 
@@ -20,9 +21,12 @@ ChapterVerse VerseIndexCache::chapterAtPosition(int translation, int book, qint3
     const QString path = m_table.path(translation);
     const int fileBookPosition = BookCatalogue::fileBookNumber(book) - 1;
     auto it = m_indexes.find(key);
-    if (it == m_indexes.end())
-        it = m_indexes.insert(key,
-                              VerseIndex(SectionRecords::readVerseIndex(path, fileBookPosition)));
+    if (it == m_indexes.end()) {
+        const auto records = SectionRecords::readVerseIndex(path, fileBookPosition);
+        if (!records && m_onFailure)
+            m_onFailure(records.error());
+        it = m_indexes.insert(key, VerseIndex(records.valueOr({})));
+    }
     if (it->needsTextAt(position)) {
         // Only the text tells a chapter's last verse from the next chapter's title. Without
         // it the records alone decide, and nobody needs to hear about it.

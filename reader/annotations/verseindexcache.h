@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class TranslationTable;
 
 // Chapter and verse of positions, reading each book's verse index from its data file once.
@@ -13,12 +15,16 @@ class TranslationTable;
 class VerseIndexCache
 {
 public:
-    explicit VerseIndexCache(const TranslationTable &table);
+    // Gets the data reader's message when a book's verse index cannot be read.
+    using FailureHandler = std::function<void(const QString &message)>;
+
+    explicit VerseIndexCache(const TranslationTable &table, FailureHandler onFailure = {});
 
     // 1,1 for a translation slot or book that does not exist.
     ChapterVerse chapterAtPosition(int translation, int book, qint32 position);
 
 private:
     const TranslationTable &m_table;
+    FailureHandler m_onFailure;
     QHash<int, VerseIndex> m_indexes; // key: translation * 256 + book
 };

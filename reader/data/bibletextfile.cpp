@@ -1,6 +1,5 @@
 #include "bibletextfile.h"
 
-#include "messagesink.h"
 #include "programfolder.h"
 #include "windows1252.h"
 
@@ -10,17 +9,13 @@
 namespace BibleTextFile {
 namespace {
 
-const QString ProgramTitle = QStringLiteral("Programm");
-
-// Reads [offset, offset + length) of the file. An open or read failure other than a short
-// file is unexpected and shown with the system's description.
-std::optional<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
+// Reads [offset, offset + length) of the file. An open failure is unexpected: its failure
+// is the system's description.
+Result<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Messages::show(file.errorString(), ProgramTitle, MessageSink::Icon::Error);
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QByteArray>::failure(file.errorString());
     if (offset < 0 || length < 0 || offset + length > file.size())
         return QByteArray(); // does not lie inside the file
     if (!file.seek(offset))
@@ -40,7 +35,7 @@ std::optional<BtdFormat::Header> readHeader(const QString &path)
     if (QFileInfo(path).size() < BtdFormat::HeaderSize)
         return std::nullopt;
     const auto bytes = readRange(path, 0, BtdFormat::HeaderSize);
-    if (!bytes || bytes->isEmpty())
+    if (!bytes.ok() || bytes->isEmpty())
         return std::nullopt;
     return BtdFormat::Header::parse(*bytes);
 }
@@ -68,7 +63,7 @@ std::optional<TitleInfo> readTitle(const QString &path)
 
 Section readSection(const QString &path, int fileBookPosition, int kind)
 {
-    auto fail = [](const char *message) { return Section{{}, QString::fromUtf8(message)}; };
+    auto fail = [](const char *message) { return Section{{}, QString::fromUtf8(message), false}; };
     const char *badData = "Falsche daten in Bibeltext-Datenfile !";
 
     if (fileBookPosition < 0 || fileBookPosition >= BtdFormat::BookSlots)
@@ -86,18 +81,15 @@ Section readSection(const QString &path, int fileBookPosition, int kind)
     if (header->computedCheckWord() != header->checkWord)
         return fail("Keine Orginal Bibeltext-Datenfile !");
     const int k = BtdFormat::kindIndex(kind);
-    if (k < 0) {
-        const QString text = QStringLiteral("Falscher DataType !");
-        Messages::show(text, QStringLiteral("Programm"), MessageSink::Icon::Error);
-        return Section{{}, text};
-    }
+    if (k < 0)
+        return Section{{}, QStringLiteral("Falscher DataType !"), true};
     const BtdFormat::SectionEntry &entry = header->sections[k][fileBookPosition];
     if (!entry.isPresent())
         return fail("Keine Daten !");
 
     const auto stored = readRange(path, qint64(entry.position) - 1, entry.storedLength);
-    if (!stored)
-        return fail(badData); // the unexpected error was shown already
+    if (!stored.ok())
+        return Section{{}, stored.error(), true};
     if (stored->size() != entry.storedLength)
         return fail(badData);
 
@@ -114,7 +106,7 @@ Section readSection(const QString &path, int fileBookPosition, int kind)
     }
     if (BtdFormat::crc32(bytes) != entry.crc)
         return fail(badData);
-    return Section{bytes, {}};
+    return Section{bytes, {}, false};
 }
 
 } // namespace BibleTextFile

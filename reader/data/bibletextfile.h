@@ -1,6 +1,7 @@
 #pragma once
 
 #include "btdformat.h"
+#include "result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,11 +29,14 @@ struct Section
 {
     QByteArray bytes;
     QString message; // empty on success
+    // A wrong kind code or a file that could not be read although it exists: the message
+    // (the system's description) is worth showing itself, with the title "Programm".
+    bool unexpected = false;
     bool ok() const { return message.isEmpty(); }
 };
 
 // The uncompressed, CRC-checked bytes of one section, or the German message of the first
-// check that failed. fileBookPosition is the book's FileBookNumber - 1.
+// check that failed. fileBookPosition is the book's FileBookNumber - 1. Shows nothing.
 Section readSection(const QString &path, int fileBookPosition, int kind);
 
 QString titleFromScrambled(const QByteArray &scrambled);

@@ -2,7 +2,6 @@
 
 #include "bibletextfile.h"
 #include "btdformat.h"
-#include "messagesink.h"
 #include "rtfreader.h"
 #include "sectionrecords.h"
 
@@ -13,37 +12,36 @@ namespace BookText {
 
 namespace {
 
-std::optional<QByteArray> readRichText(const QString &path, int fileBookPosition)
+Result<QByteArray> readRichText(const QString &path, int fileBookPosition)
 {
     const auto section = BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText);
-    if (!section.ok() || section.bytes.isEmpty()) {
-        Messages::show(QStringLiteral("Keine Daten !"), QStringLiteral("Programm"),
-                       MessageSink::Icon::Error);
-        return std::nullopt;
-    }
+    if (section.unexpected)
+        return Result<QByteArray>::failure(section.message);
+    if (!section.ok() || section.bytes.isEmpty())
+        return Result<QByteArray>::failure(QStringLiteral("Keine Daten !"));
     return section.bytes;
 }
 
 } // namespace
 
-bool load(const QString &path, int fileBookPosition, QTextDocument *document, int kind,
-          bool keepSize)
+Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *document, int kind,
+                  bool keepSize)
 {
     const int pageKind = SectionRecords::normalizePageKind(kind);
     const auto richText = readRichText(path, fileBookPosition);
     if (!richText)
-        return false;
+        return Result<bool>::failure(richText.error());
     RtfReader::read(*richText, document);
     if (!keepSize)
         setPointSize(document, SectionRecords::pointSizeOfKind(pageKind));
     return true;
 }
 
-std::optional<QString> readPlainText(const QString &path, int fileBookPosition)
+Result<QString> readPlainText(const QString &path, int fileBookPosition)
 {
     const auto richText = readRichText(path, fileBookPosition);
     if (!richText)
-        return std::nullopt;
+        return Result<QString>::failure(richText.error());
     return RtfReader::plainText(*richText);
 }
 

@@ -28,6 +28,8 @@ public:
     const T *operator->() const { return &*m_value; }
     T *operator->() { return &*m_value; }
     const QString &error() const { return m_error; }
+    // The value, or the fallback after a failure whose message the caller does not need.
+    T valueOr(T fallback) const & { return ok() ? *m_value : std::move(fallback); }
 
 private:
     Result() = default;

@@ -2,7 +2,6 @@
 
 #include "bibletextfile.h"
 #include "btdformat.h"
-#include "messagesink.h"
 #include "windows1252.h"
 
 #include <QtEndian>
@@ -38,33 +37,20 @@ void putTwoByteNumber(QByteArray &out, int value)
     out.append(char(v & 0xff)).append(char(v >> 8));
 }
 
-void showNoData()
-{
-    Messages::show(QStringLiteral("Keine Daten !"), QStringLiteral("Programm"),
-                   MessageSink::Icon::Error);
-}
-
-void showMismatch()
-{
-    Messages::show(QStringLiteral("Datenfelder stimmen nicht überein!"),
-                   QStringLiteral("Programm"), MessageSink::Icon::Error);
-}
-
-// Reads a section and decodes it with the given decoder, showing the one message of a failure.
+// Reads a section and decodes it with the given decoder.
 template<typename Record, typename Decoder>
-std::optional<QList<Record>> readRecords(const QString &path, int fileBookPosition, int kind,
-                                         Decoder decode)
+Result<QList<Record>> readRecords(const QString &path, int fileBookPosition, int kind,
+                                  Decoder decode)
 {
     const auto section = BibleTextFile::readSection(path, fileBookPosition, kind);
-    if (!section.ok() || section.bytes.isEmpty()) {
-        showNoData();
-        return std::nullopt;
-    }
+    if (section.unexpected)
+        return Result<QList<Record>>::failure(section.message);
+    if (!section.ok() || section.bytes.isEmpty())
+        return Result<QList<Record>>::failure(QStringLiteral("Keine Daten !"));
     QList<Record> records;
-    if (!decode(section.bytes, &records)) {
-        showMismatch();
-        return std::nullopt;
-    }
+    if (!decode(section.bytes, &records))
+        return Result<QList<Record>>::failure(
+            QStringLiteral("Datenfelder stimmen nicht überein!"));
     return records;
 }
 
@@ -171,31 +157,24 @@ QByteArray encodePageTable(const QList<PageBreakRecord> &records)
     return out;
 }
 
-QList<HeadingRecord> readHeadings(const QString &path, int fileBookPosition)
+Result<QList<HeadingRecord>> readHeadings(const QString &path, int fileBookPosition)
 {
     return readRecords<HeadingRecord>(path, fileBookPosition, BtdFormat::Headings,
-                                      decodeHeadings)
-        .value_or(QList<HeadingRecord>());
+                                      decodeHeadings);
 }
 
-std::optional<QList<VerseIndexRecord>> tryReadVerseIndex(const QString &path,
-                                                         int fileBookPosition)
+Result<QList<VerseIndexRecord>> readVerseIndex(const QString &path, int fileBookPosition)
 {
     return readRecords<VerseIndexRecord>(path, fileBookPosition, BtdFormat::VerseIndex,
                                          decodeVerseIndex);
 }
 
-QList<VerseIndexRecord> readVerseIndex(const QString &path, int fileBookPosition)
-{
-    return tryReadVerseIndex(path, fileBookPosition).value_or(QList<VerseIndexRecord>());
-}
-
-QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, int kind)
+Result<QList<PageBreakRecord>> readPageTable(const QString &path, int fileBookPosition, int kind)
 {
     return readRecords<PageBreakRecord>(path, fileBookPosition, normalizePageKind(kind),
-                                        decodePageTable)
-        .value_or(QList<PageBreakRecord>());
+                                        decodePageTable);
 }
+
 } // namespace SectionRecords
 
 QString SectionRecords::verseText(const QString &plainText, const QList<VerseIndexRecord> &records,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -60,14 +62,13 @@ QByteArray encodeHeadings(const QList<HeadingRecord> &records);
 QByteArray encodeVerseIndex(const QList<VerseIndexRecord> &records);
 QByteArray encodePageTable(const QList<PageBreakRecord> &records);
 
-// Readers: read the section from the data file and decode it. On failure they show one
-// message box ("Keine Daten !" or "Datenfelder stimmen nicht überein!") and return nothing.
-QList<HeadingRecord> readHeadings(const QString &path, int fileBookPosition);
-QList<VerseIndexRecord> readVerseIndex(const QString &path, int fileBookPosition);
-// The same, but tells a failure (after its message) from a valid index of no records.
-std::optional<QList<VerseIndexRecord>> tryReadVerseIndex(const QString &path,
-                                                         int fileBookPosition);
-QList<PageBreakRecord> readPageTable(const QString &path, int fileBookPosition, int kind);
+// Readers: read the section from the data file and decode it. A failure carries the one
+// message the caller shows (UserMessage::dataError): "Keine Daten !" when the section cannot
+// be read, "Datenfelder stimmen nicht überein!" when its length does not fit the records, or
+// the reader's own message of an unexpected error. A valid section of no records is no failure.
+Result<QList<HeadingRecord>> readHeadings(const QString &path, int fileBookPosition);
+Result<QList<VerseIndexRecord>> readVerseIndex(const QString &path, int fileBookPosition);
+Result<QList<PageBreakRecord>> readPageTable(const QString &path, int fileBookPosition, int kind);
 
 } // namespace SectionRecords
 

@@ -77,9 +77,15 @@ QList<TranslationTable::SelectorItem> TranslationTable::selectorItems() const
     return items;
 }
 
-ChapterVerse TranslationTable::chapterAtPosition(int slot, int bookIndex, qint32 position) const
+Result<ChapterVerse> TranslationTable::chapterAtPosition(int slot, int bookIndex,
+                                                        qint32 position) const
 {
-    return VerseIndexCache(*this).chapterAtPosition(slot, bookIndex, position);
+    QString failure;
+    VerseIndexCache cache(*this, [&failure](const QString &message) { failure = message; });
+    const ChapterVerse place = cache.chapterAtPosition(slot, bookIndex, position);
+    if (!failure.isEmpty())
+        return Result<ChapterVerse>::failure(failure);
+    return place;
 }
 
 TranslationTable &TranslationTable::instance()

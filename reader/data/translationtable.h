@@ -46,8 +46,9 @@ public:
     // What a translation selector lists: the slots in use in ascending order.
     QList<SelectorItem> selectorItems() const;
 
-    // The chapter and verse of a position in a book of a translation, read from its verse index.
-    ChapterVerse chapterAtPosition(int slot, int bookIndex, qint32 position) const;
+    // The chapter and verse of a position in a book of a translation, read from its verse index
+    // (VerseIndex::chapterAtPosition); 1,1 with the data reader's message when it cannot be read.
+    Result<ChapterVerse> chapterAtPosition(int slot, int bookIndex, qint32 position) const;
 
     // The program-wide table.
     static TranslationTable &instance();

@@ -18,17 +18,17 @@ struct LoadedBook
     QList<VerseIndexRecord> verses;
 };
 
-// The book's plain text and verse index; nothing after the one message of a failure.
-std::optional<LoadedBook> loadBook(const QString &path, int bookIndex)
+// The book's plain text and verse index, or the one message of the first read that failed.
+Result<LoadedBook> loadBook(const QString &path, int bookIndex)
 {
     const int position = BookCatalogue::fileBookNumber(bookIndex) - 1;
     auto text = BookText::readPlainText(path, position);
     if (!text)
-        return std::nullopt;
+        return Result<LoadedBook>::failure(text.error());
     // A valid index of no records (a book of headings only) is no failure.
-    auto verses = SectionRecords::tryReadVerseIndex(path, position);
+    auto verses = SectionRecords::readVerseIndex(path, position);
     if (!verses)
-        return std::nullopt;
+        return Result<LoadedBook>::failure(verses.error());
     return LoadedBook{std::move(*text), std::move(*verses)};
 }
 
@@ -118,6 +118,8 @@ bool BibleSearch::searchBook(int bookIndex, Outcome *outcome)
 {
     const auto book = loadBook(m_path, bookIndex);
     if (!book) {
+        if (m_readFailed)
+            m_readFailed(book.error());
         outcome->skippedBooks.append(bookIndex);
         return true;
     }

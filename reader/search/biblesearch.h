@@ -68,6 +68,11 @@ public:
     void setBookFinishedHandler(std::function<void(const Progress &)> handler);
     // Each match as it is found.
     void setMatchHandler(std::function<void(const SearchMatch &)> handler);
+    // A book that cannot be read, with the data reader's message ("Keine Daten !").
+    void setReadFailureHandler(std::function<void(const QString &message)> handler)
+    {
+        m_readFailed = std::move(handler);
+    }
     // Called between finds and between books whenever the interval has passed since the last
     // call (or since the start), never more often.
     void setKeepAliveHandler(std::function<void()> handler,
@@ -75,8 +80,8 @@ public:
 
     static constexpr std::chrono::milliseconds DefaultKeepAliveInterval{20};
 
-    // Searches the chosen books. A book that cannot be read is skipped after the data reader's
-    // message ("Keine Daten !") went through the message seam. A match at the very first
+    // Searches the chosen books. A book that cannot be read is skipped after its message went
+    // to the read-failure handler. A match at the very first
     // character of a book counts as none and ends that book's search.
     Outcome run();
 
@@ -97,6 +102,7 @@ private:
     std::function<void(const Progress &)> m_bookStarted;
     std::function<void(const Progress &)> m_bookFinished;
     std::function<void(const SearchMatch &)> m_matchFound;
+    std::function<void(const QString &)> m_readFailed;
     std::function<void()> m_keepAlive;
     std::chrono::milliseconds m_keepAliveInterval = DefaultKeepAliveInterval;
     QElapsedTimer m_sinceKeepAlive;

@@ -15,6 +15,7 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "messagesink.h"
 #include "passage.h"
 #include "persistedstate.h"
 #include "translationtable.h"
@@ -242,11 +243,17 @@ void FrmTxt::loadBook()
     m_ui.combo3->clear();
     m_ui.fulltext->clear();
     // The book keeps its own sizes; the reading font is applied afterwards when it differs.
-    BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
+    const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
+    if (!text)
+        Messages::show(UserMessage::dataError(text.error()));
     m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
-    QList<HeadingRecord> headings = SectionRecords::readHeadings(path, fileBook - 1);
-    QList<VerseIndexRecord> verses = SectionRecords::readVerseIndex(path, fileBook - 1);
-    m_index = VerseIndex(std::move(verses), std::move(headings), m_ui.fulltext->toPlainText());
+    const auto headings = SectionRecords::readHeadings(path, fileBook - 1);
+    if (!headings)
+        Messages::show(UserMessage::dataError(headings.error()));
+    const auto verses = SectionRecords::readVerseIndex(path, fileBook - 1);
+    if (!verses)
+        Messages::show(UserMessage::dataError(verses.error()));
+    m_index = VerseIndex(verses.valueOr({}), headings.valueOr({}), m_ui.fulltext->toPlainText());
     fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
     fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
     m_ui.combo4->setCurrentIndex(-1);

@@ -6,6 +6,7 @@
 
 #include "commandids.h"
 #include "commandregistry.h"
+#include "messagesink.h"
 #include "passage.h"
 #include "translationtable.h"
 
@@ -72,8 +73,11 @@ FrmTxt *TextViews::OpenTextView(const Passage &passage)
 FrmTxt *TextViews::OpenPassageInTextView(const Passage &passage, int length)
 {
     const qint32 position = std::max(passage.position, 0);
-    const ChapterVerse place =
+    const auto found =
         m_context.translations.chapterAtPosition(passage.translation, passage.book, position);
+    if (!found)
+        Messages::show(UserMessage::dataError(found.error()));
+    const ChapterVerse place = found.valueOr({});
     FrmTxt *view =
         OpenTextView(Passage::at(passage.translation, passage.book, place.chapter, place.verse));
     FrmTxt *active = activeView();

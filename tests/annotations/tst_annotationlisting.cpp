@@ -313,9 +313,14 @@ void TestAnnotationListing::unreadableFileReportsOncePerBook()
         list.set(i, bookmark(0, 1, QStringLiteral("Exodus %1").arg(i), 100 * i));
     list.set(5, bookmark(0, 0, QStringLiteral("Genesis"), 11));
     RecordingSink sink;
-    const QList<AnnotationLine> lines = AnnotationListing::forTable(table).lines(list);
+    QStringList failures;
+    const QList<AnnotationLine> lines =
+        AnnotationListing::forTable(table, [&failures](const QString &message) {
+            failures.append(message);
+        }).lines(list);
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(failures, QStringList{QStringLiteral("Keine Daten !")});
+    QVERIFY(sink.messages.isEmpty()); // the core shows nothing itself
     QCOMPARE(lines[0].slot, 5); // 1.Mose sorts before 2.Mose
     QCOMPARE(lines[0].text.mid(29, 6), QStringLiteral("  1, 2"));
     for (int i = 1; i < 6; ++i)

@@ -40,8 +40,8 @@ void BenchReadBible::sectionsAndRecords()
         for (int b = 0; b < BookCatalogue::BookCount; ++b) {
             const int pos = BookCatalogue::fileBookNumber(b) - 1;
             bytes += BibleTextFile::readSection(m_path, pos, BtdFormat::RichText).bytes.size();
-            bytes += SectionRecords::readHeadings(m_path, pos).size();
-            bytes += SectionRecords::readVerseIndex(m_path, pos).size();
+            bytes += SectionRecords::readHeadings(m_path, pos).valueOr({}).size();
+            bytes += SectionRecords::readVerseIndex(m_path, pos).valueOr({}).size();
         }
     }
     QVERIFY(bytes > 1000000);

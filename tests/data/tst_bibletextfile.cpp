@@ -34,13 +34,6 @@ int tableField(int kindIndex, int field, int book)
            + 4 * book;
 }
 
-// Keeps size A + size B equal to the file length after the bytes were changed.
-void fixSizes(QByteArray &bytes)
-{
-    patch<qint32>(bytes, 4, BtdFormat::HeaderSize);
-    patch<qint32>(bytes, 16, qint32(bytes.size() - BtdFormat::HeaderSize));
-}
-
 // Recomputes the check word from the table as it now stands.
 void fixCheckWord(QByteArray &bytes)
 {
@@ -64,7 +57,7 @@ private Q_SLOTS:
     void readTitleFailures();
     void sectionFailures_data();
     void sectionFailures();
-    void wrongKindShowsBox();
+    void wrongKindIsUnexpected();
     void emptyTableFile();
     void absentSectionCrcBreaksCheckWord();
     void scrambleIsSymmetric();
@@ -226,15 +219,17 @@ void TestBibleTextFile::sectionFailures()
     QVERIFY(sink.messages.isEmpty());
 }
 
-void TestBibleTextFile::wrongKindShowsBox()
+void TestBibleTextFile::wrongKindIsUnexpected()
 {
+    // The reader shows no box: it marks the message as one to show by itself.
     RecordingSink sink;
     const QString path = write(sampleFile());
     const auto s = BibleTextFile::readSection(path, 0, 32768);
     QCOMPARE(s.message, QStringLiteral("Falscher DataType !"));
-    QCOMPARE(sink.messages.size(), 1);
-    QCOMPARE(sink.messages[0].title, QStringLiteral("Programm"));
-    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
+    QVERIFY(s.unexpected);
+    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(!BibleTextFile::readSection(path, 0, 99).ok());
+    QVERIFY(!BibleTextFile::readSection(path, 12, 4096).unexpected);
 
     // The medium kind travels as -32768.
     QVERIFY(BibleTextFile::readSection(path, 0, -32768).ok());

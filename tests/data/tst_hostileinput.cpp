@@ -84,15 +84,12 @@ void TestHostileInput::mutatedDataFiles()
                      header->sections[BtdFormat::kindIndex(kind)][0].crc);
         }
         SectionRecords::readHeadings(path, 0);
-        VerseIndex(SectionRecords::readVerseIndex(path, 0)).chapterAtPosition(5);
+        VerseIndex(SectionRecords::readVerseIndex(path, 0).valueOr({})).chapterAtPosition(5);
         SectionRecords::readPageTable(path, 0, BtdFormat::PagesLarge);
     }
     QVERIFY(readable > 0); // the mutations leave some files intact enough to read
-    for (const auto &m : sink.messages) {
-        QVERIFY2(m.text == QLatin1String("Keine Daten !")
-                     || m.text == QLatin1String("Datenfelder stimmen nicht überein!"),
-                 qPrintable(m.text));
-    }
+    // The readers return their failures and show nothing.
+    QVERIFY(sink.messages.isEmpty());
 }
 
 void TestHostileInput::mutatedSkins()

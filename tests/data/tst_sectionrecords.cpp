@@ -138,20 +138,26 @@ void TestSectionRecords::readersShowOneMessage()
     const QString path = dir.filePath(QStringLiteral("r.btd"));
     QVERIFY(w.write(path));
 
+    // The readers show nothing: the one message comes back for the window to show.
     RecordingSink sink;
     qsizetype n = 0;
+    QString error;
+    const auto take = [&](const auto &read) {
+        n = read.ok() ? read->size() : 0;
+        error = read.error();
+    };
     if (kind == 4096)
-        n = readHeadings(path, 3).size();
+        take(readHeadings(path, 3));
     else if (kind == 8192)
-        n = readVerseIndex(path, 3).size();
+        take(readVerseIndex(path, 3));
     else
-        n = readPageTable(path, 3, kind).size();
+        take(readPageTable(path, 3, kind));
     QCOMPARE(n, count);
-    QCOMPARE(sink.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    if (!message.isEmpty()) {
-        QCOMPARE(sink.messages[0].title, QStringLiteral("Programm"));
-        QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
-    }
+    QCOMPARE(error, message);
+    QVERIFY(sink.messages.isEmpty());
+    const UserMessage shown = UserMessage::dataError(error);
+    QCOMPARE(shown.title, QStringLiteral("Programm"));
+    QCOMPARE(shown.icon, MessageIcon::Error);
 }
 
 void TestSectionRecords::pageKinds_data()

@@ -1,7 +1,6 @@
 // libFuzzer entry: arbitrary bytes as a Bible text data file, read through every reader path.
 #include "bibletextfile.h"
 #include "btdformat.h"
-#include "messagesink.h"
 #include "sectionrecords.h"
 #include "verseindex.h"
 
@@ -10,20 +9,8 @@
 
 #include <unistd.h>
 
-namespace {
-// Messages would only slow the fuzzer down.
-class SilentSink : public MessageSink
-{
-public:
-    void show(const QString &, const QString &, Icon) override {}
-    bool ask(const QString &, const QString &, Icon) override { return false; }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static SilentSink sink;
-    MessageSink::install(&sink);
     static const QString path = QStringLiteral("/dev/shm/lesepult-fuzz-%1.btd").arg(getpid());
     {
         QFile f(path);
@@ -37,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             BibleTextFile::readSection(path, book, kind);
     }
     SectionRecords::readHeadings(path, 38);
-    VerseIndex(SectionRecords::readVerseIndex(path, 38)).chapterAtPosition(100);
+    VerseIndex(SectionRecords::readVerseIndex(path, 38).valueOr({})).chapterAtPosition(100);
     SectionRecords::readPageTable(path, 38, BtdFormat::PagesMedium);
     return 0;
 }

@@ -105,11 +105,14 @@ QList<int> booksOf(const BibleSearch::Outcome &outcome)
 }
 
 BibleSearch::Outcome search(const QString &path, const QList<int> &books, const QString &text,
-                            bool matchCase = false, bool wholeWords = false)
+                            bool matchCase = false, bool wholeWords = false,
+                            QStringList *failures = nullptr)
 {
     BibleSearch s(path);
     s.setBooks(books);
     s.setOptions({text, matchCase, wholeWords});
+    if (failures)
+        s.setReadFailureHandler([failures](const QString &m) { failures->append(m); });
     return s.run();
 }
 
@@ -463,12 +466,15 @@ void TestBibleSearch::progress()
     };
     s.setBookStartedHandler(note(&started));
     s.setBookFinishedHandler(note(&finished));
+    QStringList failures;
+    s.setReadFailureHandler([&failures](const QString &m) { failures.append(m); });
     const auto outcome = s.run();
     QCOMPARE(started, (QStringList{"0:0/4", "1:1/4", "5:2/4", "42:3/4"}));
     QCOMPARE(finished, (QStringList{"0:1/4", "1:2/4", "5:3/4", "42:4/4"}));
     // Joshua is not in the fixture: its message, and the search goes on.
     QCOMPARE(outcome.skippedBooks, QList<int>{5});
-    QCOMPARE(sink.texts(), QStringList{QStringLiteral("Keine Daten !")});
+    QCOMPARE(failures, QStringList{QStringLiteral("Keine Daten !")});
+    QVERIFY(sink.messages.isEmpty());
     QCOMPARE(booksOf(outcome).last(), 42);
 }
 
@@ -508,8 +514,10 @@ void TestBibleSearch::unreadableBooks()
     QVERIFY(writer.write(path));
 
     RecordingSink sink;
-    const auto outcome = search(path, {0}, QStringLiteral("Gott"), true, true);
-    QCOMPARE(sink.texts(), messages);
+    QStringList failures;
+    const auto outcome = search(path, {0}, QStringLiteral("Gott"), true, true, &failures);
+    QCOMPARE(failures, messages);
+    QVERIFY(sink.messages.isEmpty());
     QCOMPARE(places(outcome), found);
     QCOMPARE(outcome.skippedBooks, messages.isEmpty() ? QList<int>{} : QList<int>{0});
 }

@@ -112,8 +112,8 @@ void TestTranslationBuilder::recordsPointIntoText()
 
     const SourceBible bible = sampleBible();
     const SourceBook &source = bible.books[book];
-    const auto verses = SectionRecords::readVerseIndex(m_path, pos);
-    const auto headings = SectionRecords::readHeadings(m_path, pos);
+    const auto verses = SectionRecords::readVerseIndex(m_path, pos).valueOr({});
+    const auto headings = SectionRecords::readHeadings(m_path, pos).valueOr({});
     qsizetype v = 0, h = 0;
     for (const SourceEntry &e : source.entries) {
         if (e.kind == SourceEntry::Heading) {
@@ -158,7 +158,7 @@ void TestTranslationBuilder::pagesCoverTextOnce()
     QTextDocument document;
     QVERIFY(BookText::load(m_path, pos, &document, kind, false));
     const QString text = document.toPlainText();
-    const auto pages = SectionRecords::readPageTable(m_path, pos, kind);
+    const auto pages = SectionRecords::readPageTable(m_path, pos, kind).valueOr({});
     QVERIFY(pages.size() > 3);
     QString joined;
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -202,15 +202,20 @@ void TestTranslationBuilder::loadFailureLeavesDocument()
     QTextDocument document;
     document.setPlainText(QStringLiteral("vorher"));
     // Exodus is not in the sample.
-    QVERIFY(!BookText::load(m_path, BookCatalogue::fileBookNumber(1) - 1, &document, 16384, false));
+    const auto loaded =
+        BookText::load(m_path, BookCatalogue::fileBookNumber(1) - 1, &document, 16384, false);
+    QVERIFY(!loaded);
     QCOMPARE(document.toPlainText(), QStringLiteral("vorher"));
-    QCOMPARE(sink.texts(), QStringList{QStringLiteral("Keine Daten !")});
+    QCOMPARE(loaded.error(), QStringLiteral("Keine Daten !"));
+    QVERIFY(sink.messages.isEmpty());
 }
 
 void TestTranslationBuilder::bookWithoutHeadingsOpensQuietly()
 {
     RecordingSink sink;
-    QVERIFY(SectionRecords::readHeadings(m_path, BookCatalogue::fileBookNumber(42) - 1).isEmpty());
+    const auto headings = SectionRecords::readHeadings(m_path, BookCatalogue::fileBookNumber(42) - 1);
+    QVERIFY(headings.ok());
+    QVERIFY(headings->isEmpty());
     QVERIFY(sink.messages.isEmpty());
 }
 
@@ -228,7 +233,8 @@ void TestTranslationBuilder::worldEnglishBible()
     int chapters = 0;
     int books = 0;
     for (int b = 0; b < BookCatalogue::BookCount; ++b) {
-        const auto verses = SectionRecords::readVerseIndex(web, BookCatalogue::fileBookNumber(b) - 1);
+        const auto verses =
+            SectionRecords::readVerseIndex(web, BookCatalogue::fileBookNumber(b) - 1).valueOr({});
         books += verses.isEmpty() ? 0 : 1;
         int last = 0;
         for (const VerseIndexRecord &r : verses) {

@@ -195,7 +195,12 @@ int verse(const QStringList &args)
         err() << "btdtool: " << text.message << Qt::endl;
         return 1;
     }
-    const auto records = SectionRecords::readVerseIndex(args[2], pos);
+    const auto read = SectionRecords::readVerseIndex(args[2], pos);
+    if (!read) {
+        err() << "btdtool: " << read.error() << Qt::endl;
+        return 1;
+    }
+    const QList<VerseIndexRecord> &records = *read;
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (records[i].chapter == chapter && records[i].verse == verseNumber) {
             const QString plain = RtfReader::plainText(text.bytes);
@@ -263,6 +268,8 @@ int search(const QStringList &args)
     search.setOptions({p.positionalArguments()[2], p.isSet(QStringLiteral("case")),
                        p.isSet(QStringLiteral("word"))});
     search.setMatchHandler([](const SearchMatch &match) { out() << match.resultLine() << '\n'; });
+    search.setReadFailureHandler(
+        [](const QString &message) { err() << "Programm: " << message << Qt::endl; });
     const BibleSearch::Outcome outcome = search.run();
     out() << outcome.summary() << Qt::endl;
     return 0;

@@ -1,27 +1,10 @@
 #include "commands.h"
 
-#include "messagesink.h"
-
 #include <QGuiApplication>
 
 #include <cstdlib>
 
 namespace {
-
-// The reader's message boxes become lines on standard error.
-class StderrSink : public MessageSink
-{
-public:
-    void show(const QString &text, const QString &title, Icon) override
-    {
-        Commands::err() << title << ": " << text << Qt::endl;
-    }
-    bool ask(const QString &text, const QString &title, Icon icon) override
-    {
-        show(text, title, icon);
-        return false;
-    }
-};
 
 // Without a desktop session Qt warns about the runtime folder; the tool does not use it.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -42,8 +25,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    StderrSink sink;
-    MessageSink::install(&sink);
 
     const QStringList args = QCoreApplication::arguments();
     const QString command = args.value(1);

@@ -5,6 +5,7 @@
 #include "userprompts.h"
 
 #include "annotationlisting.h"
+#include "messagesink.h"
 #include "passage.h"
 #include "persistedstate.h"
 #include "toolboxpictures.h"
@@ -118,7 +119,10 @@ int AnnotationListWindow::selectedSlot() const
 void AnnotationListWindow::fill(int row)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const AnnotationListing listing = AnnotationListing::forTable(m_context.translations);
+    const AnnotationListing listing =
+        AnnotationListing::forTable(m_context.translations, [](const QString &message) {
+            Messages::show(UserMessage::dataError(message));
+        });
     QList<AnnotationLine> lines;
     switch (kind()) {
     case AnnotationKind::Bookmarks:

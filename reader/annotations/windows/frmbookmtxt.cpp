@@ -6,6 +6,7 @@
 #include "annotationlisting.h"
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "messagesink.h"
 #include "persistedstate.h"
 #include "translationtable.h"
 
@@ -146,9 +147,14 @@ QString FrmBookmTxt::markedText(int slot) const
     const MarkedTextEntry &entry = context().state.markedTexts().at(slot);
     const QString path = context().translations.path(entry.translation);
     QTextDocument book;
-    if (path.isEmpty() || !BookText::load(path, BookCatalogue::fileBookNumber(entry.book) - 1,
-                                          &book, context().state.bookFontSize(), false))
+    if (path.isEmpty())
         return QString();
+    const auto loaded = BookText::load(path, BookCatalogue::fileBookNumber(entry.book) - 1, &book,
+                                       context().state.bookFontSize(), false);
+    if (!loaded) {
+        Messages::show(UserMessage::dataError(loaded.error()));
+        return QString();
+    }
     QTextCursor range(&book);
     range.movePosition(QTextCursor::End);
     const int end = range.position();

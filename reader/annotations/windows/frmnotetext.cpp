@@ -3,6 +3,7 @@
 #include "annotationwindowcontext.h"
 
 #include "annotationlisting.h"
+#include "messagesink.h"
 #include "persistedstate.h"
 
 #include <QBoxLayout>
@@ -37,7 +38,11 @@ void FrmNotetext::entrySelected(int slot)
     if (slot < 0)
         return;
     const NoteEntry &entry = context().state.notes().at(slot);
-    m_passage->setText(AnnotationListing::forTable(context().translations).notePassage(entry));
+    const AnnotationListing listing =
+        AnnotationListing::forTable(context().translations, [](const QString &message) {
+            Messages::show(UserMessage::dataError(message));
+        });
+    m_passage->setText(listing.notePassage(entry));
     m_text->setPlainText(entry.note.trimmed());
 }
 

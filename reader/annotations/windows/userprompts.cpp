@@ -4,8 +4,7 @@
 
 void UserPrompts::show(const UserMessage &message)
 {
-    if (!message.isEmpty())
-        Messages::show(message.text, message.title, message.icon);
+    Messages::show(message);
 }
 
 bool UserPrompts::ask(const UserMessage &question)

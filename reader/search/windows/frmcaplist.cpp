@@ -278,7 +278,10 @@ QList<FrmCapList::Entry> FrmCapList::readBook(int fileBookNumber, bool group)
         return entries;
     setFilling(true);
     const QString path = m_translations.path(m_combo2->currentData().toInt());
-    const QList<HeadingRecord> headings = SectionRecords::readHeadings(path, fileBookNumber - 1);
+    const auto read = SectionRecords::readHeadings(path, fileBookNumber - 1);
+    if (!read)
+        Messages::show(UserMessage::dataError(read.error()));
+    const QList<HeadingRecord> headings = read.valueOr({});
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QString name = headings[i].text.trimmed();
         if (group)

@@ -7,6 +7,7 @@
 #include "biblesearch.h"
 #include "bookcatalogue.h"
 #include "fulltitles.h"
+#include "messagesink.h"
 #include "persistedstate.h"
 #include "searchfield.h"
 #include "searchmatch.h"
@@ -307,6 +308,8 @@ void FrmFind::search()
         m_counter->setFill(CounterDisplay::fillFor(p.booksDone, n));
         QCoreApplication::processEvents();
     });
+    engine.setReadFailureHandler(
+        [](const QString &message) { Messages::show(UserMessage::dataError(message)); });
     engine.setMatchHandler([this](const SearchMatch &match) {
         auto *line = new QListWidgetItem(match.resultLine(), m_list2);
         line->setData(Qt::UserRole, match.itemData());

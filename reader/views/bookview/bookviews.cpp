@@ -6,6 +6,7 @@
 
 #include "commandids.h"
 #include "commandregistry.h"
+#include "messagesink.h"
 #include "translationtable.h"
 
 #include <QMdiArea>
@@ -59,8 +60,11 @@ void BookViews::OpenBookViewAt(const Passage &passage)
 
 void BookViews::OpenPassageInBookView(const Passage &passage)
 {
-    const ChapterVerse place = m_translations.chapterAtPosition(
-        passage.translation, passage.book, std::max(passage.position, 0));
+    const auto found = m_translations.chapterAtPosition(passage.translation, passage.book,
+                                                        std::max(passage.position, 0));
+    if (!found)
+        Messages::show(UserMessage::dataError(found.error()));
+    const ChapterVerse place = found.valueOr({});
     OpenBookViewAt(Passage::at(passage.translation, passage.book, place.chapter, place.verse));
 }
 

@@ -248,11 +248,20 @@ void FrmBook::loadBook()
     const QString path = m_translations.path(translationSlot());
     const int position = BookCatalogue::fileBookNumber(book) - 1;
     const int kind = m_state.bookFontSize();
-    BookText::load(path, position, m_ui.fulltext->document(), kind, false);
-    QList<HeadingRecord> headings = SectionRecords::readHeadings(path, position);
-    QList<VerseIndexRecord> verses = SectionRecords::readVerseIndex(path, position);
-    m_index = VerseIndex(std::move(verses), std::move(headings), m_ui.fulltext->toPlainText());
-    m_pages.setTables(SectionRecords::readPageTable(path, position, kind), m_index);
+    const auto text = BookText::load(path, position, m_ui.fulltext->document(), kind, false);
+    if (!text)
+        Messages::show(UserMessage::dataError(text.error()));
+    const auto headings = SectionRecords::readHeadings(path, position);
+    if (!headings)
+        Messages::show(UserMessage::dataError(headings.error()));
+    const auto verses = SectionRecords::readVerseIndex(path, position);
+    if (!verses)
+        Messages::show(UserMessage::dataError(verses.error()));
+    m_index = VerseIndex(verses.valueOr({}), headings.valueOr({}), m_ui.fulltext->toPlainText());
+    const auto pages = SectionRecords::readPageTable(path, position, kind);
+    if (!pages)
+        Messages::show(UserMessage::dataError(pages.error()));
+    m_pages.setTables(pages.valueOr({}), m_index);
     fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
     fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
     setControlsEnabled(true);

@@ -7,7 +7,6 @@
 
 #include "bookcatalogue.h"
 #include "passage.h"
-#include "messagesink.h"
 #include "sectionrecords.h"
 #include "translationtable.h"
 
@@ -19,28 +18,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
-
-namespace {
-
-// The contents list reads the headings of books the user did not ask for; a book without
-// headings or missing from the translation is left out without a message box.
-class QuietReads : public MessageSink
-{
-public:
-    QuietReads()
-        : m_previous(installed())
-    {
-        install(this);
-    }
-    ~QuietReads() override { install(m_previous); }
-    void show(const QString &, const QString &, Icon) override {}
-    bool ask(const QString &, const QString &, Icon) override { return false; }
-
-private:
-    MessageSink *m_previous;
-};
-
-} // namespace
 
 RegisterPanel::RegisterPanel(QWidget &view, const BookViewControls &ui,
                              const TranslationTable &translations)
@@ -110,14 +87,16 @@ void RegisterPanel::BuildContentsList(int translationSlot, int bookIndex)
         return;
     const int group = BookCatalogue::group(bookIndex);
     const QString path = m_translations.path(translationSlot);
-    const QuietReads quiet;
     for (int book = BookCatalogue::firstBookOfGroup(group);
          book <= BookCatalogue::lastBookOfGroup(group); ++book) {
         m_lines.append(
             {QStringLiteral("---- ") + BookCatalogue::shortName(book) + QStringLiteral(" ----"),
              book, -1});
+        // Books the user did not ask for: one without headings or missing from the
+        // translation is left out without a message box.
         const QList<HeadingRecord> headings =
-            SectionRecords::readHeadings(path, BookCatalogue::fileBookNumber(book) - 1);
+            SectionRecords::readHeadings(path, BookCatalogue::fileBookNumber(book) - 1)
+                .valueOr({});
         for (int i = 0; i < headings.size(); ++i)
             m_lines.append({headings[i].text.trimmed(), book, i});
     }

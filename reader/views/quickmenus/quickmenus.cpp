@@ -6,6 +6,7 @@
 #include "quickmenuvalues.h"
 
 #include "bookcatalogue.h"
+#include "messagesink.h"
 #include "sectionrecords.h"
 
 #include <QApplication>
@@ -83,8 +84,14 @@ bool fillHeadingValues(QComboBox *headingSelector, const QString &path, int book
     QList<HeadingRecord> headings;
     if (bookIndex >= 0 && bookIndex < BookCatalogue::BookCount) {
         const int position = BookCatalogue::fileBookNumber(bookIndex) - 1;
-        verses = SectionRecords::readVerseIndex(path, position);
-        headings = SectionRecords::readHeadings(path, position);
+        const auto verseRecords = SectionRecords::readVerseIndex(path, position);
+        if (!verseRecords)
+            Messages::show(UserMessage::dataError(verseRecords.error()));
+        const auto headingRecords = SectionRecords::readHeadings(path, position);
+        if (!headingRecords)
+            Messages::show(UserMessage::dataError(headingRecords.error()));
+        verses = verseRecords.valueOr({});
+        headings = headingRecords.valueOr({});
     }
     QStringList texts;
     for (int d = 0; d < combo->count(); ++d)

@@ -54,7 +54,8 @@ void makeEntries(PersistedState &state, const TranslationTable &table)
         const int slot = items[i % items.size()].slot;
         const int book = books[i];
         const auto index = SectionRecords::readVerseIndex(table.path(slot),
-                                                          BookCatalogue::fileBookNumber(book) - 1);
+                                                          BookCatalogue::fileBookNumber(book) - 1)
+                               .valueOr({});
         const qint32 position = index.isEmpty() ? 0 : index[(i * 37) % index.size()].position;
         state.bookmarks().add({quint8(slot), quint8(book), position, words[i]});
         state.markedTexts().add({quint8(slot), quint8(book), position, 120, words[i]});

@@ -120,7 +120,8 @@ void TestAnnotationListWindows::select(AnnotationListWindow *window, int row)
 qint32 TestAnnotationListWindows::versePosition(int chapter, int verse) const
 {
     const auto index =
-        SectionRecords::readVerseIndex(m_table.path(0), BookCatalogue::fileBookNumber(0) - 1);
+        SectionRecords::readVerseIndex(m_table.path(0), BookCatalogue::fileBookNumber(0) - 1)
+            .valueOr({});
     for (const VerseIndexRecord &record : index) {
         if (record.chapter == chapter && record.verse == verse)
             return record.position;

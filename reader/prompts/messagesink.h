@@ -1,15 +1,16 @@
 #pragma once
 
+#include "usermessage.h"
+
 #include <QString>
 
-// The one seam through which the core shows the few message boxes it must show itself
-// (a wrong section kind, "Keine Daten !", an unexpected read error). The program installs a
-// sink that shows modal boxes; tests install one that records; without a sink the message
-// goes to the debug log.
+// The one seam through which the windows show messages and ask Yes/No questions. The program
+// installs a sink that shows modal boxes; tests install one that records; without a sink the
+// message goes to the debug log. The core never calls it: it returns its texts.
 class MessageSink
 {
 public:
-    enum class Icon { Information, Question, Warning, Error };
+    using Icon = MessageIcon;
 
     virtual ~MessageSink();
     virtual void show(const QString &text, const QString &title, Icon icon) = 0;
@@ -28,9 +29,12 @@ public:
 
 namespace Messages {
 void show(const QString &text, const QString &title, MessageSink::Icon icon);
+// Nothing for an empty message.
+void show(const UserMessage &message);
 // Without a sink nobody can answer: the question counts as answered No.
 bool ask(const QString &text, const QString &title,
          MessageSink::Icon icon = MessageSink::Icon::Question);
+bool ask(const UserMessage &question);
 // A question whose default answer, No, keeps the user's data.
 bool askKeeping(const QString &text, const QString &title,
                 MessageSink::Icon icon = MessageSink::Icon::Question);

@@ -30,6 +30,19 @@ void Messages::show(const QString &text, const QString &title, MessageSink::Icon
         qWarning().noquote() << title << ":" << text;
 }
 
+void Messages::show(const UserMessage &message)
+{
+    if (!message.isEmpty())
+        show(message.text, message.title, message.icon);
+}
+
+bool Messages::ask(const UserMessage &question)
+{
+    if (question.defaultKeeps)
+        return askKeeping(question.text, question.title, question.icon);
+    return ask(question.text, question.title, question.icon);
+}
+
 bool Messages::askKeeping(const QString &text, const QString &title, MessageSink::Icon icon)
 {
     if (g_sink)
