@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
     xz-utils xvfb xauth poppler-utils ccache
     dbus-daemon dbus-session-bus-common imagemagick
+    clang libclang-rt-dev
 )
 
 missing=()

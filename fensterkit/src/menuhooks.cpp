@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 
@@ -21,13 +20,11 @@ MenuHooks::MenuHooks(MenuPrivate *menu, QWidget *form, QStyle *style)
     , m_form(form)
     , m_style(style)
 {
-    const QList<QMenuBar *> bars = form->findChildren<QMenuBar *>();
-    for (QMenuBar *bar : bars) {
-        for (QAction *top : bar->actions()) {
-            if (top->menu())
-                hookTree(top->menu());
-        }
-    }
+    // Every pop-up the form owns: the menu bar's, the hidden ones it pops up itself and the
+    // system menus of its child windows.
+    const QList<QMenu *> popups = form->findChildren<QMenu *>();
+    for (QMenu *popup : popups)
+        hookPopup(popup);
     if (QMenu *own = menu->windowMenu())
         hookPopup(own);
     // The system menus of the frame's child windows, also of those opened later.
@@ -47,15 +44,6 @@ MenuHooks::~MenuHooks()
     for (const QPointer<QMenu> &popup : std::as_const(m_popups)) {
         if (popup)
             unhookPopup(popup);
-    }
-}
-
-void MenuHooks::hookTree(QMenu *popup)
-{
-    hookPopup(popup);
-    for (QAction *item : popup->actions()) {
-        if (item->menu())
-            hookTree(item->menu());
     }
 }
 

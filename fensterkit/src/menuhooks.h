@@ -45,7 +45,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void hookTree(QMenu *popup);
     void unhookPopup(QMenu *popup);
     void grabShadow(QMenu *popup);
 

@@ -3,6 +3,7 @@
 #include "ownerdrawnmenu.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace Fensterkit::Internal {
@@ -48,8 +49,10 @@ QString measuredText(const QString &caption, const QString &shortcut, int theme)
 
 QFont measuringFont(const QFont &formFont, int dpiY, bool isDefault)
 {
+    // Eight point, or the form's own size where the desktop's menu font is larger: the text
+    // is drawn in the pop-up's font and must fit what was measured.
     QFont font(formFont.family());
-    font.setPixelSize(mulDiv(8, dpiY, 72));
+    font.setPixelSize(qMax(mulDiv(8, dpiY, 72), QFontInfo(formFont).pixelSize()));
     font.setWeight(isDefault ? QFont::Bold : QFont::Normal);
     return font;
 }

@@ -18,7 +18,8 @@ enum Theme { Classic = 0, Light = 1 };
 // Four spaces, the caption, a gap of six (classic) or nine (light) spaces and the shortcut
 // when there is one, four spaces.
 QString measuredText(const QString &caption, const QString &shortcut, int theme);
-// The form font's family at 8 point for dpiY, bold for the default item.
+// The form font's family at 8 point for dpiY (or the form font's size when larger), bold
+// for the default item.
 QFont measuringFont(const QFont &formFont, int dpiY, bool isDefault);
 // The separator caption font: 11 pixels high, medium weight.
 QFont separatorFont(const QFont &formFont);

@@ -97,7 +97,9 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     } else {
         measured = MenuMetrics::itemSize(*record, theme, popup->font(), dpiY);
     }
-    measured.setWidth(qMax(1, measured.width() - shortcutColumn(popup)));
+    // The system adds room for a check mark to every owner-drawn item, which the caption's
+    // place (left of the measured text's own margin) relies on.
+    measured.setWidth(qMax(1, measured.width() + SystemCheckWidth - shortcutColumn(popup)));
     return measured;
 }
 

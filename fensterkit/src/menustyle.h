@@ -15,6 +15,9 @@ class MenuStyle : public QProxyStyle
 public:
     explicit MenuStyle(MenuPrivate *menu);
 
+    // What the system adds to the measured width of every item.
+    static constexpr int SystemCheckWidth = 16;
+
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -36,8 +36,8 @@ decltype(auto) onList(const PersistedState &state, AnnotationKind kind, Fn &&fn)
 
 UserMessage AnnotationListActions::clearQuestion()
 {
-    return UserMessage::question(QStringLiteral("Liste wirklich löschen ?"),
-                                 QStringLiteral("Liste löschen"));
+    return UserMessage::keepingQuestion(QStringLiteral("Liste wirklich löschen ?"),
+                                        QStringLiteral("Liste löschen"));
 }
 
 void AnnotationListActions::clearAll(PersistedState &state) const

@@ -21,8 +21,9 @@ bool ListExport::needsReplaceQuestion(const QString &path)
 
 UserMessage ListExport::replaceFileQuestion()
 {
-    return UserMessage::question(QStringLiteral("Wollen Sie die vorhandene Datei ersetzen ?"),
-                                 QStringLiteral("Datei speichern"));
+    return UserMessage::keepingQuestion(
+        QStringLiteral("Wollen Sie die vorhandene Datei ersetzen ?"),
+        QStringLiteral("Datei speichern"));
 }
 
 QByteArray ListExport::fileBytes(ListFileKind kind, const PersistedState &state)

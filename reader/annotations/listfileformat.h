@@ -18,14 +18,15 @@ constexpr int BookmarkRecordSize = 106;   // translation, book, position, 100 ch
 constexpr int NoteRecordSize = 518;       // translation, book, position, 512 characters
 constexpr int ReadingListSize = ReadingList::Size; // one flag byte per chapter
 
+// inline: clang gives explicit specializations external linkage, one copy per source file.
 template<typename Entry>
-constexpr int RecordSize = 0;
+inline constexpr int RecordSize = 0;
 template<>
-constexpr int RecordSize<MarkedTextEntry> = MarkedTextRecordSize;
+inline constexpr int RecordSize<MarkedTextEntry> = MarkedTextRecordSize;
 template<>
-constexpr int RecordSize<BookmarkEntry> = BookmarkRecordSize;
+inline constexpr int RecordSize<BookmarkEntry> = BookmarkRecordSize;
 template<>
-constexpr int RecordSize<NoteEntry> = NoteRecordSize;
+inline constexpr int RecordSize<NoteEntry> = NoteRecordSize;
 
 // Exactly RecordSize bytes. Characters outside the code page become '?'.
 QByteArray encode(const MarkedTextEntry &entry);

@@ -15,8 +15,9 @@ struct Head
     bool truncated() const { return size > bytes.size() || size < 0; }
 };
 
-// Reads at most limit + 1 bytes, so that a caller can tell a file that goes on.
-// False with the system's description of the error in *error.
+// Reads at most limit + 1 bytes, so that a caller can tell a file that goes on. Only a
+// regular file is read: a pipe, device or folder is refused at once, without waiting.
+// False with a German description of the error in *error.
 bool readHead(const QString &path, qint64 limit, Head *head, QString *error);
 
 // Replaces the file atomically: a failed write leaves an existing file as it was.

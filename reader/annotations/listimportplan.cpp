@@ -146,7 +146,7 @@ int ListImportPlan::entryCount() const
 
 UserMessage ListImportPlan::choiceQuestion() const
 {
-    return UserMessage::question(
+    return UserMessage::keepingQuestion(
         QStringLiteral("Die Datei wurde eingelesen (Einträge:%1)\n").arg(recordsRead()) +
             ListFileDescription::of(m_kind).replacePromptLine +
             QStringLiteral("\noder NEIN um die neuen Daten der Liste hinzu zufügen .\n"
@@ -156,8 +156,8 @@ UserMessage ListImportPlan::choiceQuestion() const
 
 UserMessage ListImportPlan::replaceQuestion() const
 {
-    return UserMessage::question(ListFileDescription::of(m_kind).replaceQuestion,
-                                 QStringLiteral("Daten ersetzen"));
+    return UserMessage::keepingQuestion(ListFileDescription::of(m_kind).replaceQuestion,
+                                        QStringLiteral("Daten ersetzen"));
 }
 
 QList<int> ListImportPlan::addTargets(const PersistedState &state) const

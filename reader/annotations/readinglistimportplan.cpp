@@ -49,7 +49,7 @@ ReadingListImportPlan ReadingListImportPlan::fromBytes(const QByteArray &head, q
     if (!findings.isEmpty()) {
         findings << QStringLiteral("Wollen Sie die Leseliste trotzdem ersetzen ?");
         plan.m_question =
-            UserMessage::question(findings.join(u'\n'), QStringLiteral("Daten ersetzen"));
+            UserMessage::keepingQuestion(findings.join(u'\n'), QStringLiteral("Daten ersetzen"));
     }
     return plan;
 }

@@ -65,8 +65,9 @@ void ReadingListPages::tick(PersistedState &state, int page, int column, int lin
 
 UserMessage ReadingListPages::clearQuestion()
 {
-    return UserMessage::question(QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"),
-                                 QStringLiteral("Leseliste löschen"));
+    return UserMessage::keepingQuestion(
+        QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"),
+        QStringLiteral("Leseliste löschen"));
 }
 
 void ReadingListPages::clear(PersistedState &state)

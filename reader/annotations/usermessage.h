@@ -13,6 +13,9 @@ struct UserMessage
     QString title;
     MessageSink::Icon icon = MessageSink::Icon::Information;
     Buttons buttons = Buttons::Ok;
+    // Set on questions whose Yes replaces or clears a list: Enter then keeps it (No, or
+    // Cancel where there is one).
+    bool defaultKeeps = false;
 
     bool isEmpty() const { return text.isEmpty(); }
 
@@ -24,6 +27,11 @@ struct UserMessage
                                 Buttons buttons = Buttons::YesNo)
     {
         return {text, title, MessageSink::Icon::Question, buttons};
+    }
+    static UserMessage keepingQuestion(const QString &text, const QString &title,
+                                       Buttons buttons = Buttons::YesNo)
+    {
+        return {text, title, MessageSink::Icon::Question, buttons, true};
     }
 
     friend bool operator==(const UserMessage &, const UserMessage &) = default;

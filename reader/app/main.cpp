@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -41,5 +42,7 @@ int main(int argc, char *argv[])
     Startup startup(ProgramFolder::path(), TranslationTable::instance(), steps);
     if (startup.run() == Startup::Outcome::NoTranslations)
         return 0;
+    // Once the main window is up: which settings the load had to reset.
+    QTimer::singleShot(0, &app, [&session] { session.reportResetValues(); });
     return app.exec();
 }

@@ -22,10 +22,13 @@ QMessageBox::Icon boxIcon(MessageSink::Icon icon)
 }
 
 int exec(MessageSink::Icon icon, const QString &title, const QString &text,
-         QMessageBox::StandardButtons buttons)
+         QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return box.exec();
 }
 
@@ -39,4 +42,10 @@ void MessageBoxSink::show(const QString &text, const QString &title, Icon icon)
 bool MessageBoxSink::ask(const QString &text, const QString &title, Icon icon)
 {
     return exec(icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool MessageBoxSink::askKeeping(const QString &text, const QString &title, Icon icon)
+{
+    return exec(icon, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }

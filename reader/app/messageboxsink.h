@@ -8,4 +8,5 @@ class MessageBoxSink : public MessageSink
 public:
     void show(const QString &text, const QString &title, Icon icon) override;
     bool ask(const QString &text, const QString &title, Icon icon) override;
+    bool askKeeping(const QString &text, const QString &title, Icon icon) override;
 };

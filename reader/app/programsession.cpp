@@ -1,5 +1,6 @@
 #include "programsession.h"
 
+#include "bibleregister.h"
 #include "makercontact.h"
 #include "messagesink.h"
 #include "persistedstateio.h"
@@ -31,6 +32,43 @@ QString ProgramSession::updateQuestion()
                           "wenn eine neue Version des Programms erhältlich ist ?");
 }
 
+QString ProgramSession::resetMessage(const QStringList &resetValues)
+{
+    if (resetValues.isEmpty())
+        return {};
+    // Sections in the order they were loaded, with how many of their values were reset.
+    QStringList sections;
+    QList<int> counts;
+    for (const QString &address : resetValues) {
+        const QString section = address.section(u'/', 0, 0);
+        const qsizetype at = sections.indexOf(section);
+        if (at < 0) {
+            sections.append(section);
+            counts.append(1);
+        } else {
+            ++counts[at];
+        }
+    }
+    QString text = QStringLiteral("Einige gespeicherte Einstellungen waren ungültig und wurden "
+                                  "zurückgesetzt:");
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        text += QStringLiteral("\n%1 (%2 %3)")
+                    .arg(sections[i])
+                    .arg(counts[i])
+                    .arg(counts[i] == 1 ? QStringLiteral("Wert") : QStringLiteral("Werte"));
+    }
+    return text;
+}
+
+void ProgramSession::reportResetValues()
+{
+    if (m_resetReported || m_resetValues.isEmpty())
+        return;
+    m_resetReported = true;
+    Messages::show(resetMessage(m_resetValues), QStringLiteral("Lesepult"),
+                   MessageSink::Icon::Warning);
+}
+
 Startup::Steps ProgramSession::startupSteps()
 {
     Startup::Steps steps;
@@ -40,7 +78,7 @@ Startup::Steps ProgramSession::startupSteps()
             QDesktopServices::openUrl(MakerContact::updateNotificationMail());
     };
     steps.loadState = [this](const std::function<void(const QString &)> &progress) {
-        LoadPersistedState(m_store, m_state, m_programFolder, progress);
+        m_resetValues = LoadPersistedState(m_store, m_state, m_programFolder, progress);
         // Only a loaded state may be saved: an earlier save would write defaults over the
         // user's lists.
         m_autosaver = std::make_unique<StateAutosaver>(m_state, m_store);
@@ -48,6 +86,7 @@ Startup::Steps ProgramSession::startupSteps()
                          [this] { SaveReadingFont(m_store, m_state); });
     };
     steps.convertReadingList = [this] { m_state.expandReadingList(); };
+    steps.readBibleRegister = [this] { BibleRegister::instance().load(m_programFolder); };
     steps.markFirstStartDone = [this] {
         m_store.save(FirstTurn, DialogWait, QStringLiteral("FALSE"));
         m_store.sync();

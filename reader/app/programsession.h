@@ -4,6 +4,8 @@
 #include "settingsstore.h"
 #include "startup.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class StateAutosaver;
@@ -26,9 +28,18 @@ public:
 
     static QString updateQuestion();
 
+    // Values the load had to replace ("section/key"), and the one message that tells the
+    // user which sections were reset; empty when nothing was.
+    const QStringList &resetValues() const { return m_resetValues; }
+    static QString resetMessage(const QStringList &resetValues);
+    // Shows that message once, after start; later calls show nothing.
+    void reportResetValues();
+
 private:
     QString m_programFolder;
     SettingsStore m_store;
     PersistedState m_state;
     std::unique_ptr<StateAutosaver> m_autosaver;
+    QStringList m_resetValues;
+    bool m_resetReported = false;
 };

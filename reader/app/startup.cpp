@@ -5,6 +5,7 @@
 #include "splashwindow.h"
 #include "translationtable.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -34,6 +35,14 @@ QString Startup::noTranslationsMessage(const QString &folder)
                             "Program wird beendet, LesepultUpdate wird gestartet.");
 }
 
+QString Startup::damagedFileMessage(const QString &path)
+{
+    return QStringLiteral("Die Bibelübersetzung \"%1\" ist beschädigt.\n"
+                          "Sie und die Übersetzungen, die nach ihr kommen, werden nicht "
+                          "angeboten.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString Startup::updateProgramPath(const QString &folder)
 {
     return ProgramFolder::join(folder, QStringLiteral("LesepultUpdate"));
@@ -52,6 +61,10 @@ Startup::Outcome Startup::run()
         splash.close();
         return Outcome::NoTranslations;
     }
+    // Once, by name, instead of an anonymous box for every section a view cannot read.
+    if (!m_table.damagedFile().isEmpty())
+        Messages::show(damagedFileMessage(m_table.damagedFile()), QStringLiteral("Lesepult"),
+                       MessageSink::Icon::Warning);
 
     const bool firstStart = m_steps.isFirstStart && m_steps.isFirstStart();
     if (firstStart && m_steps.askForUpdateNotification)

@@ -37,6 +37,8 @@ public:
     // Fills the table from the ".btd" files of the folder; false when there is none at all.
     static bool discoverTranslations(const QString &folder, TranslationTable &table);
     static QString noTranslationsMessage(const QString &folder);
+    // Names the data file that ended the slot assignment.
+    static QString damagedFileMessage(const QString &path);
     static QString updateProgramPath(const QString &folder);
 
     // How long "fertig ..." stays: tests shorten the pauses.

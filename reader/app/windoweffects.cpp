@@ -47,11 +47,20 @@ QList<FensterkitClient::MenuPicture> menuPictures(MDIFrm &frame)
 
 } // namespace
 
-void installWindowEffects(MDIFrm &frame)
+WindowEffects::WindowEffects(MDIFrm &frame)
+    : m_frame(frame)
+    , m_client(std::make_unique<FensterkitClient>(&frame))
 {
-    auto client = std::make_shared<FensterkitClient>(&frame);
-    frame.hooks().setupMenus = [client, &frame](bool lightLook) {
-        client->setupMenus(lightLook, menuPictures(frame));
-    };
-    frame.hooks().releaseWindowEffects = [client] { client->animateAndRelease(); };
+}
+
+WindowEffects::~WindowEffects() = default;
+
+void WindowEffects::setupMenus(bool lightLook)
+{
+    m_client->setupMenus(lightLook, menuPictures(m_frame));
+}
+
+void WindowEffects::release()
+{
+    m_client->animateAndRelease();
 }

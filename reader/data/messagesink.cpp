@@ -30,6 +30,14 @@ void Messages::show(const QString &text, const QString &title, MessageSink::Icon
         qWarning().noquote() << title << ":" << text;
 }
 
+bool Messages::askKeeping(const QString &text, const QString &title, MessageSink::Icon icon)
+{
+    if (g_sink)
+        return g_sink->askKeeping(text, title, icon);
+    qWarning().noquote() << title << ":" << text << "(no one to answer: No)";
+    return false;
+}
+
 bool Messages::ask(const QString &text, const QString &title, MessageSink::Icon icon)
 {
     if (g_sink)

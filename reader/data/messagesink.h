@@ -15,6 +15,11 @@ public:
     virtual void show(const QString &text, const QString &title, Icon icon) = 0;
     // A Yes/No question; true for Yes.
     virtual bool ask(const QString &text, const QString &title, Icon icon) = 0;
+    // The same, but Enter answers No: for questions whose Yes gives up the user's data.
+    virtual bool askKeeping(const QString &text, const QString &title, Icon icon)
+    {
+        return ask(text, title, icon);
+    }
 
     // The sink stays owned by the caller; pass nullptr to remove it.
     static void install(MessageSink *sink);
@@ -26,4 +31,7 @@ void show(const QString &text, const QString &title, MessageSink::Icon icon);
 // Without a sink nobody can answer: the question counts as answered No.
 bool ask(const QString &text, const QString &title,
          MessageSink::Icon icon = MessageSink::Icon::Question);
+// A question whose default answer, No, keeps the user's data.
+bool askKeeping(const QString &text, const QString &title,
+                MessageSink::Icon icon = MessageSink::Icon::Question);
 } // namespace Messages

@@ -28,6 +28,9 @@ public:
     static constexpr qint32 LargeBookFont = 65536;
 
     static constexpr int DefaultReadingFontSize = 10;
+    // The sizes the font commands offer; the store's value is kept within them.
+    static constexpr int MinReadingFontSize = 8;
+    static constexpr int MaxReadingFontSize = 48;
     static constexpr int DefaultMarkedColor = 33023; // orange: R 255 + 256 * G 128
     static constexpr int DefaultTimerCount = 60;
     static constexpr int TimerCountSlots = 3;

@@ -4,6 +4,7 @@
 #include "persistedstate.h"
 #include "settingsstore.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -56,6 +57,31 @@ public:
                            std::numeric_limits<qint16>::max(), defaultValue));
     }
 
+    // A size the program offers only within min..max: a number outside is brought to the
+    // nearer end (a stored 32767 must not hang a view), anything else gives the default.
+    int clamped(const QString &section, const QString &k, int min, int max, int defaultValue)
+    {
+        if (!m_store.contains(section, k))
+            return defaultValue;
+        bool ok = false;
+        const qint64 value = m_store.get(section, k).trimmed().toLongLong(&ok, 10);
+        if (ok && value >= min && value <= max)
+            return int(value);
+        reject(section, k);
+        return ok ? int(std::clamp<qint64>(value, min, max)) : defaultValue;
+    }
+
+    // One of a few codes; any other value gives the default.
+    qint32 oneOf(const QString &section, const QString &k, std::initializer_list<qint32> codes,
+                 qint32 defaultValue)
+    {
+        const qint32 value = int32(section, k, defaultValue);
+        if (std::find(codes.begin(), codes.end(), value) != codes.end())
+            return value;
+        reject(section, k);
+        return defaultValue;
+    }
+
     QString text(const QString &section, const QString &k, const QString &defaultValue = {})
     {
         const QString value = m_store.get(section, k, defaultValue);
@@ -79,10 +105,14 @@ private:
 
 void loadSettings(ValueReader &in, PersistedState &state)
 {
-    state.setBookFontSize(in.int32(QStringLiteral("BibleBook"), QStringLiteral("FontSize"),
+    state.setBookFontSize(in.oneOf(QStringLiteral("BibleBook"), QStringLiteral("FontSize"),
+                                   {PersistedState::SmallBookFont, PersistedState::MediumBookFont,
+                                    PersistedState::LargeBookFont},
                                    PersistedState::MediumBookFont));
-    state.setReadingFontSize(in.int16(QStringLiteral("Font"), QStringLiteral("FontSize"),
-                                      PersistedState::DefaultReadingFontSize));
+    state.setReadingFontSize(in.clamped(QStringLiteral("Font"), QStringLiteral("FontSize"),
+                                        PersistedState::MinReadingFontSize,
+                                        PersistedState::MaxReadingFontSize,
+                                        PersistedState::DefaultReadingFontSize));
     state.setReadingFontName(in.text(QStringLiteral("Font"), QStringLiteral("FontName"),
                                      PersistedState::defaultReadingFontName()));
     state.setMarkedColor(int(in.integer(QStringLiteral("MarkedColor"), QStringLiteral("Color"), 0,

@@ -1,9 +1,17 @@
 #include "settingsstore.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +29,17 @@ bool checkAddress(const QString &section, const QString &key)
     return false;
 }
 
+// The six random characters of a temporary file mix letters and digits; a user's word of six
+// letters ("backup") or a date ("240101") does not.
+bool looksRandom(QStringView suffix)
+{
+    const auto any = [suffix](auto test) { return std::any_of(suffix.begin(), suffix.end(), test); };
+    const int kinds = int(any([](QChar c) { return c.isLower(); })) +
+                      int(any([](QChar c) { return c.isUpper(); })) +
+                      int(any([](QChar c) { return c.isDigit(); }));
+    return kinds >= 2;
+}
+
 QString address(const QString &section, const QString &key)
 {
     return section + u'/' + key;
@@ -36,6 +55,7 @@ SettingsStore::SettingsStore()
 SettingsStore::SettingsStore(const QString &filePath)
     : m_filePath(filePath)
 {
+    removeStaleTemporaries(m_filePath, StaleTemporaryAge);
     open();
 }
 
@@ -92,6 +112,31 @@ QStringList SettingsStore::keys(const QString &section) const
     const QStringList result = m_settings->childKeys();
     m_settings->endGroup();
     return result;
+}
+
+int SettingsStore::removeStaleTemporaries(const QString &filePath, std::chrono::seconds minimumAge)
+{
+    // The atomic save writes "<file>.XXXXXX" beside the store and renames it over the store;
+    // a kill in between leaves it. Only that exact pattern is ours, and only an old one is
+    // stale: a young one may belong to a save running right now.
+    const QFileInfo store(filePath);
+    const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                      .arg(QRegularExpression::escape(store.fileName())));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfoList candidates =
+        store.absoluteDir().entryInfoList({store.fileName() + QStringLiteral(".??????")},
+                                          QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QFileInfo &file : candidates) {
+        if (!ours.match(file.fileName()).hasMatch() ||
+            !looksRandom(QStringView(file.fileName()).right(6)) || file.ownerId() != ::getuid())
+            continue;
+        if (file.lastModified().secsTo(now) < minimumAge.count())
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 void SettingsStore::clearStaleLock()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QSettings;
@@ -27,6 +28,12 @@ public:
 
     // <config folder>/Lesepult/Lesepult.conf
     static QString defaultFilePath();
+
+    // Removes what a save killed half-way left beside the store: files of the atomic save's
+    // own name pattern ("<file>.XXXXXX"), ours and at least minimumAge old. Runs when a store
+    // is opened. Returns how many were removed.
+    static int removeStaleTemporaries(const QString &filePath, std::chrono::seconds minimumAge);
+    static constexpr std::chrono::seconds StaleTemporaryAge{120};
     QString filePath() const { return m_filePath; }
 
     // The stored text, or defaultValue when the key does not exist.

@@ -21,12 +21,15 @@ QStringList TranslationTable::discover(const QString &folder)
 
 void TranslationTable::assign(const QStringList &files)
 {
+    m_damagedFile.clear();
     for (int i = 0; i < std::min<qsizetype>(files.size(), SlotCount); ++i) {
         if (files[i].isEmpty())
             break;
         const auto info = BibleTextFile::readTitle(files[i]);
-        if (!info)
+        if (!info) {
+            m_damagedFile = files[i];
             break;
+        }
         const int n = info->translationNumber;
         if (n < 0 || n >= SlotCount)
             continue;
@@ -37,6 +40,7 @@ void TranslationTable::assign(const QStringList &files)
 void TranslationTable::clear()
 {
     m_entries = {};
+    m_damagedFile.clear();
 }
 
 const TranslationEntry &TranslationTable::entry(int slot) const

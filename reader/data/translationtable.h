@@ -29,6 +29,8 @@ public:
     // be read; a slot number outside 0..19 skips the file; a later file replaces an earlier
     // one of the same number.
     void assign(const QStringList &files);
+    // The file whose title could not be read and so ended the assignment; empty when none.
+    QString damagedFile() const { return m_damagedFile; }
     void clear();
 
     const TranslationEntry &entry(int slot) const;
@@ -52,4 +54,5 @@ public:
 
 private:
     std::array<TranslationEntry, SlotCount> m_entries;
+    QString m_damagedFile;
 };

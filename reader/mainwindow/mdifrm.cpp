@@ -2,15 +2,18 @@
 
 #include "aftershowmode.h"
 #include "childwindows.h"
+#include "commandids.h"
 #include "infobar.h"
 #include "mainmenu.h"
 #include "mainwindowoptions.h"
 #include "mainwindowrules.h"
+#include "navigator.h"
 #include "toolbox.h"
 #include "toolboxbuttons.h"
 #include "toolboxpictures.h"
 #include "windowlistmenu.h"
 
+#include "alarmclock.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "persistedstateio.h"
@@ -59,6 +62,7 @@ MDIFrm::MDIFrm(PersistedState &state, SettingsStore &store, const QString &progr
     column->addWidget(m_infoBar);
     setCentralWidget(client);
 
+    connect(&m_commands, &CommandRegistry::availabilityChanged, this, &MDIFrm::showAvailability);
     m_menu = std::make_unique<MainMenu>(this);
     m_windowList = new WindowListMenu(m_menu->menu(QStringLiteral("MnuFenster")), m_area);
     connectMenus();
@@ -91,43 +95,39 @@ void MDIFrm::connectMenus()
     }
     for (const auto &[item, book] : m_menu->bookPairItems()) {
         connect(item, &QAction::triggered, this, [this, book = book] {
-            if (m_hooks.selectBookInBookView)
-                m_hooks.selectBookInBookView(book);
+            if (m_navigator)
+                m_navigator->showBookInBookView(book);
         });
     }
 }
 
 void MDIFrm::registerOwnCommands()
 {
-    setCommand(QStringLiteral("MnuBeenden"), [this] { close(); });
-    setCommand(QStringLiteral("mnuPrinterSetup"), [this] { showPrinterSetup(); });
-    setCommand(QStringLiteral("MnuMidiPlayer"), [this] { showMusicPlayer(); });
-    setCommand(QStringLiteral("mnuIconliste"),
-               [this] { setToolboxShown(action(QStringLiteral("mnuIconliste"))->isChecked()); });
-    setCommand(QStringLiteral("mnuToolboxAlignleft"), [this] { setToolboxSide(Qt::LeftEdge); });
-    setCommand(QStringLiteral("mnuToolboxAlignright"), [this] { setToolboxSide(Qt::RightEdge); });
-    setCommand(QStringLiteral("mnuSetWindowMin"),
-               [this] { setAfterShowMode(AfterShowMode::Minimise); });
-    setCommand(QStringLiteral("mnuSetWindowTop"),
-               [this] { setAfterShowMode(AfterShowMode::BringToFront); });
-    setCommand(QStringLiteral("mnuSetWindowNo"),
-               [this] { setAfterShowMode(AfterShowMode::Normal); });
-    setCommand(QStringLiteral("Mnuuntereinander"),
-               [this] { ChildWindows::tileOneBelowOther(m_area); });
-    setCommand(QStringLiteral("Mnunebeneinander"),
-               [this] { ChildWindows::tileSideBySide(m_area); });
-    setCommand(QStringLiteral("Mnuüberlappend"), [this] { m_area->cascadeSubWindows(); });
-    setCommand(QStringLiteral("MnuSymbol"), [this] { ChildWindows::arrangeIcons(m_area); });
+    m_commands.set(CommandId::Quit, [this] { close(); });
+    m_commands.set(CommandId::PrinterSetup, [this] { showPrinterSetup(); });
+    m_commands.set(CommandId::MusicPlayer, [this] { showMusicPlayer(); });
+    m_commands.set(CommandId::ToolboxShown,
+                   [this] { setToolboxShown(action(CommandId::ToolboxShown)->isChecked()); });
+    m_commands.set(CommandId::ToolboxLeft, [this] { setToolboxSide(Qt::LeftEdge); });
+    m_commands.set(CommandId::ToolboxRight, [this] { setToolboxSide(Qt::RightEdge); });
+    m_commands.set(CommandId::AfterShowMinimise,
+                   [this] { setAfterShowMode(AfterShowMode::Minimise); });
+    m_commands.set(CommandId::AfterShowToFront,
+                   [this] { setAfterShowMode(AfterShowMode::BringToFront); });
+    m_commands.set(CommandId::AfterShowNormal, [this] { setAfterShowMode(AfterShowMode::Normal); });
+    m_commands.set(CommandId::TileBelow, [this] { ChildWindows::tileOneBelowOther(m_area); });
+    m_commands.set(CommandId::TileBeside, [this] { ChildWindows::tileSideBySide(m_area); });
+    m_commands.set(CommandId::Cascade, [this] { m_area->cascadeSubWindows(); });
+    m_commands.set(CommandId::ArrangeIcons, [this] { ChildWindows::arrangeIcons(m_area); });
 }
 
-void MDIFrm::setCommand(const QString &itemName, std::function<void()> command)
+void MDIFrm::showAvailability(const QString &id, bool available)
 {
-    m_commands.set(itemName, std::move(command));
-    const bool available = m_commands.has(itemName);
-    if (QAction *item = m_menu->action(itemName); item && m_menu->commandItems().contains(itemName))
+    if (QAction *item = m_menu ? m_menu->action(id) : nullptr;
+        item && m_menu->commandItems().contains(id))
         item->setEnabled(available);
     for (int i = 0; i < ToolboxButtons::Count; ++i) {
-        if (ToolboxButtons::at(i).command == itemName)
+        if (ToolboxButtons::at(i).command == id)
             m_toolbox->setButtonAvailable(i, available);
     }
 }
@@ -162,27 +162,27 @@ void MDIFrm::load()
 
     const MainWindowOptions options = MainWindowOptions::read(m_store);
     setToolboxShown(options.toolsPanel);
-    if (m_hooks.paintBackground)
-        m_hooks.paintBackground();
+    if (m_navigator)
+        m_navigator->paintBackground();
 
     fillScreen();
     QCoreApplication::processEvents();
 
-    if (options.showGoodWord == 1 && m_hooks.showGoodWord)
-        m_hooks.showGoodWord();
-    if (options.showTips == 1 && m_hooks.showTip)
-        m_hooks.showTip();
+    if (options.showGoodWord == 1 && m_navigator)
+        m_navigator->showGoodWord();
+    if (options.showTips == 1 && m_navigator)
+        m_navigator->showTip();
 
     setAlarmArmed(options.alarmOn);
     if (!m_state.addProgName().isEmpty())
         action(QStringLiteral("MnuZProg"))->setText(m_state.addProgName());
     showBookFontSize(m_state.bookFontSize());
-    if (options.newMenuShow == 1 && m_hooks.setupMenus)
-        m_hooks.setupMenus(options.newMenuXP == 1);
+    if (options.newMenuShow == 1 && m_navigator)
+        m_navigator->setupMenus(options.newMenuXP == 1);
 
     QCoreApplication::processEvents();
-    if (m_hooks.showBookView)
-        m_hooks.showBookView();
+    if (m_navigator)
+        m_navigator->showBookView();
 
     m_state.setAfterShowMode(options.windowState);
     checkAfterShowMode(options.windowState);
@@ -195,11 +195,6 @@ void MDIFrm::fillScreen()
     if (const QScreen *screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
-}
-
-void MDIFrm::ApplyAfterShowMode(QWidget *window)
-{
-    AfterShowMode::apply(window, m_state.afterShowMode());
 }
 
 void MDIFrm::setAfterShowMode(int mode)
@@ -246,14 +241,19 @@ bool MDIFrm::isAlarmArmed() const
 
 void MDIFrm::checkAlarm(const QTime &now)
 {
-    if (!m_infoBar->isAlarmArmed())
-        return;
-    const AlarmState alarm = m_state.alarm();
-    if (!MainWindowRules::isAlarmDue(alarm, now))
-        return;
-    setAlarmArmed(false);
-    QApplication::beep();
-    Messages::show(alarm.text, QStringLiteral("Wecker"), MessageSink::Icon::Information);
+    AlarmState alarm = m_state.alarm();
+    alarm.armed = m_infoBar->isAlarmArmed();
+    AlarmClock::check(alarm, now, [this](const AlarmState &rung) {
+        setAlarmArmed(false);
+        QApplication::beep();
+        Q_EMIT alarmRang();
+        // The message comes to the front, over whatever the user is doing.
+        if (isMinimized())
+            showMaximized();
+        raise();
+        activateWindow();
+        Messages::show(rung.text, QStringLiteral("Wecker"), MessageSink::Icon::Information);
+    });
 }
 
 void MDIFrm::chooseBookFontSize(qint32 code)
@@ -262,8 +262,8 @@ void MDIFrm::chooseBookFontSize(qint32 code)
         return;
     showBookFontSize(code);
     m_state.setBookFontSize(code);
-    if (m_hooks.reopenBookView)
-        m_hooks.reopenBookView();
+    if (m_navigator)
+        m_navigator->reopenBookView();
 }
 
 void MDIFrm::showBookFontSize(qint32 code)
@@ -276,8 +276,8 @@ void MDIFrm::showBookFontSize(qint32 code)
 
 void MDIFrm::showMusicPlayer()
 {
-    if (m_hooks.midiOutputAvailable && m_hooks.midiOutputAvailable() && m_hooks.openMusicPlayer) {
-        m_hooks.openMusicPlayer();
+    if (m_navigator && m_navigator->midiOutputAvailable()) {
+        m_navigator->openMusicPlayer();
         return;
     }
     // Yes and No both only close the message.
@@ -313,7 +313,7 @@ void MDIFrm::runExitSequence()
         MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
     m_store.sync();
     SkinFile::removePicture(m_programFolder);
-    if (m_hooks.releaseWindowEffects)
-        m_hooks.releaseWindowEffects();
+    if (m_navigator)
+        m_navigator->releaseWindowEffects();
     QCoreApplication::processEvents();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commandregistry.h"
-#include "mainwindowhooks.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -11,6 +10,7 @@
 
 class InfoBar;
 class MainMenu;
+class Navigator;
 class PersistedState;
 class QAction;
 class QHBoxLayout;
@@ -37,12 +37,13 @@ public:
     // Restores the options, shows the window maximised and opens the start-up windows.
     void load();
 
-    MainWindowHooks &hooks() { return m_hooks; }
+    // How the main window reaches the other windows: the book view, the start-up windows.
+    // Set once, before load(); until then those steps are skipped.
+    void setNavigator(Navigator *navigator) { m_navigator = navigator; }
 
-    // The command of a menu item (and of the toolbox button that names it). An item without
-    // a command is disabled; an empty command disables it again.
-    void setCommand(const QString &itemName, std::function<void()> command);
-    bool hasCommand(const QString &itemName) const { return m_commands.has(itemName); }
+    // The commands of the menu items (and of the toolbox buttons that name them), by
+    // CommandId. An item is enabled exactly while it has a command.
+    CommandRegistry &commands() { return m_commands; }
 
     QAction *action(const QString &name) const;
     // A menu of the menu bar or one of the hidden menus ("MnuMenu", "mnuBookFontSize", ...).
@@ -52,8 +53,6 @@ public:
     InfoBar *infoBar() const { return m_infoBar; }
     QList<QAction *> windowListItems() const;
 
-    // What a list window does after it has shown a passage, by the chosen mode.
-    void ApplyAfterShowMode(QWidget *window);
     void setAfterShowMode(int mode);
 
     void setToolboxShown(bool shown);
@@ -72,11 +71,16 @@ public:
     // Saves everything; runs when the user confirms closing and again at destruction.
     void runExitSequence();
 
+Q_SIGNALS:
+    // The alarm went off, just before its message shows; the system bell may be silent.
+    void alarmRang();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void registerOwnCommands();
+    void showAvailability(const QString &id, bool available);
     void connectMenus();
     void showBookFontSize(qint32 code);
     void checkAfterShowMode(int mode);
@@ -87,7 +91,7 @@ private:
     PersistedState &m_state;
     SettingsStore &m_store;
     QString m_programFolder;
-    MainWindowHooks m_hooks;
+    Navigator *m_navigator = nullptr;
     CommandRegistry m_commands;
     std::unique_ptr<MainMenu> m_menu;
     QMdiArea *m_area = nullptr;

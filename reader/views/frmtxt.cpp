@@ -3,6 +3,7 @@
 #include "autoscroll.h"
 #include "fulltitles.h"
 #include "markedtextcolouring.h"
+#include "navigator.h"
 #include "noteindicator.h"
 #include "readingfont.h"
 #include "searchfield.h"
@@ -14,6 +15,7 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "passage.h"
 #include "persistedstate.h"
 #include "translationtable.h"
 #include "verseindex.h"
@@ -95,12 +97,13 @@ void FrmTxt::connectControls()
     connect(m_ui.quickmenu1, &QToolButton::clicked, this, &FrmTxt::showBookQuickMenu);
     connect(m_ui.quickmenu2, &QToolButton::clicked, this, &FrmTxt::showHeadingQuickMenu);
     connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmTxt::showInBookView);
-    connect(m_ui.quickmenuText, &QToolButton::clicked, this,
-            [this] { popUpContextMenu(mapToGlobal(QPoint(0, 0))); });
-    connect(m_ui.noteText, &QToolButton::clicked, this, [this] {
-        if (m_context.hooks.openNotesWindow)
-            m_context.hooks.openNotesWindow();
+    connect(m_ui.quickmenuText, &QToolButton::clicked, this, [this] {
+        // The menu names the caret's chapter: tracking brings it up to date first.
+        trackCaret();
+        popUpContextMenu(mapToGlobal(QPoint(0, 0)));
     });
+    connect(m_ui.noteText, &QToolButton::clicked, this,
+            [this] { m_context.navigator.showNotesList(); });
 }
 
 void FrmTxt::loadControls()
@@ -125,22 +128,21 @@ int FrmTxt::bookIndex() const
     return m_ui.combo1->currentIndex();
 }
 
-void FrmTxt::showPassage(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                         int headingEntry)
+void FrmTxt::showPassage(const Passage &passage)
 {
-    int translationEntry = m_ui.combo6->findData(translationSlot);
+    int translationEntry = m_ui.combo6->findData(passage.translation);
     if (translationEntry < 0)
-        translationEntry = translationSlot;
+        translationEntry = passage.translation;
     chooseTranslation(translationEntry);
-    chooseBook(bookIndex);
+    chooseBook(passage.book);
     keepPainting();
-    if (headingEntry < 0) {
-        chooseChapter(chapterEntry);
+    if (passage.hasHeading()) {
+        chooseHeading(passage.headingEntry());
         keepPainting();
-        chooseVerse(verseEntry);
     } else {
-        chooseHeading(headingEntry);
+        chooseChapter(passage.chapterEntry());
         keepPainting();
+        chooseVerse(passage.verseEntry());
     }
 }
 
@@ -229,6 +231,10 @@ void FrmTxt::loadBook()
     if (fileBook < 1 || fileBook > BookCatalogue::BookCount)
         return;
     const QString path = m_context.translations.path(translationSlot());
+    // No translation in use (start-up named a damaged file): every read would only add an
+    // anonymous "Keine Daten !".
+    if (path.isEmpty())
+        return;
     setLoading(true);
     m_index = VerseIndex();
     m_ui.combo4->clear();
@@ -254,10 +260,7 @@ void FrmTxt::setLoading(bool loading)
              m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.combo4, m_ui.combo5, m_ui.combo6,
              m_ui.command1, m_ui.check1[0], m_ui.check1[1]})
         w->setEnabled(!loading);
-    const TextViewHooks &hooks = m_context.hooks;
-    m_ui.cmdGoto->setEnabled(!loading && bool(hooks.openBookViewAt));
-    m_ui.quickmenu1->setEnabled(bool(hooks.showBookQuickMenu));
-    m_ui.quickmenu2->setEnabled(bool(hooks.showHeadingQuickMenu));
+    m_ui.cmdGoto->setEnabled(!loading);
 }
 
 void FrmTxt::colourMarkedTexts()
@@ -467,28 +470,26 @@ bool FrmTxt::FindInText(const QString &text, bool matchCase, bool wholeWord)
 
 void FrmTxt::showBookQuickMenu()
 {
-    if (!m_context.hooks.showBookQuickMenu)
-        return;
-    const int chosen = m_context.hooks.showBookQuickMenu(this, std::max(bookIndex(), 0));
+    const int chosen = m_context.navigator.showBookQuickMenu(
+        m_ui.combo1, std::max(bookIndex(), 0), Navigator::AllBooksColoured);
     if (chosen != bookIndex())
         chooseBook(chosen);
 }
 
 void FrmTxt::showHeadingQuickMenu()
 {
-    if (!m_context.hooks.showHeadingQuickMenu || m_ui.combo4->count() == 0)
+    if (m_ui.combo4->count() == 0)
         return;
-    const int chosen = m_context.hooks.showHeadingQuickMenu(this, translationSlot(), bookIndex(),
-                                                            m_ui.combo4->currentIndex());
-    if (chosen != m_ui.combo4->currentIndex())
+    const int chosen = m_context.navigator.showHeadingQuickMenu(
+        m_ui.combo4, Passage::at(translationSlot(), bookIndex()), m_ui.combo4->currentIndex());
+    // The current heading chosen again jumps back to it, as any choice does.
+    if (chosen >= 0)
         chooseHeading(chosen);
 }
 
 void FrmTxt::showInBookView()
 {
     m_context.guard.clear();
-    if (m_context.hooks.openBookViewAt) {
-        m_context.hooks.openBookViewAt(translationSlot(), bookIndex(), m_ui.combo2->currentIndex(),
-                                       m_ui.combo3->currentIndex());
-    }
+    m_context.navigator.openInBookView(Passage::fromEntries(
+        translationSlot(), bookIndex(), m_ui.combo2->currentIndex(), m_ui.combo3->currentIndex()));
 }

@@ -13,6 +13,7 @@ class AutoScroll;
 class QComboBox;
 class SearchField;
 struct ChapterVerse;
+struct Passage;
 struct TextViewContext;
 
 // The text view: one book of one translation as a single scrolling text, with selectors for
@@ -37,10 +38,9 @@ public:
     int bookIndex() const override;
     void notesChanged() override;
 
-    // Shows a passage: translation, book, then chapter and verse entries, or the heading
-    // entry when it is not negative. Each step acts as the user's choice.
-    void showPassage(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                     int headingEntry);
+    // Shows a passage: translation, book, then chapter and verse, or the heading when the
+    // passage names one. Each step acts as the user's choice.
+    void showPassage(const Passage &passage);
 
     // The user's choice of a selector entry; an entry outside the list is not chosen.
     void chooseTranslation(int entry);

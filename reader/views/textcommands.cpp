@@ -1,5 +1,7 @@
 #include "textcommands.h"
 
+#include "navigator.h"
+
 #include "readingfont.h"
 #include "savetarget.h"
 #include "sentencerange.h"
@@ -314,10 +316,8 @@ void TextCommands::readAloud()
     text->setTextCursor(selection);
     text->setFocus();
     m_speechText = SpeechPreparation::prepare(selection.selection().toPlainText());
-    if (m_context.hooks.showSpeechWindow) {
-        m_context.hooks.showSpeechWindow(m_speechText);
+    if (m_context.navigator.showSpeechWindow(m_speechText))
         return;
-    }
     Messages::show(QStringLiteral("Die Sprachausgabe steht in dieser Version noch nicht zur "
                                   "Verfügung ."),
                    QStringLiteral("Sprachausgabe"), MessageSink::Icon::Information);

@@ -2,10 +2,10 @@
 
 #include "currenttextposition.h"
 #include "selectorsyncguard.h"
-#include "textviewhooks.h"
 
 #include <QPointer>
 
+class Navigator;
 class PersistedState;
 class QMenu;
 class TranslationTable;
@@ -15,9 +15,9 @@ struct TextViewContext
 {
     PersistedState &state;
     const TranslationTable &translations;
+    Navigator &navigator;
     SelectorSyncGuard guard;
     CurrentTextPosition position;
-    TextViewHooks hooks;
     // The main window's menu of text commands, popped up as the view's context menu.
     QPointer<QMenu> contextMenu;
 };

@@ -4,6 +4,9 @@
 #include "textcommands.h"
 #include "textplacement.h"
 
+#include "commandids.h"
+#include "commandregistry.h"
+#include "passage.h"
 #include "translationtable.h"
 
 #include <QCoreApplication>
@@ -12,17 +15,19 @@
 #include <QMenu>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 constexpr QSize PreferredSize(940, 640);
 constexpr int CascadeStep = 28;
 constexpr int CascadeSteps = 6;
 } // namespace
 
-TextViews::TextViews(PersistedState &state, const TranslationTable &translations, QMdiArea *area,
-                     QMenu *contextMenu, QObject *parent)
+TextViews::TextViews(QMdiArea *area, Navigator &navigator, PersistedState &state,
+                     const TranslationTable &translations, QMenu *contextMenu, QObject *parent)
     : QObject(parent)
     , m_area(area)
-    , m_context{state, translations, {}, {}, {}, contextMenu}
+    , m_context{state, translations, navigator, {}, {}, contextMenu}
 {
     m_commands = std::make_unique<TextCommands>(
         m_context, contextMenu, [this]() -> TextCommandTarget * { return activeView(); }, area);
@@ -30,9 +35,17 @@ TextViews::TextViews(PersistedState &state, const TranslationTable &translations
 
 TextViews::~TextViews() = default;
 
-FrmTxt *TextViews::OpenTextView(int translationSlot, int bookIndex, int chapterEntry,
-                                int verseEntry, int headingEntry)
+void TextViews::registerCommands(CommandRegistry &commands)
 {
+    commands.set(CommandId::OpenTextView, [this] {
+        OpenTextView(Passage::fromEntries(0, 0, 0, 0, 0));
+    });
+}
+
+FrmTxt *TextViews::OpenTextView(const Passage &passage)
+{
+    if (passage.hasPosition())
+        return OpenPassageInTextView(passage, 0);
     const int slot = m_registry.take();
     auto *view = new FrmTxt(m_context, slot);
     QPointer<FrmTxt> alive(view);
@@ -51,17 +64,18 @@ FrmTxt *TextViews::OpenTextView(int translationSlot, int bookIndex, int chapterE
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!alive)
         return nullptr;
-    view->showPassage(translationSlot, bookIndex, chapterEntry, verseEntry, headingEntry);
+    view->showPassage(passage);
     m_registry.setWindow(slot, view);
     return alive;
 }
 
-FrmTxt *TextViews::OpenPassageInTextView(int translationSlot, int bookIndex, qint32 position,
-                                         int length)
+FrmTxt *TextViews::OpenPassageInTextView(const Passage &passage, int length)
 {
+    const qint32 position = std::max(passage.position, 0);
     const ChapterVerse place =
-        m_context.translations.chapterAtPosition(translationSlot, bookIndex, position);
-    FrmTxt *view = OpenTextView(translationSlot, bookIndex, place.chapter - 1, place.verse - 1, -1);
+        m_context.translations.chapterAtPosition(passage.translation, passage.book, position);
+    FrmTxt *view =
+        OpenTextView(Passage::at(passage.translation, passage.book, place.chapter, place.verse));
     FrmTxt *active = activeView();
     if (!view || active != view)
         return view;

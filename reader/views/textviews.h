@@ -8,12 +8,15 @@
 
 #include <memory>
 
+class CommandRegistry;
 class FrmTxt;
+class Navigator;
 class PersistedState;
 class QMdiArea;
 class QMenu;
 class TextCommands;
 class TranslationTable;
+struct Passage;
 
 // Opens text views in the main window's child-window area, numbers them, and holds what
 // they share: the selector guard, the current text position and the context menu with its
@@ -25,23 +28,25 @@ class TextViews : public QObject
 public:
     // contextMenu is the main window's (empty) menu of text commands; this fills it. Nothing
     // passed is owned; all must outlive this object.
-    TextViews(PersistedState &state, const TranslationTable &translations, QMdiArea *area,
-              QMenu *contextMenu, QObject *parent = nullptr);
+    TextViews(QMdiArea *area, Navigator &navigator, PersistedState &state,
+              const TranslationTable &translations, QMenu *contextMenu, QObject *parent = nullptr);
     ~TextViews() override;
 
-    // Opens a new view at a passage: chapter and verse entries are selector indices
-    // (number - 1); a heading entry of 0 or more selects by heading instead.
-    FrmTxt *OpenTextView(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                         int headingEntry);
-    // Opens a new view at the verse holding position and selects length characters there.
-    FrmTxt *OpenPassageInTextView(int translationSlot, int bookIndex, qint32 position, int length);
+    // "Text öffnen".
+    void registerCommands(CommandRegistry &commands);
+
+    // Opens a new view at a passage: by heading when it names one, else by chapter and verse.
+    // A passage with a text position goes to OpenPassageInTextView.
+    FrmTxt *OpenTextView(const Passage &passage);
+    // Opens a new view at the verse holding the passage's position and selects length
+    // characters there.
+    FrmTxt *OpenPassageInTextView(const Passage &passage, int length);
 
     // The view of the active child window, if that is a text view.
     FrmTxt *activeView() const;
 
     TextViewRegistry &registry() { return m_registry; }
     TextViewContext &context() { return m_context; }
-    TextViewHooks &hooks() { return m_context.hooks; }
     TextCommands &commands() { return *m_commands; }
 
 private:

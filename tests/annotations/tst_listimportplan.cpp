@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Import of marked-text, bookmark and note files: the questions, replace and add, and that
 // nothing in the user's lists changes before the answers.
 class TestListImportPlan : public QObject
@@ -456,23 +458,32 @@ void TestListImportPlan::emptyFile()
 
 void TestListImportPlan::readFailures_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing-file") << "fehlt.bml";
-    QTest::newRow("folder") << "ordner.bml";
+    QTest::addColumn<QString>("name"); // in the test folder, or a full path
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing-file") << "fehlt.bml" << "wurde nicht gefunden";
+    QTest::newRow("folder") << "ordner.bml" << "ist ein Ordner, keine Datei";
+    // Neither may block the program: a pipe without a writer, a device that never ends.
+    QTest::newRow("fifo") << "pipe.bml" << "ist keine gewöhnliche Datei";
+    QTest::newRow("device-zero") << "/dev/zero" << "ist keine gewöhnliche Datei";
+    QTest::newRow("device-null") << "/dev/null" << "ist keine gewöhnliche Datei";
 }
 
 void TestListImportPlan::readFailures()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("ordner.bml")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.bml"))).constData(), 0600), 0);
     PersistedState state;
     fillOthers(state);
     const Snapshot before(state);
 
-    const ListImportPlan plan = ListImportPlan::read(ListFileKind::Bookmarks, path(name));
+    const QString file = name.startsWith(u'/') ? name : path(name);
+    const ListImportPlan plan = ListImportPlan::read(ListFileKind::Bookmarks, file);
     QVERIFY(!plan.ok());
     QVERIFY(plan.failure().text.startsWith(QStringLiteral("Aktion wurde abgebrochen !!!\n")));
-    QVERIFY(plan.failure().text.size() > QStringLiteral("Aktion wurde abgebrochen !!!\n").size());
+    QVERIFY2(plan.failure().text.contains(reason), qPrintable(plan.failure().text));
+    QVERIFY(plan.failure().text.contains(QDir::toNativeSeparators(file)));
     QCOMPARE(plan.failure().title, QStringLiteral("Fehler Import/Export"));
     QCOMPARE(plan.failure().icon, MessageSink::Icon::Error);
     QCOMPARE(plan.entryCount(), 0);

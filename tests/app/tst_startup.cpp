@@ -21,6 +21,8 @@ private Q_SLOTS:
     void unreadableFilesStillOpenMainWindow();
     void readingFontIsWrittenAtOnce_data();
     void readingFontIsWrittenAtOnce();
+    void resetValuesReportedOnce();
+    void resetMessageEmptyForCleanStore();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -124,10 +126,12 @@ void TestStartup::firstAndLaterStarts()
 void TestStartup::unreadableFilesStillOpenMainWindow()
 {
     QTemporaryDir dir;
-    QFile junk(dir.filePath(QStringLiteral("kaputt.btd")));
+    // Sorted first, it ends the assignment: the good file after it is not offered.
+    QFile junk(dir.filePath(QStringLiteral("A-kaputt.btd")));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("no data file");
     junk.close();
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
     RecordingSink sink;
     TranslationTable table;
     bool opened = false;
@@ -141,6 +145,59 @@ void TestStartup::unreadableFilesStillOpenMainWindow()
     QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
     QVERIFY(opened);
     QVERIFY(table.isEmpty());
+    // Named once, not a box for each section a view tries to read.
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].text,
+             QStringLiteral("Die Bibelübersetzung \"%1\" ist beschädigt.\nSie und die "
+                            "Übersetzungen, die nach ihr kommen, werden nicht angeboten.")
+                 .arg(junk.fileName()));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Warning);
+}
+
+void TestStartup::resetValuesReportedOnce()
+{
+    QTemporaryDir dir;
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
+    const QString storePath = dir.filePath(QStringLiteral("store.conf"));
+    {
+        SettingsStore store(storePath);
+        store.save(QStringLiteral("FirstTurn"), QStringLiteral("DialogWait"),
+                   QStringLiteral("FALSE"));
+        store.save(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("32767"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("3"),
+                   QStringLiteral("300"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("4"),
+                   QStringLiteral("x"));
+        QVERIFY(store.sync());
+    }
+    RecordingSink sink;
+    ProgramSession session(dir.path(), storePath);
+    TranslationTable table;
+    Startup::Steps steps = session.startupSteps();
+    Startup startup(dir.path(), table, steps);
+    startup.setPauseScale(0.0);
+    QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+    // Nothing while starting: the report comes once the main window is there.
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(session.state().readingFontSize(), PersistedState::MaxReadingFontSize);
+
+    session.reportResetValues();
+    session.reportResetValues();
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].text,
+             QStringLiteral("Einige gespeicherte Einstellungen waren ungültig und wurden "
+                            "zurückgesetzt:\nFont (1 Wert)\n"
+                            "UserBookmarks.BookIndex (2 Werte)"));
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Warning);
+}
+
+void TestStartup::resetMessageEmptyForCleanStore()
+{
+    QVERIFY(ProgramSession::resetMessage({}).isEmpty());
+    QTemporaryDir dir;
+    RecordingSink sink;
+    ProgramSession session(dir.path(), dir.filePath(QStringLiteral("store.conf")));
+    session.reportResetValues();
     QVERIFY(sink.messages.isEmpty());
 }
 

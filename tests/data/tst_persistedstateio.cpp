@@ -427,6 +427,15 @@ void TestPersistedStateIo::badValueGivesDefault_data()
     row("timer-word", "TimerCount", "3", "abc", "60", true);
     row("timer-beyond-16-bit", "TimerCount", "1", "40000", "60", true);
     row("font-size-word", "Font", "FontSize", "zehn", "10", true);
+    // Sizes are kept within what the program offers: 8..48 points, the three book kinds.
+    row("font-size-32767-to-48", "Font", "FontSize", "32767", "48", true);
+    row("font-size-0-to-8", "Font", "FontSize", "0", "8", true);
+    row("font-size-negative-to-8", "Font", "FontSize", "-12", "8", true);
+    row("font-size-beyond-32-bit-to-48", "Font", "FontSize", "99999999999", "48", true);
+    row("font-size-48-fits", "Font", "FontSize", "48", "48", false);
+    row("font-size-8-fits", "Font", "FontSize", "8", "8", false);
+    row("book-font-32767-to-medium", "BibleBook", "FontSize", "32767", "-32768", true);
+    row("book-font-0-to-medium", "BibleBook", "FontSize", "0", "-32768", true);
     row("font-name-1mb", "Font", "FontName", huge, "Times New Roman", true);
     row("hour-300", "UserTimer", "Hour", "300", "0", true);
     row("alarm-on-true-text", "UserTimer", "On", "True", "0", false);
@@ -562,32 +571,37 @@ void TestPersistedStateIo::bookFontSize_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("loaded");
+    QTest::addColumn<bool>("rejected");
 
-    QTest::newRow("small") << "16384" << 16384;
-    QTest::newRow("medium-negative") << "-32768" << -32768;
-    QTest::newRow("large") << "65536" << 65536;
-    // Not one of the three codes; kept, the windows decide what to show for it.
-    QTest::newRow("positive-32768-kept") << "32768" << 32768;
+    QTest::newRow("small") << "16384" << 16384 << false;
+    QTest::newRow("medium-negative") << "-32768" << -32768 << false;
+    QTest::newRow("large") << "65536" << 65536 << false;
+    // Not one of the three codes: the medium kind, reported, and saved as such.
+    QTest::newRow("positive-32768-to-medium") << "32768" << -32768 << true;
 }
 
 void TestPersistedStateIo::bookFontSize()
 {
     QFETCH(QString, stored);
     QFETCH(int, loaded);
+    QFETCH(bool, rejected);
     {
         SettingsStore store(path());
         store.save(QStringLiteral("BibleBook"), QStringLiteral("FontSize"), stored);
         QVERIFY(store.sync());
     }
     PersistedState state;
-    load(state);
+    QStringList bad;
+    load(state, &bad);
     QCOMPARE(state.bookFontSize(), loaded);
+    QCOMPARE(bad, rejected ? QStringList{"BibleBook/FontSize"} : QStringList());
     {
         SettingsStore store(path());
         QVERIFY(SavePersistedState(store, state));
     }
     const SettingsStore store(path());
-    QCOMPARE(store.get(QStringLiteral("BibleBook"), QStringLiteral("FontSize")), stored);
+    QCOMPARE(store.get(QStringLiteral("BibleBook"), QStringLiteral("FontSize")),
+             QString::number(loaded));
 }
 
 QTEST_GUILESS_MAIN(TestPersistedStateIo)

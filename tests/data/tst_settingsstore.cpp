@@ -1,7 +1,9 @@
 #include "settingsstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,9 @@ private Q_SLOTS:
     void syncReplacesTheFileWhole();
     void failedSyncKeepsChangesForLater();
     void defaultFileUnderConfigFolder();
+    void staleTemporariesRemovedOnOpen_data();
+    void staleTemporariesRemovedOnOpen();
+    void symlinkedTemporaryIsLeftAlone();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Lesepult.conf")); }
@@ -312,6 +317,64 @@ void TestSettingsStore::defaultFileUnderConfigFolder()
     else
         qputenv("XDG_CONFIG_HOME", saved);
     QVERIFY(QFile::exists(expected));
+}
+
+void TestSettingsStore::staleTemporariesRemovedOnOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+
+    // What a save killed between writing and renaming leaves: the store's name and 6 letters.
+    QTest::newRow("left-by-a-kill") << "Lesepult.conf.aB3xQ9" << 3600 << true;
+    QTest::newRow("just-old-enough") << "Lesepult.conf.Zz0000" << 130 << true;
+    QTest::newRow("lower-case-and-digits") << "Lesepult.conf.k2m9qa" << 3600 << true;
+    // A young one may be a save of this moment.
+    QTest::newRow("being-written-now") << "Lesepult.conf.aB3xQ9" << 0 << false;
+    // Not ours: other names, other lengths, other files of the folder.
+    QTest::newRow("lock-file") << "Lesepult.conf.lock" << 3600 << false;
+    QTest::newRow("seven-letters") << "Lesepult.conf.aB3xQ9z" << 3600 << false;
+    QTest::newRow("word") << "Lesepult.conf.backup" << 3600 << false;
+    QTest::newRow("date") << "Lesepult.conf.240101" << 3600 << false;
+    QTest::newRow("other-store") << "Andere.conf.aB3xQ9" << 3600 << false;
+    QTest::newRow("punctuation") << "Lesepult.conf.a-b_c9" << 3600 << false;
+}
+
+void TestSettingsStore::staleTemporariesRemovedOnOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+
+    writeFile("[Font]\nFontSize=12\n");
+    const QString leftover = m_dir->filePath(name);
+    {
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Font]\nFontSi");
+        QVERIFY(file.flush()); // a later flush would make it new again
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    const SettingsStore store(path());
+    QCOMPARE(QFile::exists(leftover), !removed);
+    // The store itself is untouched.
+    QCOMPARE(store.get(QStringLiteral("Font"), QStringLiteral("FontSize")), QStringLiteral("12"));
+}
+
+void TestSettingsStore::symlinkedTemporaryIsLeftAlone()
+{
+    // A link named like ours is not removed, nor is what it points to.
+    const QString target = m_dir->filePath(QStringLiteral("fremd.txt"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString link = m_dir->filePath(QStringLiteral("Lesepult.conf.aB3xQ9"));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(SettingsStore::removeStaleTemporaries(path(), std::chrono::seconds(0)), 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFile::exists(target));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -47,19 +47,27 @@ void TestTranslationTable::assignment_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("slots"); // "slot=title" for every slot in use
-    QTest::newRow("later-same-number-wins") << QStringList{"a:0", "b:0"} << QStringList{"0=Titel b"};
-    QTest::newRow("number-25-skipped") << QStringList{"a:25", "b:3"} << QStringList{"3=Titel b"};
-    QTest::newRow("negative-number-skipped") << QStringList{"a:-1", "b:4"} << QStringList{"4=Titel b"};
-    QTest::newRow("too-new-stops") << QStringList{"a:1", "b:2:bad", "c:3"} << QStringList{"1=Titel a"};
+    QTest::addColumn<QString>("damaged");   // the file that ended the assignment
+    QTest::newRow("later-same-number-wins")
+        << QStringList{"a:0", "b:0"} << QStringList{"0=Titel b"} << QString();
+    QTest::newRow("number-25-skipped")
+        << QStringList{"a:25", "b:3"} << QStringList{"3=Titel b"} << QString();
+    QTest::newRow("negative-number-skipped")
+        << QStringList{"a:-1", "b:4"} << QStringList{"4=Titel b"} << QString();
+    QTest::newRow("too-new-stops") << QStringList{"a:1", "b:2:bad", "c:3"}
+                                   << QStringList{"1=Titel a"} << "b.btd";
     QTest::newRow("blank-title-stops") << QStringList{"a:1", "b:2:blank", "c:3"}
-                                       << QStringList{"1=Titel a"};
-    QTest::newRow("slot-19") << QStringList{"a:19"} << QStringList{"19=Titel a"};
+                                       << QStringList{"1=Titel a"} << "b.btd";
+    QTest::newRow("first-damaged-hides-all") << QStringList{"a:1:bad", "b:2", "c:3"}
+                                             << QStringList{} << "a.btd";
+    QTest::newRow("slot-19") << QStringList{"a:19"} << QStringList{"19=Titel a"} << QString();
 }
 
 void TestTranslationTable::assignment()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, slots);
+    QFETCH(QString, damaged);
     QTemporaryDir dir;
     makeFiles(dir.path(), files);
     RecordingSink sink;
@@ -74,6 +82,8 @@ void TestTranslationTable::assignment()
         }
     }
     QCOMPARE(got, slots);
+    QCOMPARE(table.damagedFile(), damaged.isEmpty() ? QString() : dir.filePath(damaged));
+    // The core names nothing itself; start-up shows the one message.
     QVERIFY(sink.messages.isEmpty());
 }
 

@@ -21,12 +21,18 @@ QIcon redSquare()
     return QIcon(pixmap);
 }
 
-// The width of a text in the measuring font of a pop-up: its family at 8 point.
-int measured(const QMenu *popup, const QString &text)
+// The measuring font of a pop-up: its family at 8 point, or at its own size when larger.
+QFont measuringFont(const QMenu *popup)
 {
     QFont font(popup->font().family());
-    font.setPixelSize(qRound(8 * popup->logicalDpiY() / 72.0));
-    return QFontMetrics(font).horizontalAdvance(text);
+    font.setPixelSize(qMax(qRound(8 * popup->logicalDpiY() / 72.0),
+                           QFontInfo(popup->font()).pixelSize()));
+    return font;
+}
+
+int measured(const QMenu *popup, const QString &text)
+{
+    return QFontMetrics(measuringFont(popup)).horizontalAdvance(text);
 }
 
 } // namespace
@@ -44,6 +50,7 @@ private Q_SLOTS:
     void themeResolves_data();
     void themeResolves();
     void setterConvertsFirstMatchOnly();
+    void formsOwnPopupsAreThemed();
     void itemsMeasuredByTheme_data();
     void itemsMeasuredByTheme();
     void pictureDrawnInColumn();
@@ -145,6 +152,19 @@ void TestFensterkitMenus::setterConvertsFirstMatchOnly()
     QVERIFY(!converted);
 }
 
+void TestFensterkitMenus::formsOwnPopupsAreThemed()
+{
+    // A pop-up the form shows itself (a context menu) is themed as its menu bar's are.
+    auto *context = new QMenu(m_form);
+    QAction *copy = context->addAction(QStringLiteral("Kopieren"));
+    QVERIFY(call(menu(), "Include", Q_ARG(QObject *, m_items["end"]), Q_ARG(bool, true)));
+    QVERIFY(context->property("MenuSubClassProcedure").isValid());
+    menu()->setProperty("Theme", 1);
+    QVERIFY(open(context));
+    QCOMPARE(context->actionGeometry(copy).height(), 22);
+    context->hide();
+}
+
 void TestFensterkitMenus::itemsMeasuredByTheme_data()
 {
     QTest::addColumn<int>("theme");
@@ -161,9 +181,9 @@ void TestFensterkitMenus::itemsMeasuredByTheme()
     const bool light = theme == 1;
     QCOMPARE(m_file->actionGeometry(m_items["book"]).height(), light ? 22 : 20);
     QCOMPARE(m_file->actionGeometry(m_file->actions().at(2)).height(), light ? 3 : 9);
-    // Every item is as wide as the widest measured one.
+    // Every item is as wide as the widest measured one, with the system's check-mark room.
     const QString gap(light ? 9 : 6, QLatin1Char(' '));
-    const int widest = qMax(measured(m_file, QStringLiteral("    Buch öffnen") + gap
+    const int widest = 16 + qMax(measured(m_file, QStringLiteral("    Buch öffnen") + gap
                                                  + QStringLiteral("F2    ")),
                             measured(m_file, QStringLiteral("    Text öffnen") + gap
                                                  + QStringLiteral("F3    ")));
@@ -275,9 +295,7 @@ void TestFensterkitMenus::windowMenuItemsShareOneSize()
         QCOMPARE(r.height(), height);
         QCOMPARE(r.width(), width);
     }
-    QFont font(system->font().family());
-    font.setPixelSize(qRound(8 * system->logicalDpiY() / 72.0));
-    QCOMPARE(height, QFontMetrics(font).height() + 4);
+    QCOMPARE(height, QFontMetrics(measuringFont(system)).height() + 4);
     system->hide();
     delete frame;
 }

@@ -46,7 +46,9 @@ OwnerDrawnMenu item(const QString &caption, const QString &shortcut = {})
 // What the font of the pop-ups measures text in.
 QFont formFont()
 {
-    return QFont(QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(10);
+    return font;
 }
 
 int width(const QString &text, bool bold = false)
@@ -192,6 +194,10 @@ void TestMenuItemDrawing::measuringFontIsEightPoint()
     QCOMPARE(MenuMetrics::measuringFont(formFont(), 144, false).pixelSize(), 16);
     QCOMPARE(MenuMetrics::measuringFont(formFont(), 96, true).weight(), QFont::Bold);
     QCOMPARE(MenuMetrics::measuringFont(formFont(), 96, false).family(), formFont().family());
+    // A desktop menu font above eight point is measured at its own size.
+    QFont large = formFont();
+    large.setPixelSize(14);
+    QCOMPARE(MenuMetrics::measuringFont(large, 96, false).pixelSize(), 14);
 }
 
 void TestMenuItemDrawing::selectionBlend()

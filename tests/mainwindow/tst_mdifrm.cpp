@@ -1,9 +1,13 @@
+#include "aftershowmode.h"
+#include "commandids.h"
 #include "infobar.h"
 #include "mainwindowrules.h"
 #include "mdifrm.h"
 #include "toolbox.h"
+#include "toolboxbuttons.h"
 
 #include "persistedstate.h"
+#include "recordingnavigator.h"
 #include "recordingsink.h"
 #include "settingsstore.h"
 #include "skinfile.h"
@@ -15,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +45,7 @@ private Q_SLOTS:
 
     void itemWithoutCommandIsDisabled_data();
     void itemWithoutCommandIsDisabled();
+    void commandIdsAreTheMenuItems();
     void registeredCommandRunsFromMenuAndToolbox();
     void toolboxButtons22And23DoNothing();
 
@@ -94,11 +100,16 @@ void TestMDIFrm::init()
     m_store = std::make_unique<SettingsStore>(storePath());
     m_state = std::make_unique<PersistedState>();
     m_sink = std::make_unique<RecordingSink>();
+    // A command under an id the menus do not know would never run.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("unknown command id")));
     m_frm = new MDIFrm(*m_state, *m_store, m_dir->path());
 }
 
 void TestMDIFrm::cleanup()
 {
+    // A failed test may leave its navigator set; it is gone by now.
+    if (m_frm)
+        m_frm->setNavigator(nullptr);
     delete m_frm;
     m_frm = nullptr;
     m_sink.reset();
@@ -352,7 +363,20 @@ void TestMDIFrm::itemWithoutCommandIsDisabled()
     QAction *item = m_frm->action(name);
     QVERIFY(item);
     QCOMPARE(item->isEnabled(), enabled);
-    QCOMPARE(m_frm->hasCommand(name), enabled);
+    QCOMPARE(m_frm->commands().has(name), enabled);
+}
+
+void TestMDIFrm::commandIdsAreTheMenuItems()
+{
+    for (const QString &id : CommandId::all()) {
+        QAction *item = m_frm->action(id);
+        QVERIFY2(item && !item->menu(), qPrintable(id));
+    }
+    // And every toolbox button names one of them.
+    for (int i = 0; i < ToolboxButtons::Count; ++i) {
+        const QString command = ToolboxButtons::at(i).command;
+        QVERIFY2(command.isEmpty() || CommandId::all().contains(command), qPrintable(command));
+    }
 }
 
 void TestMDIFrm::registeredCommandRunsFromMenuAndToolbox()
@@ -361,14 +385,14 @@ void TestMDIFrm::registeredCommandRunsFromMenuAndToolbox()
     QToolButton *search = m_frm->toolbox()->button(2);
     QVERIFY(!search->isEnabled());
 
-    m_frm->setCommand(QStringLiteral("MnuMultisuche"), [&runs] { ++runs; });
+    QVERIFY(m_frm->commands().set(CommandId::MultiSearch, [&runs] { ++runs; }));
     QVERIFY(m_frm->action(QStringLiteral("MnuMultisuche"))->isEnabled());
     QVERIFY(search->isEnabled());
     m_frm->action(QStringLiteral("MnuMultisuche"))->trigger();
     QTest::mouseClick(search, Qt::LeftButton);
     QCOMPARE(runs, 2);
 
-    m_frm->setCommand(QStringLiteral("MnuMultisuche"), {});
+    QVERIFY(m_frm->commands().set(CommandId::MultiSearch, {}));
     QVERIFY(!m_frm->action(QStringLiteral("MnuMultisuche"))->isEnabled());
     QVERIFY(!search->isEnabled());
     m_frm->action(QStringLiteral("MnuMultisuche"))->trigger();
@@ -379,10 +403,9 @@ void TestMDIFrm::toolboxButtons22And23DoNothing()
 {
     // Every item that a button could name gets a command that counts.
     QStringList ran;
-    for (QAction *a : m_frm->findChildren<QAction *>()) {
-        const QString name = a->objectName();
-        if (!name.isEmpty() && !a->menu() && name != u"MnuBeenden")
-            m_frm->setCommand(name, [&ran, name] { ran.append(name); });
+    for (const QString &name : CommandId::all()) {
+        if (name != CommandId::Quit)
+            QVERIFY(m_frm->commands().set(name, [&ran, name] { ran.append(name); }));
     }
     QTest::mouseClick(m_frm->toolbox()->button(21), Qt::LeftButton);
     QCOMPARE(ran, QStringList{QStringLiteral("mnuNotetextlist")});
@@ -548,21 +571,23 @@ void TestMDIFrm::loadSteps()
     put(QStringLiteral("NewMenuShow"), newMenuShow);
     put(QStringLiteral("NewMenuXP"), newMenuXP);
 
-    QStringList seen;
-    MainWindowHooks &hooks = m_frm->hooks();
-    hooks.paintBackground = [&] { seen.append(QStringLiteral("background")); };
-    hooks.showGoodWord = [&] {
-        // The window is on screen before the start-up windows come.
-        QVERIFY(m_frm->isVisible());
-        seen.append(QStringLiteral("goodWord"));
-    };
-    hooks.showTip = [&] { seen.append(QStringLiteral("tip")); };
-    hooks.setupMenus = [&](bool newLook) {
-        seen.append(newLook ? QStringLiteral("menus:new") : QStringLiteral("menus:old"));
-    };
-    hooks.showBookView = [&] { seen.append(QStringLiteral("bookView")); };
+    // The window is on screen before the start-up windows come.
+    struct StartNavigator : RecordingNavigator
+    {
+        MDIFrm *frame = nullptr;
+        bool shownFirst = false;
+        void showGoodWord() override
+        {
+            shownFirst = frame->isVisible();
+            RecordingNavigator::showGoodWord();
+        }
+    } navigator;
+    navigator.frame = m_frm;
+    m_frm->setNavigator(&navigator);
     m_frm->load();
-    QCOMPARE(seen, steps);
+    QCOMPARE(navigator.calls, steps);
+    QCOMPARE(navigator.shownFirst, steps.contains(QStringLiteral("goodWord")));
+    m_frm->setNavigator(nullptr);
 }
 
 void TestMDIFrm::toolsPanelAtLoad_data()
@@ -719,7 +744,7 @@ void TestMDIFrm::windowState()
         // List windows then leave themselves alone.
         QMdiSubWindow *list = addChild(QStringLiteral("Lesezeichen"));
         m_frm->mdiArea()->setActiveSubWindow(list);
-        m_frm->ApplyAfterShowMode(list->widget());
+        AfterShowMode::apply(list->widget(), m_state->afterShowMode());
         QVERIFY(!list->isMinimized());
         QCOMPARE(list->windowTitle(), QStringLiteral("Lesezeichen"));
     }
@@ -761,7 +786,7 @@ void TestMDIFrm::afterShowMode()
     m_frm->mdiArea()->setActiveSubWindow(view);
     QCOMPARE(m_frm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), view);
 
-    m_frm->ApplyAfterShowMode(list->widget());
+    AfterShowMode::apply(list->widget(), m_state->afterShowMode());
 
     const QList<QMdiSubWindow *> stack = m_frm->mdiArea()->subWindowList(QMdiArea::StackingOrder);
     switch (mode) {
@@ -813,12 +838,20 @@ void TestMDIFrm::bookFontSizeAtLoad()
 
 void TestMDIFrm::bookFontSizeChange()
 {
-    int reopened = 0;
-    m_frm->hooks().reopenBookView = [&] {
-        // The view reopens with the new size already in place.
-        QCOMPARE(m_state->bookFontSize(), PersistedState::LargeBookFont);
-        ++reopened;
-    };
+    // The view reopens with the new size already in place.
+    struct SizeNavigator : RecordingNavigator
+    {
+        PersistedState *state = nullptr;
+        QList<qint32> sizesSeen;
+        void reopenBookView() override
+        {
+            sizesSeen.append(state->bookFontSize());
+            RecordingNavigator::reopenBookView();
+        }
+    } navigator;
+    navigator.state = m_state.get();
+    m_frm->setNavigator(&navigator);
+    const int &reopened = navigator.reopened;
     m_frm->load();
     const QList<QAction *> items = m_frm->menu(QStringLiteral("mnuBookFontSize"))->actions();
 
@@ -835,9 +868,10 @@ void TestMDIFrm::bookFontSizeChange()
 
     items[2]->trigger();
     QCOMPARE(reopened, 1);
+    QCOMPARE(navigator.sizesSeen, QList<qint32>{PersistedState::LargeBookFont});
 
-    // Without a book view the size is still taken.
-    m_frm->hooks().reopenBookView = {};
+    // Without a navigator the size is still taken.
+    m_frm->setNavigator(nullptr);
     items[0]->trigger();
     QCOMPARE(m_state->bookFontSize(), PersistedState::SmallBookFont);
     QVERIFY(items[0]->isChecked());
@@ -845,16 +879,17 @@ void TestMDIFrm::bookFontSizeChange()
 
 void TestMDIFrm::bookPairMenus()
 {
-    // Without a book view nothing happens.
+    // Without a navigator nothing happens.
     m_frm->menu(QStringLiteral("mnuThes"))->actions().first()->trigger();
 
-    QList<int> chosen;
-    m_frm->hooks().selectBookInBookView = [&](int book) { chosen.append(book); };
+    RecordingNavigator navigator;
+    m_frm->setNavigator(&navigator);
     for (const char *name : {"mnuThes", "mnuTim", "mnuJoh"}) {
         for (QAction *a : m_frm->menu(QString::fromLatin1(name))->actions())
             a->trigger();
     }
-    QCOMPARE(chosen, (QList<int>{51, 52, 53, 54, 61, 62, 63}));
+    QCOMPARE(navigator.booksInBookView, (QList<int>{51, 52, 53, 54, 61, 62, 63}));
+    m_frm->setNavigator(nullptr);
 }
 
 void TestMDIFrm::windowMenuListsChildWindows()
@@ -956,17 +991,18 @@ void TestMDIFrm::musicPlayerWithoutMidi()
     QCOMPARE(m_sink->messages.first().title, QStringLiteral("Midiausgabe"));
     QCOMPARE(m_sink->messages.first().icon, MessageSink::Icon::Question);
 
-    int opened = 0;
-    m_frm->hooks().midiOutputAvailable = [] { return true; };
-    m_frm->hooks().openMusicPlayer = [&] { ++opened; };
+    RecordingNavigator navigator;
+    navigator.hasMidi = true;
+    m_frm->setNavigator(&navigator);
     QTest::mouseClick(m_frm->toolbox()->button(12), Qt::LeftButton);
-    QCOMPARE(opened, 1);
+    QCOMPARE(navigator.calls, QStringList{QStringLiteral("musicPlayer")});
     QCOMPARE(m_sink->messages.size(), 1);
 
-    m_frm->hooks().midiOutputAvailable = [] { return false; };
+    navigator.hasMidi = false;
     m_frm->action(QStringLiteral("MnuMidiPlayer"))->trigger();
-    QCOMPARE(opened, 1);
+    QCOMPARE(navigator.calls.size(), 1);
     QCOMPARE(m_sink->messages.size(), 2);
+    m_frm->setNavigator(nullptr);
 }
 
 QTEST_MAIN(TestMDIFrm)

@@ -408,10 +408,8 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(!symbol->isVisible());
 
-    bool opened = false;
-    m_harness->views->hooks().openNotesWindow = [&] { opened = true; };
     symbol->click();
-    QVERIFY(opened);
+    QCOMPARE(m_harness->navigator.calls, QStringList{QStringLiteral("showNotesList")});
 }
 
 void TestAnnotationMaker::noteEditor_data()

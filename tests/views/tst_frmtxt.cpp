@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -43,11 +44,14 @@ private Q_SLOTS:
     void translationChangeKeepsPlace();
     void slotsAreReused();
     void contextMenuNamesChapter();
+    void menuButtonTracksCaretFirst();
     void chapterTitleNamesItsChapter_data();
     void chapterTitleNamesItsChapter();
     void passageIsSelected();
     void quickMenusAndBookView();
+    void headingMenuJumpsToTheCurrentHeading();
     void worldEnglishBible();
+    void withoutTranslationsNoMessages();
 
 private:
     static void choose(QComboBox *selector, int entry);
@@ -443,6 +447,24 @@ void TestFrmTxt::contextMenuNamesChapter()
     m_harness->menu->hide();
 }
 
+// The caret moved without a key or a click (as a find or a selection made by a command moves
+// it): the menu button still names the caret's chapter.
+void TestFrmTxt::menuButtonTracksCaretFirst()
+{
+    FrmTxt *view = m_harness->open(0, 0, 0, 0);
+    QTextEdit *text = view->textControl();
+    QTextCursor caret = text->textCursor();
+    caret.setPosition(versePosition(view, 5, 3) + 1);
+    text->setTextCursor(caret);
+    view->findChild<QToolButton *>(QStringLiteral("QuickmenuText"))->click();
+    QVERIFY(m_harness->menu->isVisible());
+    QAction *caps = m_harness->views->commands().item(QStringLiteral("mnuCapsIsRead"));
+    QCOMPARE(caps->text(), TextCommands::capsIsReadCaption(5));
+    QCOMPARE(m_harness->views->context().position.chapter, 5);
+    QCOMPARE(combo(view, "Combo2")->currentText(), QStringLiteral("5"));
+    m_harness->menu->hide();
+}
+
 void TestFrmTxt::chapterTitleNamesItsChapter_data()
 {
     QTest::addColumn<int>("chapter"); // of the verse the caret is placed by
@@ -493,7 +515,7 @@ void TestFrmTxt::passageIsSelected()
 {
     FrmTxt *probe = m_harness->open(0, 0, 0, 0);
     const int position = versePosition(probe, 4, 7) + 2;
-    FrmTxt *view = m_harness->views->OpenPassageInTextView(0, 0, position, 9);
+    FrmTxt *view = m_harness->views->OpenPassageInTextView(Passage::atPosition(0, 0, position), 9);
     QVERIFY(view && view != probe);
     QCOMPARE(m_harness->views->activeView(), view);
     QCOMPARE(combo(view, "Combo2")->currentIndex(), 3);
@@ -505,24 +527,49 @@ void TestFrmTxt::passageIsSelected()
 
 void TestFrmTxt::quickMenusAndBookView()
 {
-    TextViewHooks &hooks = m_harness->views->hooks();
-    int shownBook = -1;
-    QList<int> bookViewAt;
-    hooks.showBookQuickMenu = [&](QWidget *, int current) {
-        shownBook = current;
-        return 1;
-    };
-    hooks.showHeadingQuickMenu = [](QWidget *, int, int, int) { return 1; };
-    hooks.openBookViewAt = [&](int t, int b, int c, int v) { bookViewAt = {t, b, c, v}; };
+    RecordingNavigator &navigator = m_harness->navigator;
+    navigator.bookChoice = 1;
+    navigator.headingChoice = 1;
     FrmTxt *view = m_harness->open(0, 0, 2, 3);
     view->findChild<QToolButton *>(QStringLiteral("cmdGoto"))->click();
-    QCOMPARE(bookViewAt, (QList<int>{0, 0, 2, 3}));
+    QCOMPARE(navigator.bookViewOpenings, QList<Passage>{Passage::at(0, 0, 3, 4)});
     view->findChild<QToolButton *>(QStringLiteral("Quickmenu1"))->click();
-    QCOMPARE(shownBook, 0);
+    // The menu opens over the view's own book selector, with every book coloured.
+    QCOMPARE(navigator.quickMenus.size(), 1);
+    QCOMPARE(navigator.quickMenus[0].selector, combo(view, "Combo1"));
+    QCOMPARE(navigator.quickMenus[0].currentEntry, 0);
+    QCOMPARE(navigator.quickMenus[0].colourLimit, int(Navigator::AllBooksColoured));
     QCOMPARE(view->bookIndex(), 1);
     QCOMPARE(view->windowTitle(), QStringLiteral("Prüfbibel 2.Mose 1"));
     view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"))->click();
+    QCOMPARE(navigator.quickMenus.size(), 2);
+    QCOMPARE(navigator.quickMenus[1].selector, combo(view, "Combo4"));
+    QCOMPARE(navigator.quickMenus[1].book, Passage::at(0, 1));
     QCOMPARE(combo(view, "Combo4")->currentIndex(), 0);
+}
+
+// Choosing the heading that is already selected jumps back to it; closing the menu does not.
+void TestFrmTxt::headingMenuJumpsToTheCurrentHeading()
+{
+    FrmTxt *view = m_harness->open(0, 0, -1, -1, 1);
+    QComboBox *headings = combo(view, "Combo4");
+    QCOMPARE(headings->currentIndex(), 1);
+    const int heading = headings->currentData().toInt();
+    QVERIFY(isAtTop(view, heading));
+    QScrollBar *bar = view->textControl()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(!isAtTop(view, heading));
+    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"));
+
+    m_harness->navigator.headingChoice = -1; // closed with "x"
+    quick->click();
+    QVERIFY(!isAtTop(view, heading));
+
+    m_harness->navigator.headingChoice = 1;
+    quick->click();
+    QCOMPARE(m_harness->navigator.quickMenus.last().currentEntry, 1);
+    QCOMPARE(headings->currentIndex(), 1);
+    QVERIFY(isAtTop(view, heading));
 }
 
 void TestFrmTxt::worldEnglishBible()
@@ -546,6 +593,17 @@ void TestFrmTxt::worldEnglishBible()
     QVERIFY2(line.startsWith(QStringLiteral("3 Adam lived one hundred thirty years")),
              qPrintable(line));
     QVERIFY(m_sink->messages.isEmpty());
+}
+
+void TestFrmTxt::withoutTranslationsNoMessages()
+{
+    // Every translation file damaged: start-up named it; the view adds no anonymous boxes.
+    const TranslationTable none;
+    Harness harness(*m_state, none);
+    FrmTxt *view = harness.open(0, 0, 0, 0);
+    QVERIFY(view);
+    choose(combo(view, "Combo1"), 1);
+    QCOMPARE(m_sink->texts(), QStringList());
 }
 
 QTEST_MAIN(TestFrmTxt)

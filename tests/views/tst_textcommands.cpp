@@ -453,11 +453,10 @@ void TestTextCommands::readAloud()
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages.first().title, QStringLiteral("Sprachausgabe"));
 
-    QString spoken;
-    m_harness->views->hooks().showSpeechWindow = [&](const QString &text) { spoken = text; };
+    m_harness->navigator.hasSpeech = true;
     m_sink->clear();
     commands().readAloud();
-    QCOMPARE(spoken, QStringLiteral(" Das Vo"));
+    QCOMPARE(m_harness->navigator.spoken.last(), QStringLiteral(" Das Vo"));
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(m_view->textControl()->textCursor().selectionStart(), verse);
 }

@@ -3,7 +3,9 @@
 #include "translationbuilder.h"
 
 #include "frmtxt.h"
+#include "passage.h"
 #include "persistedstate.h"
+#include "recordingnavigator.h"
 #include "recordingsink.h"
 #include "textviews.h"
 #include "translationtable.h"
@@ -111,12 +113,14 @@ public:
         menu = new QMenu(&window);
         menu->setObjectName(QStringLiteral("MnuMenu"));
         window.show();
-        views = std::make_unique<TextViews>(state, table, area, menu);
+        views = std::make_unique<TextViews>(area, navigator, state, table, menu);
     }
 
+    // Chapter, verse and heading as selector entries.
     FrmTxt *open(int translation, int book, int chapter, int verse, int heading = -1)
     {
-        FrmTxt *view = views->OpenTextView(translation, book, chapter, verse, heading);
+        FrmTxt *view =
+            views->OpenTextView(Passage::fromEntries(translation, book, chapter, verse, heading));
         if (view && view->parentWidget())
             view->parentWidget()->resize(900, 600);
         QCoreApplication::processEvents();
@@ -126,6 +130,7 @@ public:
     QMainWindow window;
     QMdiArea *area = nullptr;
     QMenu *menu = nullptr;
+    RecordingNavigator navigator;
     std::unique_ptr<TextViews> views;
 };
 

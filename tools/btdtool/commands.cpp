@@ -32,7 +32,10 @@ const char *Usage =
     "  btdtool verse FILE.btd BOOKINDEX CHAPTER VERSE\n"
     "  btdtool skin PICTURE --name TEXT [--kind N] [--stored] --out FILE.bsf\n"
     "  btdtool search FILE.btd TEXT [--case] [--word] [--books RANGE]\n"
-    "                RANGE: BookIndex numbers and ranges, e.g. 0-65 (default), 39-43, 0-4,18\n";
+    "                RANGE: BookIndex numbers and ranges, e.g. 0-65 (default), 39-43, 0-4,18\n"
+    "  btdtool lines --in SOURCE.txt... --out FILE.dat\n"
+    "  btdtool register --in SOURCE.txt... --out Register.dat\n"
+    "  btdtool goodwords --refs SOURCE.txt --translation FILE.btd --out goodword.dat\n";
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -12,6 +12,10 @@ int info(const QStringList &args);
 int verse(const QStringList &args);
 int skin(const QStringList &args);
 int search(const QStringList &args);
+// The program folder's text files from their UTF-8 sources (contentcommands.cpp).
+int lines(const QStringList &args);
+int registerFile(const QStringList &args);
+int goodwords(const QStringList &args);
 // Prints the usage to standard error.
 int usage();
 

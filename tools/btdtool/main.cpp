@@ -57,5 +57,11 @@ int main(int argc, char *argv[])
         return Commands::skin(args);
     if (command == QLatin1String("search"))
         return Commands::search(args);
+    if (command == QLatin1String("lines"))
+        return Commands::lines(args);
+    if (command == QLatin1String("register"))
+        return Commands::registerFile(args);
+    if (command == QLatin1String("goodwords"))
+        return Commands::goodwords(args);
     return Commands::usage();
 }

@@ -46,6 +46,8 @@ AnnotationDialogs::Answer askYesNoCancel(QWidget *parent, const UserMessage &que
     QMessageBox box(QMessageBox::Question, question.title, question.text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
+    if (question.defaultKeeps)
+        box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return AnnotationDialogs::Answer::Yes;

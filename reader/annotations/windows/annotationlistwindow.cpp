@@ -1,9 +1,11 @@
 #include "annotationlistwindow.h"
 
 #include "annotationwindowcontext.h"
+#include "navigator.h"
 #include "userprompts.h"
 
 #include "annotationlisting.h"
+#include "passage.h"
 #include "persistedstate.h"
 #include "toolboxpictures.h"
 
@@ -79,8 +81,6 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
         button->setCursor(Qt::PointingHandCursor);
         m_buttonRow->addWidget(button);
     }
-    m_command3[1]->setEnabled(bool(m_context.openInBookView));
-    m_command3[0]->setEnabled(bool(m_context.openInTextView));
     layout->addLayout(m_buttonRow);
 
     connect(m_command1[0], &QPushButton::clicked, this, &AnnotationListWindow::clearAll);
@@ -193,25 +193,26 @@ void AnnotationListWindow::changeSelected()
 void AnnotationListWindow::showInTextView()
 {
     const int slot = selectedSlot();
-    if (slot < 0 || !m_context.openInTextView)
+    if (slot < 0)
         return;
     const Place place = placeOf(slot);
-    m_context.openInTextView(place.translation, place.book, place.position, place.length);
-    if (m_context.afterShow)
-        m_context.afterShow(this);
+    m_context.navigator.openInTextView(
+        Passage::atPosition(place.translation, place.book, place.position), place.length);
+    m_context.navigator.applyAfterShowMode(this);
 }
 
 void AnnotationListWindow::showInBookView()
 {
     const int slot = selectedSlot();
-    if (slot < 0 || !m_context.openInBookView)
+    if (slot < 0)
         return;
     const Place place = placeOf(slot);
     // Asked twice, the same as the register window asks the book view.
-    for (int i = 0; i < 2; ++i)
-        m_context.openInBookView(place.translation, place.book, place.position);
-    if (m_context.afterShow)
-        m_context.afterShow(this);
+    for (int i = 0; i < 2; ++i) {
+        m_context.navigator.openInBookView(
+            Passage::atPosition(place.translation, place.book, place.position));
+    }
+    m_context.navigator.applyAfterShowMode(this);
 }
 
 AnnotationListWindow::Place AnnotationListWindow::placeOf(int slot) const

@@ -2,26 +2,16 @@
 
 #include "annotationdialogs.h"
 
-#include <QtGlobal>
-
-#include <functional>
-
+class Navigator;
 class PersistedState;
-class QWidget;
 class TranslationTable;
 
-// What the annotation and reading-list windows work with. The openers may stay empty while
-// their view does not exist; the buttons that need them are then disabled.
+// What the annotation and reading-list windows work with: the user's lists, the translations,
+// the navigator that shows passages, and the dialogs (replaced in tests to answer for the user).
 struct AnnotationWindowContext
 {
     PersistedState &state;
     const TranslationTable &translations;
-    // A text view at a passage: translation slot, book, position and the length selected.
-    std::function<void(int translation, int book, qint32 position, int length)> openInTextView;
-    // The book view at a position, and at chapter and verse entries (number - 1).
-    std::function<void(int translation, int book, qint32 position)> openInBookView;
-    std::function<void(int translation, int book, int chapterEntry, int verseEntry)> openBookViewAt;
-    // What a list window does with itself after it has shown a passage.
-    std::function<void(QWidget *window)> afterShow;
+    Navigator &navigator;
     AnnotationDialogs dialogs = AnnotationDialogs::standard();
 };

@@ -7,8 +7,8 @@
 #include "frmnotetext.h"
 #include "frmreadlist.h"
 
-#include "mdifrm.h"
-#include "textviews.h"
+#include "commandids.h"
+#include "commandregistry.h"
 #include "toolboxpictures.h"
 
 #include <QGuiApplication>
@@ -82,33 +82,23 @@ QWidget *AnnotationWindows::create(Window which)
     return nullptr;
 }
 
-AnnotationWindows *installAnnotationWindows(MDIFrm &frame, TextViews &textViews,
-                                            PersistedState &state,
-                                            const TranslationTable &translations)
+void AnnotationWindows::openFromMenu(Window which)
 {
-    AnnotationWindowContext context{state, translations};
-    context.openInTextView = [&textViews](int translation, int book, qint32 position, int length) {
-        textViews.OpenPassageInTextView(translation, book, position, length);
-    };
-    context.openBookViewAt = textViews.hooks().openBookViewAt;
-    context.afterShow = [&frame](QWidget *window) { frame.ApplyAfterShowMode(window); };
-    auto *windows = new AnnotationWindows(frame.mdiArea(), std::move(context), &frame);
+    const bool slow = which == Window::Bookmarks || which == Window::MarkedTexts ||
+                      which == Window::Notes;
+    if (slow)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    open(which);
+    if (slow)
+        QGuiApplication::restoreOverrideCursor();
+}
 
-    using Window = AnnotationWindows::Window;
-    const auto command = [windows](Window which, bool busy) {
-        return [windows, which, busy] {
-            if (busy)
-                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            windows->open(which);
-            if (busy)
-                QGuiApplication::restoreOverrideCursor();
-        };
-    };
-    frame.setCommand(QStringLiteral("MnuMarktxt"), command(Window::MarkedTexts, true));
-    frame.setCommand(QStringLiteral("mnuLesezeichen"), command(Window::Bookmarks, true));
-    frame.setCommand(QStringLiteral("mnuNotetextlist"), command(Window::Notes, true));
-    frame.setCommand(QStringLiteral("mnuReadlist"), command(Window::ReadingList, false));
-    frame.setCommand(QStringLiteral("MnuImpExp"), command(Window::ImportExport, false));
-    textViews.hooks().openNotesWindow = command(Window::Notes, true);
-    return windows;
+void AnnotationWindows::registerCommands(CommandRegistry &commands)
+{
+    const auto command = [this](Window which) { return [this, which] { openFromMenu(which); }; };
+    commands.set(CommandId::MarkedTextList, command(Window::MarkedTexts));
+    commands.set(CommandId::BookmarkList, command(Window::Bookmarks));
+    commands.set(CommandId::NoteList, command(Window::Notes));
+    commands.set(CommandId::ReadingList, command(Window::ReadingList));
+    commands.set(CommandId::ImportExport, command(Window::ImportExport));
 }

@@ -7,10 +7,10 @@
 
 #include <array>
 
-class MDIFrm;
+class CommandRegistry;
 class QMdiArea;
 class QMdiSubWindow;
-class TextViews;
+class QWidget;
 
 // The list, reading-list and import/export windows as child windows of an area, one of each:
 // opening one that is open brings it forward. The import/export window and the bookmark,
@@ -25,14 +25,16 @@ public:
 
     AnnotationWindows(QMdiArea *area, AnnotationWindowContext context, QObject *parent = nullptr);
 
+    // The items of the lists, the reading list and import/export.
+    void registerCommands(CommandRegistry &commands);
+
     // Opens the window or brings it forward; returns it.
     QWidget *open(Window which);
+    // As the menu opens it: the lists that take a while to fill show the wait cursor.
+    void openFromMenu(Window which);
     // The open window, else nullptr.
     QWidget *window(Window which) const;
     void close(Window which);
-
-    // Openers set here reach the windows opened afterwards.
-    AnnotationWindowContext &context() { return m_context; }
 
 private:
     QWidget *create(Window which);
@@ -41,11 +43,3 @@ private:
     AnnotationWindowContext m_context;
     std::array<QPointer<QMdiSubWindow>, 5> m_frames;
 };
-
-// Gives the main window's items of the lists, the reading list and import/export their
-// commands, and the text views' note symbol the note list. The book view openers stay empty
-// until set on the returned object (its buttons disabled), except that the reading list's
-// random choice takes the text views' book view hook when it is set by now. Owned by frame.
-AnnotationWindows *installAnnotationWindows(MDIFrm &frame, TextViews &textViews,
-                                            PersistedState &state,
-                                            const TranslationTable &translations);

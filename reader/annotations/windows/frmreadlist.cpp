@@ -1,8 +1,10 @@
 #include "frmreadlist.h"
 
 #include "annotationwindowcontext.h"
+#include "navigator.h"
 #include "userprompts.h"
 
+#include "passage.h"
 #include "persistedstate.h"
 
 #include <QGridLayout>
@@ -94,7 +96,6 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         m_buttons[i]->setCursor(Qt::PointingHandCursor);
         bottom->addWidget(m_buttons[i]);
     }
-    m_buttons[0]->setEnabled(bool(m_context.openBookViewAt));
     bottom->addStretch(1);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("InfoLabel"));
@@ -162,8 +163,9 @@ void FrmReadList::chooseAtRandom()
         UserPrompts::show(RandomChapterChooser::allReadMessage());
         return;
     }
-    if (UserPrompts::ask(RandomChapterChooser::question(choice)) && m_context.openBookViewAt)
-        m_context.openBookViewAt(0, choice.book, choice.chapterIndex, 0);
+    if (UserPrompts::ask(RandomChapterChooser::question(choice)))
+        m_context.navigator.openInBookView(
+            Passage::fromEntries(0, choice.book, choice.chapterIndex, 0));
 }
 
 void FrmReadList::clearList()

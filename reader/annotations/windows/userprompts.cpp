@@ -10,5 +10,7 @@ void UserPrompts::show(const UserMessage &message)
 
 bool UserPrompts::ask(const UserMessage &question)
 {
+    if (question.defaultKeeps)
+        return Messages::askKeeping(question.text, question.title, question.icon);
     return Messages::ask(question.text, question.title, question.icon);
 }

@@ -100,6 +100,13 @@ QByteArray wav(int clip)
         s = silence(0.2);
         addRustle(s, 0.2);
         break;
+    case 633: // the alarm: three rings of two notes, the bell the system may not have
+        s = silence(1.5);
+        for (int ring = 0; ring < 3; ++ring) {
+            addTone(s, 0.5 * ring, 0.22, 1046.5, 0.4, 9);
+            addTone(s, 0.5 * ring + 0.12, 0.3, 1568, 0.35, 8);
+        }
+        break;
     default:
         return {};
     }

@@ -59,11 +59,11 @@ void makeLinkList(QListWidget *list)
 
 } // namespace
 
-FrmCapList::FrmCapList(const TranslationTable &translations, const SearchWindowHooks &hooks,
+FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator,
                        QWidget *parent)
     : QWidget(parent)
     , m_translations(translations)
-    , m_hooks(hooks)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("FrmCapList"));
     setWindowTitle(QStringLiteral("Überschriften-Liste"));
@@ -205,11 +205,8 @@ void FrmCapList::loadControls()
 void FrmCapList::updateOpeners()
 {
     const bool enabled = !m_filling;
-    m_command3[0]->setEnabled(enabled && bool(m_hooks.openTextView));
-    m_command3[1]->setEnabled(enabled && bool(m_hooks.openBookViewAt));
-    m_command3[2]->setEnabled(bool(m_hooks.openTextView));
-    m_command3[3]->setEnabled(bool(m_hooks.openBookViewAt));
-    m_quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
+    m_command3[0]->setEnabled(enabled);
+    m_command3[1]->setEnabled(enabled);
 }
 
 void FrmCapList::chooseScope(int entry)
@@ -231,7 +228,7 @@ void FrmCapList::chooseTranslation(int entry)
         return;
     listScope();
     m_list2->clear();
-    sound(SearchWindowHooks::ClickClip);
+    sound(Navigator::ClickSound);
 }
 
 void FrmCapList::listScope()
@@ -245,7 +242,7 @@ void FrmCapList::listScope()
         m_list1->setToolTip(QString());
         m_list1->clear();
         entries = readBook(m_combo1->itemData(entry).toInt(), false);
-        sound(SearchWindowHooks::BookListedClip);
+        sound(Navigator::BookListedSound);
     } else {
         // 2. A group, book after book.
         const auto &scopes = SearchScopes::headingGroupScopes();
@@ -341,22 +338,17 @@ void FrmCapList::openHeading(int which)
     if (scope >= SearchScopes::FirstGroupEntry)
         HeadingListRules::splitGroupItemData(data, &book, &heading);
     const int translation = m_combo2->currentData().toInt();
-    if (which % 2 == 0) {
-        if (m_hooks.openTextView)
-            m_hooks.openTextView(translation, book, 0, 0, heading);
-    } else if (m_hooks.openBookViewAt) {
-        m_hooks.openBookViewAt(translation, book, -1, -1, heading);
-    }
-    if (m_hooks.applyAfterShowMode)
-        m_hooks.applyAfterShowMode(this);
+    if (which % 2 == 0)
+        m_navigator.openInTextView(Passage::fromEntries(translation, book, 0, 0, heading));
+    else
+        m_navigator.openInBookView(Passage::fromEntries(translation, book, -1, -1, heading));
+    m_navigator.applyAfterShowMode(this);
 }
 
 void FrmCapList::showBookQuickMenu()
 {
-    if (!m_hooks.showBookQuickMenu)
-        return;
     const int current = std::max(m_combo1->currentIndex(), 0);
-    const int chosen = m_hooks.showBookQuickMenu(this, current, 66);
+    const int chosen = m_navigator.showBookQuickMenu(m_combo1, current, 66);
     if (chosen >= 0 && chosen < m_combo1->count())
         chooseScope(chosen);
 }
@@ -372,10 +364,9 @@ void FrmCapList::setSearchShown(bool shown)
         this, ContentWidth, FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
-void FrmCapList::sound(int clip) const
+void FrmCapList::sound(Navigator::Sound clip) const
 {
-    if (m_hooks.playSound)
-        m_hooks.playSound(clip);
+    m_navigator.playSound(clip);
 }
 
 bool FrmCapList::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "searchwindowhooks.h"
+#include "navigator.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,9 +28,8 @@ public:
     static constexpr int ExpandedTwips = 7605;
     static constexpr int ContentWidth = 560;
 
-    // The hooks are read whenever they are needed. Nothing passed is owned; both must outlive
-    // the window.
-    FrmCapList(const TranslationTable &translations, const SearchWindowHooks &hooks,
+    // Nothing passed is owned; both must outlive the window.
+    FrmCapList(const TranslationTable &translations, Navigator &navigator,
                QWidget *parent = nullptr);
 
     // A scope of `Combo1`: 0..65 one book, 66..74 a group; as the user's choice.
@@ -45,7 +44,6 @@ public:
     void showBookQuickMenu();
     // `Check1`: the search part shown (and the window high) or hidden.
     void setSearchShown(bool shown);
-    void updateOpeners();
 
     QComboBox *scopeSelector() const { return m_combo1; }
     QComboBox *translationSelector() const { return m_combo2; }
@@ -68,10 +66,11 @@ private:
     void listScope();
     QList<Entry> readBook(int fileBookNumber, bool group);
     void setFilling(bool filling);
-    void sound(int clip) const;
+    void updateOpeners();
+    void sound(Navigator::Sound clip) const;
 
     const TranslationTable &m_translations;
-    const SearchWindowHooks &m_hooks;
+    Navigator &m_navigator;
     bool m_loading = true;
     bool m_filling = false;
 

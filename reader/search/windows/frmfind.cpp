@@ -50,11 +50,11 @@ bool isPrintableKey(const QKeyEvent *key)
 } // namespace
 
 FrmFind::FrmFind(PersistedState &state, const TranslationTable &translations,
-                 const SearchWindowHooks &hooks, QWidget *parent)
+                 Navigator &navigator, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_translations(translations)
-    , m_hooks(hooks)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("FrmFind"));
     setWindowTitle(QStringLiteral("Multisuche"));
@@ -217,12 +217,12 @@ void FrmFind::buildControls()
     connect(m_command2, &QPushButton::clicked, this, &FrmFind::cancelSearch);
     connect(m_combo2, &QComboBox::activated, this, [this](int entry) {
         choosePreset(entry);
-        sound(SearchWindowHooks::ClickClip);
+        sound(Navigator::ClickSound);
     });
     connect(m_combo3, &QComboBox::activated, this,
-            [this] { sound(SearchWindowHooks::ClickClip); });
+            [this] { sound(Navigator::ClickSound); });
     for (QCheckBox *option : m_check1)
-        connect(option, &QCheckBox::clicked, this, [this] { sound(SearchWindowHooks::ClickClip); });
+        connect(option, &QCheckBox::clicked, this, [this] { sound(Navigator::ClickSound); });
     connect(m_check2, &QCheckBox::toggled, this, &FrmFind::setResultsShown);
     connect(m_list2, &QListWidget::currentRowChanged, this, &FrmFind::showResult);
     connect(m_command3[0], &QPushButton::clicked, this, [this] { openResult(0); });
@@ -284,7 +284,7 @@ void FrmFind::search()
         chosen[k] = m_list1->item(k)->checkState() == Qt::Checked;
         n += chosen[k] ? 1 : 0;
     }
-    sound(SearchWindowHooks::ClickClip);
+    sound(Navigator::ClickSound);
 
     // 3. Nothing that could start a second search or change this one.
     setSearching(true);
@@ -330,7 +330,7 @@ void FrmFind::search()
     m_check2->setChecked(true);
     setSearching(false);
     m_cancelFlag = false;
-    sound(SearchWindowHooks::FinishedClip);
+    sound(Navigator::SearchFinishedSound);
     if (m_list2->count() > 0) {
         if (m_list2->currentRow() == 0)
             showResult(0);
@@ -364,8 +364,8 @@ void FrmFind::setSearching(bool searching)
 
 void FrmFind::updateOpeners()
 {
-    m_command3[0]->setEnabled(!m_searching && bool(m_hooks.openTextView));
-    m_command3[1]->setEnabled(!m_searching && bool(m_hooks.openBookViewAt));
+    for (QPushButton *opener : m_command3)
+        opener->setEnabled(!m_searching);
 }
 
 void FrmFind::showResult(int row)
@@ -384,7 +384,7 @@ void FrmFind::showResult(int row)
         m_text1->setTextCursor(match);
         m_text1->setFocus();
     }
-    sound(SearchWindowHooks::ClickClip);
+    sound(Navigator::ClickSound);
 }
 
 void FrmFind::openResult(int which)
@@ -396,20 +396,16 @@ void FrmFind::openResult(int which)
     int chapter = 0;
     int verse = 0;
     SearchMatch::unpackItemData(entry->data(Qt::UserRole).toInt(), &book, &chapter, &verse);
-    // Passed as 8-bit numbers: a chapter or verse of 0 becomes an entry the views skip.
-    const int chapterEntry = quint8(chapter - 1);
-    const int verseEntry = quint8(verse - 1);
+    // A chapter or verse of 0 is not given: the views skip it.
+    const Passage passage = Passage::at(m_searchTranslation, book, chapter, verse);
     if (which == 0) {
-        if (m_hooks.openTextView)
-            m_hooks.openTextView(m_searchTranslation, book, chapterEntry, verseEntry, -1);
-    } else if (m_hooks.openBookViewAt) {
-        m_hooks.openBookViewAt(m_searchTranslation, book, chapterEntry, verseEntry, -1);
+        m_navigator.openInTextView(passage);
+    } else {
+        m_navigator.openInBookView(passage);
         QCoreApplication::processEvents();
-        if (m_hooks.openBookViewAt)
-            m_hooks.openBookViewAt(m_searchTranslation, book, chapterEntry, verseEntry, -1);
+        m_navigator.openInBookView(passage);
     }
-    if (m_hooks.applyAfterShowMode)
-        m_hooks.applyAfterShowMode(this);
+    m_navigator.applyAfterShowMode(this);
 }
 
 void FrmFind::setResultsShown(bool shown)
@@ -424,10 +420,9 @@ void FrmFind::setResultsShown(bool shown)
         FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
-void FrmFind::sound(int clip) const
+void FrmFind::sound(Navigator::Sound clip) const
 {
-    if (m_hooks.playSound)
-        m_hooks.playSound(clip);
+    m_navigator.playSound(clip);
 }
 
 bool FrmFind::eventFilter(QObject *watched, QEvent *event)
@@ -439,7 +434,7 @@ bool FrmFind::eventFilter(QObject *watched, QEvent *event)
         if (isPrintableKey(key) && m_combo1->lineEdit()->text().size() >= MaxSearchLength)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == m_list1->viewport()) {
-        sound(SearchWindowHooks::ClickClip);
+        sound(Navigator::ClickSound);
     }
     return QWidget::eventFilter(watched, event);
 }

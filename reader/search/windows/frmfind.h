@@ -1,6 +1,6 @@
 #pragma once
 
-#include "searchwindowhooks.h"
+#include "navigator.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,10 +34,9 @@ public:
     static constexpr int ContentWidth = 560;
     static constexpr int MaxSearchLength = 100;
 
-    // The hooks are read whenever they are needed: openers set later reach an open window.
     // Nothing passed is owned; all must outlive the window.
-    FrmFind(PersistedState &state, const TranslationTable &translations,
-            const SearchWindowHooks &hooks, QWidget *parent = nullptr);
+    FrmFind(PersistedState &state, const TranslationTable &translations, Navigator &navigator,
+            QWidget *parent = nullptr);
     ~FrmFind() override;
 
     // A preset of `Combo2`: clears every tick of the book list, then ticks its range.
@@ -53,8 +52,6 @@ public:
     void openResult(int which);
     // `Check2`: the lower part shown (and the window high) or hidden.
     void setResultsShown(bool shown);
-    // The openers may have changed: enables the buttons that need them.
-    void updateOpeners();
 
     QString lastSearchText() const { return m_lastSearchText; }
     int searchTranslation() const { return m_searchTranslation; }
@@ -81,12 +78,13 @@ private:
     void buildControls();
     void loadControls();
     void setSearching(bool searching);
-    void sound(int clip) const;
+    void updateOpeners();
+    void sound(Navigator::Sound clip) const;
     void closeFrame();
 
     PersistedState &m_state;
     const TranslationTable &m_translations;
-    const SearchWindowHooks &m_hooks;
+    Navigator &m_navigator;
 
     QFrame *m_frame1 = nullptr;
     QLabel *m_label1 = nullptr;

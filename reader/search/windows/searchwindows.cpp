@@ -4,19 +4,18 @@
 #include "frmcaplist.h"
 #include "frmfind.h"
 
-#include "mdifrm.h"
-#include "quickmenus.h"
-#include "textviews.h"
+#include "commandids.h"
+#include "commandregistry.h"
 #include "toolboxpictures.h"
-#include "translationtable.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-SearchWindows::SearchWindows(QMdiArea *area, PersistedState &state,
+SearchWindows::SearchWindows(QMdiArea *area, Navigator &navigator, PersistedState &state,
                              const TranslationTable &translations, QObject *parent)
     : QObject(parent)
     , m_area(area)
+    , m_navigator(navigator)
     , m_state(state)
     , m_translations(translations)
 {
@@ -51,10 +50,9 @@ FrmFind *SearchWindows::showMultiSearch()
 {
     if (m_findFrame) {
         bringForward(m_findFrame);
-        multiSearch()->updateOpeners();
         return multiSearch();
     }
-    auto *window = new FrmFind(m_state, m_translations, m_hooks);
+    auto *window = new FrmFind(m_state, m_translations, m_navigator);
     m_findFrame = addFrame(window);
     return window;
 }
@@ -63,10 +61,9 @@ FrmCapList *SearchWindows::showHeadingList()
 {
     if (m_capListFrame) {
         bringForward(m_capListFrame);
-        headingList()->updateOpeners();
         return headingList();
     }
-    auto *window = new FrmCapList(m_translations, m_hooks);
+    auto *window = new FrmCapList(m_translations, m_navigator);
     m_capListFrame = addFrame(window);
     return window;
 }
@@ -81,36 +78,8 @@ FrmCapList *SearchWindows::headingList() const
     return m_capListFrame ? qobject_cast<FrmCapList *>(m_capListFrame->widget()) : nullptr;
 }
 
-void SearchWindows::updateOpeners()
+void SearchWindows::registerCommands(CommandRegistry &commands)
 {
-    if (FrmFind *find = multiSearch())
-        find->updateOpeners();
-    if (FrmCapList *list = headingList())
-        list->updateOpeners();
-}
-
-SearchWindows *installSearchWindows(MDIFrm &frame, TextViews &textViews, PersistedState &state,
-                                    const TranslationTable &translations)
-{
-    auto *windows = new SearchWindows(frame.mdiArea(), state, translations, &frame);
-    SearchWindowHooks &hooks = windows->hooks();
-    hooks.openTextView = [&textViews](int translation, int book, int chapterEntry,
-                                      int verseEntry, int headingEntry) {
-        textViews.OpenTextView(translation, book, chapterEntry, verseEntry, headingEntry);
-    };
-    hooks.applyAfterShowMode = [&frame](QWidget *window) { frame.ApplyAfterShowMode(window); };
-    hooks.showBookQuickMenu = &QuickMenus::ShowBookQuickMenu;
-
-    frame.setCommand(QStringLiteral("MnuMultisuche"), [windows] { windows->showMultiSearch(); });
-    frame.setCommand(QStringLiteral("MnuÜberschrift"), [windows] { windows->showHeadingList(); });
-
-    textViews.hooks().showBookQuickMenu = [](QWidget *view, int currentBook) {
-        return QuickMenus::ShowBookQuickMenu(view, currentBook, 10000);
-    };
-    textViews.hooks().showHeadingQuickMenu = [&translations](QWidget *view, int translationSlot,
-                                                             int bookIndex, int currentHeading) {
-        return QuickMenus::ShowHeadingQuickMenu(view, translations.path(translationSlot),
-                                                bookIndex, currentHeading);
-    };
-    return windows;
+    commands.set(CommandId::MultiSearch, [this] { showMultiSearch(); });
+    commands.set(CommandId::HeadingList, [this] { showHeadingList(); });
 }

@@ -43,11 +43,17 @@ void AutoTurn::setOn(bool on)
     if (!on) {
         m_step->stop();
         m_countdown->stop();
+        // The box shows the interval again, not what the countdown left in it: that would be
+        // taken as the interval at the next start.
+        m_seconds->setText(QString::number(m_state.timerCount(TurnTimerSlot)));
+        m_seconds->setEnabled(true);
         return;
     }
     const QString seconds = ScrollInterval::normalized(m_seconds->text());
     m_seconds->setText(seconds);
     m_state.setTimerCount(TurnTimerSlot, seconds.toInt());
+    // Locked while the countdown writes into it.
+    m_seconds->setEnabled(false);
     m_step->start(seconds.toInt() * 1000);
     m_countdown->start();
 }

@@ -1,60 +1,55 @@
 #pragma once
 
-#include "bookviewhooks.h"
+#include "frmbook.h"
 
 #include <QObject>
 #include <QPointer>
 
-class FrmBook;
-class MDIFrm;
+class CommandRegistry;
+class Navigator;
 class PersistedState;
+class QMdiArea;
 class QMdiSubWindow;
-class TextViews;
+class SelectorSyncGuard;
 class TranslationTable;
 
-// Holds the one book view of the main window: opens it where others ask, and reopens it at
-// its place when the book font size changes.
+// Holds the one book view of the child-window area: opens it where others ask, and reopens it
+// at its place when the book font size changes.
 class BookViews : public QObject
 {
     Q_OBJECT
 
 public:
-    // Nothing passed is owned; all must outlive this object.
-    BookViews(MDIFrm &frame, TextViews &textViews, PersistedState &state,
-              const TranslationTable &translations, QObject *parent = nullptr);
+    // guard is the selector guard the text views share. Nothing passed is owned; all must
+    // outlive this object.
+    BookViews(QMdiArea *area, Navigator &navigator, PersistedState &state,
+              const TranslationTable &translations, SelectorSyncGuard &guard,
+              QObject *parent = nullptr);
     ~BookViews() override;
+
+    // "Buch öffnen".
+    void registerCommands(CommandRegistry &commands);
 
     // The view, created and shown when needed, at the top left of the child-window area.
     FrmBook *showBookView();
     FrmBook *view() const { return m_view; }
-    // Entries are selector indices; a negative one is skipped.
-    void OpenBookViewAt(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                        int headingEntry);
-    // Opens the view at the chapter and verse holding position.
-    void OpenPassageInBookView(int translationSlot, int bookIndex, qint32 position);
+    // Opens the view at the passage; one with a text position goes to OpenPassageInBookView.
+    void OpenBookViewAt(const Passage &passage);
+    // Opens the view at the chapter and verse holding the passage's position.
+    void OpenPassageInBookView(const Passage &passage);
     // Closes the view and opens it again at its position.
     void reopenBookView();
     void selectBook(int bookIndex);
 
     BookViewPosition &position() { return m_position; }
-    // Sounds and the notes window; set before the view opens. The quick menus come from the
-    // text views' hooks.
-    BookViewHooks &hooks() { return m_hooks; }
 
 private:
-    BookViewHooks viewHooks() const;
-
-    MDIFrm &m_frame;
-    TextViews &m_textViews;
+    QMdiArea *m_area;
+    Navigator &m_navigator;
     PersistedState &m_state;
     const TranslationTable &m_translations;
+    SelectorSyncGuard &m_guard;
     BookViewPosition m_position;
-    BookViewHooks m_hooks;
     QPointer<FrmBook> m_view;
     QPointer<QMdiSubWindow> m_window;
 };
-
-// Registers the book view's menu command and hooks with the main window and the text views.
-// The returned object is owned by frame.
-BookViews *installBookView(MDIFrm &frame, TextViews &textViews, PersistedState &state,
-                           const TranslationTable &translations);

@@ -4,6 +4,7 @@
 #include "bookart.h"
 #include "bookskins.h"
 #include "bookwindow.h"
+#include "markedtextcolouring.h"
 #include "fulltitles.h"
 #include "noteindicator.h"
 #include "pagebox.h"
@@ -51,14 +52,14 @@ QString rangeOf(const QComboBox *selector)
 } // namespace
 
 FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
-                 SelectorSyncGuard &guard, BookViewPosition &position, BookViewHooks hooks,
+                 SelectorSyncGuard &guard, BookViewPosition &position, Navigator &navigator,
                  QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_translations(translations)
     , m_guard(guard)
     , m_position(position)
-    , m_hooks(std::move(hooks))
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("FrmBook"));
     setWindowTitle(QStringLiteral("Buch"));
@@ -70,9 +71,18 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
         m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
         [this] { return autoTurnStep(); }, this);
     m_register = new RegisterPanel(*this, m_ui, m_translations);
+    connect(m_register, &RegisterPanel::bookChosen, this, &FrmBook::chooseBook);
+    connect(m_register, &RegisterPanel::contentsLineChosen, this, &FrmBook::OpenBookViewAt);
+    connect(m_register, &RegisterPanel::readingResumed, this,
+            [this] { setControlsEnabled(true); });
+    connect(m_register, &RegisterPanel::contentsShown, this, [this](bool entered) {
+        if (entered)
+            setControlsEnabled(false);
+        switchOffAutoTurn();
+    });
     connectControls();
     loadControls();
-    setBookPicture(m_hooks.skinPicture ? m_hooks.skinPicture() : QPixmap());
+    setBookPicture(m_navigator.bookSkinPicture());
 }
 
 FrmBook::~FrmBook() = default;
@@ -92,7 +102,7 @@ void FrmBook::connectControls()
     connect(m_searchField, &SearchField::searchRequested, this, &FrmBook::search);
     for (QCheckBox *option : m_ui.check1) {
         connect(option, &QCheckBox::clicked, this, [this] {
-            play(BookViewHooks::ClickClip);
+            play(Navigator::ClickSound);
             switchOffAutoTurn();
         });
     }
@@ -100,10 +110,7 @@ void FrmBook::connectControls()
     connect(m_ui.lblFontSize, &QToolButton::clicked, this, &FrmBook::showFontSizeMenu);
     connect(m_ui.quickmenu1, &QToolButton::clicked, this, &FrmBook::showBookQuickMenu);
     connect(m_ui.quickmenu2, &QToolButton::clicked, this, &FrmBook::showHeadingQuickMenu);
-    connect(m_ui.noteText, &QToolButton::clicked, this, [this] {
-        if (m_hooks.openNotesWindow)
-            m_hooks.openNotesWindow();
-    });
+    connect(m_ui.noteText, &QToolButton::clicked, this, [this] { m_navigator.showNotesList(); });
     const auto frame = [this] {
         auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
         return sub ? static_cast<QWidget *>(sub) : window();
@@ -132,8 +139,6 @@ void FrmBook::loadControls()
     m_ui.rightLabel->hide();
     m_ui.rightPageClick->setEnabled(false);
     m_register->SetRegisterClosed();
-    m_ui.quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
-    m_ui.quickmenu2->setEnabled(bool(m_hooks.showHeadingQuickMenu));
 }
 
 int FrmBook::translationSlot() const
@@ -154,31 +159,27 @@ void FrmBook::setControlsEnabled(bool enabled)
     }
     for (QWidget *w : m_ui.busyControls())
         w->setEnabled(enabled);
-    if (enabled) {
-        m_ui.quickmenu1->setEnabled(bool(m_hooks.showBookQuickMenu));
-        m_ui.quickmenu2->setEnabled(bool(m_hooks.showHeadingQuickMenu));
-        if (m_savedFocus)
-            m_savedFocus->setFocus();
-    }
+    if (enabled && m_savedFocus)
+        m_savedFocus->setFocus();
 }
 
-void FrmBook::OpenBookViewAt(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                             int headingEntry)
+void FrmBook::OpenBookViewAt(const Passage &passage)
 {
     for (QComboBox *c : {m_ui.combo6, m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.combo4})
         c->setEnabled(true);
-    int entry = m_ui.combo6->findData(translationSlot);
-    if (entry < 0 && translationSlot >= 0 && translationSlot < m_ui.combo6->count())
-        entry = translationSlot;
+    const int slot = passage.translation;
+    int entry = m_ui.combo6->findData(slot);
+    if (entry < 0 && slot >= 0 && slot < m_ui.combo6->count())
+        entry = slot;
     if (entry >= 0)
         m_ui.combo6->setCurrentIndex(entry);
-    chooseBook(bookIndex);
-    if (chapterEntry >= 0)
-        chooseChapter(chapterEntry);
-    if (verseEntry >= 0)
-        chooseVerse(verseEntry);
-    if (headingEntry >= 0)
-        chooseHeading(headingEntry);
+    chooseBook(passage.book);
+    if (passage.hasChapter())
+        chooseChapter(passage.chapterEntry());
+    if (passage.hasVerse())
+        chooseVerse(passage.verseEntry());
+    if (passage.hasHeading())
+        chooseHeading(passage.headingEntry());
     setControlsEnabled(true);
     openPages();
 }
@@ -227,6 +228,10 @@ void FrmBook::loadBook()
 {
     const int book = bookIndex();
     if (book < 0 || m_ui.combo1->count() == 0)
+        return;
+    // No translation in use (start-up named a damaged file): every read would only add an
+    // anonymous "Keine Daten !", and the book stays closed.
+    if (!m_translations.inUse(translationSlot()))
         return;
     switchOffAutoTurn();
     for (QWidget *w :
@@ -287,20 +292,11 @@ void FrmBook::openPages()
 
 void FrmBook::colourMarkedTexts()
 {
-    const MarkedTextList &marked = m_state.markedTexts();
     QTextDocument *document = m_ui.fulltext->document();
-    const int end = document->characterCount() - 1;
-    QTextCharFormat colour;
-    colour.setForeground(BookCatalogue::colorFromInt(m_state.markedColor()));
-    for (const int slot : marked.slotsOf(translationSlot(), bookIndex())) {
-        const MarkedTextEntry &entry = marked.at(slot);
-        QTextCursor range(document);
-        range.setPosition(std::clamp(entry.start, 0, end));
-        range.setPosition(std::clamp(entry.start + entry.length, 0, end), QTextCursor::KeepAnchor);
-        range.mergeCharFormat(colour);
-    }
+    MarkedTextColouring::apply(document, m_state.markedTexts(), translationSlot(), bookIndex(),
+                               BookCatalogue::colorFromInt(m_state.markedColor()));
     QTextCursor caret(document);
-    caret.setPosition(std::min(1, end));
+    caret.setPosition(std::min(1, document->characterCount() - 1));
     m_ui.fulltext->setTextCursor(caret);
 }
 
@@ -444,7 +440,7 @@ void FrmBook::translationChosen()
     const int verse = m_ui.combo3->currentIndex();
     m_register->SetRegisterClosed();
     switchOffAutoTurn();
-    play(BookViewHooks::ClickClip);
+    play(Navigator::ClickSound);
     m_currentPage = 3;
     if (bookIndex() < 0)
         return;
@@ -464,14 +460,14 @@ void FrmBook::pressPageButton(int button)
     turnBy(deltas[std::clamp(button, 0, 5)]);
     syncSelectors(m_position.chapter, m_position.verse);
     setControlsEnabled(true);
-    play(BookViewHooks::PageTurnClip);
+    play(Navigator::PageTurnSound);
 }
 
 void FrmBook::clickLeftCorner()
 {
     turnBy(-2);
     syncSelectors(m_position.chapter, m_position.verse);
-    play(BookViewHooks::PageTurnClip);
+    play(Navigator::PageTurnSound);
 }
 
 void FrmBook::clickRightCorner()
@@ -482,7 +478,7 @@ void FrmBook::clickRightCorner()
     }
     turnBy(2);
     syncSelectors(m_position.chapter, m_position.verse);
-    play(BookViewHooks::PageTurnClip);
+    play(Navigator::PageTurnSound);
 }
 
 bool FrmBook::autoTurnStep()
@@ -526,7 +522,7 @@ void FrmBook::search()
                                              m_ui.command2};
     for (QWidget *w : searchControls)
         w->setEnabled(false);
-    play(BookViewHooks::ClickClip);
+    play(Navigator::ClickSound);
     const bool matchCase = m_ui.check1[0]->isChecked();
     const bool wholeWord = m_ui.check1[1]->isChecked();
     m_findState.begin(text, matchCase, wholeWord);
@@ -567,35 +563,34 @@ void FrmBook::openTextView()
         return;
     }
     m_guard.clear();
-    if (m_hooks.openTextView)
-        m_hooks.openTextView(translationSlot(), bookIndex(), std::max(m_position.chapter - 1, 0),
-                             std::max(m_position.verse - 1, 0));
+    m_navigator.openInTextView(Passage::at(translationSlot(), bookIndex(),
+                                           std::max(m_position.chapter, 1),
+                                           std::max(m_position.verse, 1)));
 }
 
 void FrmBook::showFontSizeMenu()
 {
     m_position.book = std::max(bookIndex(), 0);
     m_position.translation = translationSlot();
-    if (m_hooks.popUpFontSizeMenu)
-        m_hooks.popUpFontSizeMenu();
+    m_navigator.popUpBookFontSizeMenu();
 }
 
 void FrmBook::showBookQuickMenu()
 {
-    if (!m_hooks.showBookQuickMenu)
-        return;
-    const int chosen = m_hooks.showBookQuickMenu(this, std::max(bookIndex(), 0));
+    const int chosen = m_navigator.showBookQuickMenu(m_ui.combo1, std::max(bookIndex(), 0),
+                                                     Navigator::AllBooksColoured);
     if (chosen != bookIndex())
         chooseBook(chosen);
 }
 
 void FrmBook::showHeadingQuickMenu()
 {
-    if (!m_hooks.showHeadingQuickMenu || m_ui.combo4->count() == 0)
+    if (m_ui.combo4->count() == 0)
         return;
-    const int chosen = m_hooks.showHeadingQuickMenu(this, translationSlot(), bookIndex(),
-                                                    m_ui.combo4->currentIndex());
-    if (chosen != m_ui.combo4->currentIndex())
+    const int chosen = m_navigator.showHeadingQuickMenu(
+        m_ui.combo4, Passage::at(translationSlot(), bookIndex()), m_ui.combo4->currentIndex());
+    // The current heading chosen again jumps back to it, as any choice does.
+    if (chosen >= 0)
         chooseHeading(chosen);
 }
 
@@ -615,10 +610,9 @@ void FrmBook::hideContents()
     m_register->contentsHidden();
 }
 
-void FrmBook::play(int clip)
+void FrmBook::play(Navigator::Sound clip)
 {
-    if (m_hooks.playSound)
-        m_hooks.playSound(clip);
+    m_navigator.playSound(clip);
 }
 
 bool FrmBook::eventFilter(QObject *watched, QEvent *event)

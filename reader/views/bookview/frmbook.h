@@ -2,8 +2,10 @@
 
 #include "bookpages.h"
 #include "bookviewcontrols.h"
-#include "bookviewhooks.h"
 #include "textfindstate.h"
+
+#include "navigator.h"
+#include "passage.h"
 
 #include <QPointer>
 #include <QRegion>
@@ -17,6 +19,10 @@ class SearchField;
 class SelectorSyncGuard;
 class TranslationTable;
 
+// Where the book view stands: its translation, book and the chapter and verse of its left page.
+// The text view and the font-size menu read it.
+using BookViewPosition = Passage;
+
 // The book view: one book of one translation as an open printed book, leafed through a spread
 // of two pages at a time. The whole book lies formatted in a hidden text; each page copies the
 // range its page-table record gives.
@@ -27,7 +33,7 @@ class FrmBook : public QWidget
 public:
     // Nothing passed is owned; all must outlive the view.
     FrmBook(PersistedState &state, const TranslationTable &translations, SelectorSyncGuard &guard,
-            BookViewPosition &position, BookViewHooks hooks, QWidget *parent = nullptr);
+            BookViewPosition &position, Navigator &navigator, QWidget *parent = nullptr);
     ~FrmBook() override;
 
     const BookViewControls &controls() const { return m_ui; }
@@ -37,9 +43,8 @@ public:
     int translationSlot() const;
     int bookIndex() const;
 
-    // Opens a passage; entries are selector indices, a negative one is skipped.
-    void OpenBookViewAt(int translationSlot, int bookIndex, int chapterEntry, int verseEntry,
-                        int headingEntry);
+    // Opens a passage: chapter, verse and heading as far as the passage names them.
+    void OpenBookViewAt(const Passage &passage);
     void chooseTranslation(int entry);
     void chooseBook(int entry);
     void chooseChapter(int entry);
@@ -81,14 +86,14 @@ private:
     void updateNoteIndicator(qint32 first, qint32 last);
     void hideContents();
     void openPages();
-    void play(int clip);
+    void play(Navigator::Sound clip);
     void writeIfDifferent(const QString &leftTip, const QString &rightTip, const QColor &colour);
 
     PersistedState &m_state;
     const TranslationTable &m_translations;
     SelectorSyncGuard &m_guard;
     BookViewPosition &m_position;
-    BookViewHooks m_hooks;
+    Navigator &m_navigator;
     BookViewControls m_ui;
     SearchField *m_searchField = nullptr;
     AutoTurn *m_autoTurn = nullptr;

@@ -4,7 +4,8 @@
 #include "bookviews.h"
 #include "frmbook.h"
 
-#include "mdifrm.h"
+#include "commandids.h"
+#include "commandregistry.h"
 #include "messagesink.h"
 
 #include <QGroupBox>
@@ -112,14 +113,14 @@ void FrmSkinSelect::chooseBuiltIn()
     close();
 }
 
-void installBookSkins(MDIFrm &frame, BookViews &bookViews, SettingsStore &store,
-                      const QString &programFolder)
+std::shared_ptr<BookSkins> installBookSkins(CommandRegistry &commands, QWidget *dialogParent,
+                                            BookViews &bookViews, SettingsStore &store,
+                                            const QString &programFolder)
 {
     auto skins = std::make_shared<BookSkins>(store, programFolder);
-    bookViews.hooks().skinPicture = [skins] { return QPixmap::fromImage(skins->storedPicture()); };
-    MDIFrm *parent = &frame;
+    QWidget *parent = dialogParent;
     BookViews *views = &bookViews;
-    frame.setCommand(QStringLiteral("mnuBookSkins"), [skins, parent, views] {
+    commands.set(CommandId::BookSkins, [skins, parent, views] {
         const auto apply = [views](const QPixmap &picture) {
             views->showBookView()->setBookPicture(picture);
         };
@@ -128,4 +129,5 @@ void installBookSkins(MDIFrm &frame, BookViews &bookViews, SettingsStore &store,
         window->setModal(true);
         window->show();
     });
+    return skins;
 }

@@ -6,9 +6,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class BookViews;
-class MDIFrm;
+class CommandRegistry;
 class QListWidget;
 class QPixmap;
 class QPushButton;
@@ -44,7 +45,9 @@ private:
     std::array<QPushButton *, 3> m_buttons{};
 };
 
-// Registers the skin selection with the main window and gives the book view the remembered
-// skin whenever it loads. Nothing passed is owned; all must outlive frame.
-void installBookSkins(MDIFrm &frame, BookViews &bookViews, SettingsStore &store,
-                      const QString &programFolder);
+// Registers the skin selection, shown over dialogParent, and returns the skins: their stored
+// picture is what the book view shows whenever it loads. Nothing passed is owned; all must
+// outlive the command.
+std::shared_ptr<BookSkins> installBookSkins(CommandRegistry &commands, QWidget *dialogParent,
+                                            BookViews &bookViews, SettingsStore &store,
+                                            const QString &programFolder);

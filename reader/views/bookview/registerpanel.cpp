@@ -3,10 +3,10 @@
 #include "bookart.h"
 #include "bookviewcontrols.h"
 #include "bookwindow.h"
-#include "frmbook.h"
 #include "registerart.h"
 
 #include "bookcatalogue.h"
+#include "passage.h"
 #include "messagesink.h"
 #include "sectionrecords.h"
 #include "translationtable.h"
@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-RegisterPanel::RegisterPanel(FrmBook &view, const BookViewControls &ui,
+RegisterPanel::RegisterPanel(QWidget &view, const BookViewControls &ui,
                              const TranslationTable &translations)
     : QObject(&view)
     , m_view(view)
@@ -105,6 +105,7 @@ void RegisterPanel::BuildContentsList(int translationSlot, int bookIndex)
 {
     m_lines.clear();
     m_list->clear();
+    m_translation = translationSlot;
     if (bookIndex < 0 || bookIndex >= BookCatalogue::BookCount)
         return;
     const int group = BookCatalogue::group(bookIndex);
@@ -129,7 +130,8 @@ void RegisterPanel::chooseContentsLine(int row)
     if (row < 0 || row >= m_lines.size() || m_lines[row].heading < 0)
         return;
     const ContentsLine line = m_lines[row];
-    m_view.OpenBookViewAt(m_view.translationSlot(), line.book, -1, -1, line.heading);
+    Q_EMIT contentsLineChosen(
+        Passage::fromEntries(m_translation, line.book, -1, -1, line.heading));
 }
 
 void RegisterPanel::hover(QPoint point)
@@ -160,7 +162,7 @@ void RegisterPanel::clickAt(QPoint point)
         redraw();
     applyMode();
     if (click.book >= 0)
-        m_view.chooseBook(click.book);
+        Q_EMIT bookChosen(click.book);
     if (!click.pairMenu.isEmpty()) {
         if (auto *menu = m_view.window()->findChild<QMenu *>(click.pairMenu))
             menu->popup(m_art->mapToGlobal(point));
@@ -181,7 +183,7 @@ void RegisterPanel::applyMode()
         m_ui.rightText->show();
         restoreLabels();
         if (enable)
-            m_view.setControlsEnabled(true);
+            Q_EMIT readingResumed();
         break;
     }
     case BookRegister::Mode::Contents:
@@ -204,7 +206,8 @@ void RegisterPanel::showContentsPages(bool withList)
     m_ui.leftText->hide();
     m_ui.rightText->hide();
     m_ui.lblFontSize->hide();
-    if (!m_contentsShown) {
+    const bool entered = !m_contentsShown;
+    if (entered) {
         QLabel *labels[] = {m_ui.leftLabel, m_ui.rightLabel};
         for (int i = 0; i < 2; ++i) {
             m_savedText[i] = labels[i]->text();
@@ -212,13 +215,12 @@ void RegisterPanel::showContentsPages(bool withList)
             m_savedSheet[i] = labels[i]->styleSheet();
         }
         m_contentsShown = true;
-        m_view.setControlsEnabled(false);
     }
     QLabel *labels[] = {m_ui.leftLabel, m_ui.rightLabel};
     for (int i = 0; i < 2; ++i)
         setLabel(i, QStringLiteral("Inhalt"), QString(),
                  ownColourSheet(labels[i], BookCatalogue::contentsColor()));
-    m_view.switchOffAutoTurn();
+    Q_EMIT contentsShown(entered);
 }
 
 void RegisterPanel::contentsHidden()

@@ -37,9 +37,9 @@ void runMenu(QDialog *menu)
         menu->exec();
 }
 
-QComboBox *selector(QWidget *window, const char *name)
+QWidget *menuParent(QComboBox *selector)
 {
-    return window ? window->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
+    return selector ? selector->window() : nullptr;
 }
 
 } // namespace
@@ -49,11 +49,12 @@ void setMenuRunner(MenuRunner run)
     runner() = std::move(run);
 }
 
-void fillBookValues(QWidget *window, int currentIndex, int colourLimit, QuickMenuValues *values)
+void fillBookValues(QComboBox *bookSelector, int currentIndex, int colourLimit,
+                    QuickMenuValues *values)
 {
     values->texts.clear();
     values->colours.clear();
-    if (QComboBox *combo = selector(window, "Combo1")) {
+    if (QComboBox *combo = bookSelector) {
         for (int k = 0; k < combo->count(); ++k) {
             values->texts.append(combo->itemText(k));
             values->colours.append(QuickMenuRules::bookEntryColour(k, colourLimit));
@@ -62,20 +63,20 @@ void fillBookValues(QWidget *window, int currentIndex, int colourLimit, QuickMen
     values->currentIndex = currentIndex;
 }
 
-int ShowBookQuickMenu(QWidget *window, int currentIndex, int colourLimit)
+int ShowBookQuickMenu(QComboBox *bookSelector, int currentIndex, int colourLimit)
 {
     QuickMenuValues &values = QuickMenuValues::shared();
-    fillBookValues(window, currentIndex, colourLimit, &values);
-    frmAXMenu menu(values, window);
+    fillBookValues(bookSelector, currentIndex, colourLimit, &values);
+    frmAXMenu menu(values, menuParent(bookSelector));
     menu.prepare();
     runMenu(&menu);
     return values.currentIndex;
 }
 
-bool fillHeadingValues(QWidget *window, const QString &path, int bookIndex, int currentHeading,
-                       QuickMenuValues *values)
+bool fillHeadingValues(QComboBox *headingSelector, const QString &path, int bookIndex,
+                       int currentHeading, QuickMenuValues *values)
 {
-    QComboBox *combo = selector(window, "Combo4");
+    QComboBox *combo = headingSelector;
     if (!combo || combo->count() == 0)
         return false;
     QList<VerseIndexRecord> verses;
@@ -95,15 +96,23 @@ bool fillHeadingValues(QWidget *window, const QString &path, int bookIndex, int 
     return true;
 }
 
-int ShowHeadingQuickMenu(QWidget *window, const QString &path, int bookIndex, int currentHeading)
+int chooseHeading(QComboBox *headingSelector, const QString &path, int bookIndex,
+                  int currentHeading)
 {
     QuickMenuValues &values = QuickMenuValues::shared();
-    if (!fillHeadingValues(window, path, bookIndex, currentHeading, &values))
-        return currentHeading;
-    frmAXMenu2 menu(values, window);
+    if (!fillHeadingValues(headingSelector, path, bookIndex, currentHeading, &values))
+        return -1;
+    frmAXMenu2 menu(values, menuParent(headingSelector));
     menu.prepare();
     runMenu(&menu);
-    return values.currentIndex;
+    return menu.result() == QDialog::Accepted ? values.currentIndex : -1;
+}
+
+int ShowHeadingQuickMenu(QComboBox *headingSelector, const QString &path, int bookIndex,
+                         int currentHeading)
+{
+    const int chosen = chooseHeading(headingSelector, path, bookIndex, currentHeading);
+    return chosen < 0 ? currentHeading : chosen;
 }
 
 } // namespace QuickMenus

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 struct QuickMenuValues;
 
@@ -12,18 +13,23 @@ struct QuickMenuValues;
 // after it has closed: the chosen entry, or the given one when the menu was closed with "x".
 namespace QuickMenus {
 
-// Fills the values from the window's book selector `Combo1`: its texts, coloured by group below
-// the colour limit and black from there on (the text view and the book view pass 10000, the
-// heading list 66).
-void fillBookValues(QWidget *window, int currentIndex, int colourLimit, QuickMenuValues *values);
-int ShowBookQuickMenu(QWidget *window, int currentIndex, int colourLimit);
+// Fills the values from a window's book selector: its texts, coloured by group below the colour
+// limit and black from there on (the text view and the book view pass 10000, the heading list
+// 66). The menu opens over the selector's window.
+void fillBookValues(QComboBox *bookSelector, int currentIndex, int colourLimit,
+                    QuickMenuValues *values);
+int ShowBookQuickMenu(QComboBox *bookSelector, int currentIndex, int colourLimit);
 
-// Fills the values from the window's heading selector `Combo4` and the book's verse index and
-// headings in the data file at path: "[chapter,verse] heading". False when `Combo4` is empty.
-bool fillHeadingValues(QWidget *window, const QString &path, int bookIndex, int currentHeading,
-                       QuickMenuValues *values);
-// Nothing and the given heading when the window's heading selector is empty.
-int ShowHeadingQuickMenu(QWidget *window, const QString &path, int bookIndex,
+// Fills the values from a window's heading selector and the book's verse index and headings in
+// the data file at path: "[chapter,verse] heading". False when the selector is empty.
+bool fillHeadingValues(QComboBox *headingSelector, const QString &path, int bookIndex,
+                       int currentHeading, QuickMenuValues *values);
+// The chosen heading, or -1 when the menu was closed with "x" or the selector is empty: a
+// choice of the current heading is a choice too.
+int chooseHeading(QComboBox *headingSelector, const QString &path, int bookIndex,
+                  int currentHeading);
+// Nothing and the given heading when the heading selector is empty.
+int ShowHeadingQuickMenu(QComboBox *headingSelector, const QString &path, int bookIndex,
                          int currentHeading);
 
 // Runs a menu dialog; tests replace it to answer for the user. The default runs it modally.

@@ -4,6 +4,7 @@
 //   demo_annotationwindows <program folder> <store file> <item> [select row]
 
 #include "annotationwindows.h"
+#include "appnavigator.h"
 
 #include "bookcatalogue.h"
 #include "mdifrm.h"
@@ -86,9 +87,8 @@ int main(int argc, char *argv[])
     makeEntries(state, table);
 
     MDIFrm frame(state, store, QString::fromLocal8Bit(argv[1]));
-    auto *views =
-        new TextViews(state, table, frame.mdiArea(), frame.menu(QStringLiteral("MnuMenu")), &frame);
-    AnnotationWindows *windows = installAnnotationWindows(frame, *views, state, table);
+    auto *navigator = new AppNavigator(frame, state, table, store, QString::fromLocal8Bit(argv[1]));
+    AnnotationWindows *windows = &navigator->annotationWindows();
     frame.load();
     const QString item = QString::fromLocal8Bit(argv[3]);
     const int row = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : -1;

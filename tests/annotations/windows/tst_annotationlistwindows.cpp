@@ -47,7 +47,7 @@ private Q_SLOTS:
     void closingPacks();
     void showInTextViewSelectsPassage_data();
     void showInTextViewSelectsPassage();
-    void bookViewButtonFollowsOpener();
+    void bookViewButtonOpensPosition();
     void quickViewShowsMarkedText();
     void markingColour_data();
     void markingColour();
@@ -394,8 +394,8 @@ void TestAnnotationListWindows::showInTextViewSelectsPassage()
     QFETCH(AnnotationKind, kind);
     QFETCH(int, length);
     Harness harness(*m_state, m_table);
-    m_fixture->context.openInTextView = [&harness](int t, int b, qint32 p, int l) {
-        harness.views->OpenPassageInTextView(t, b, p, l);
+    m_fixture->navigator.forwardTextView = [&harness](const Passage &passage, int length) {
+        harness.views->OpenPassageInTextView(passage, length);
     };
     const qint32 position = versePosition(5, 3) + 2;
     QVERIFY(position > 2);
@@ -420,24 +420,18 @@ void TestAnnotationListWindows::showInTextViewSelectsPassage()
     QCOMPARE(m_fixture->afterShowCalls, QList<QWidget *>{window});
 }
 
-void TestAnnotationListWindows::bookViewButtonFollowsOpener()
+void TestAnnotationListWindows::bookViewButtonOpensPosition()
 {
     m_state->bookmarks().add(Entries::bookmark(1, 0, 17, QStringLiteral("Wort")));
     AnnotationListWindow *window = make(AnnotationKind::Bookmarks);
-    QVERIFY(!window->findChild<QToolButton *>("Command3_1")->isEnabled());
-
-    QList<WindowFixture::Place> calls;
-    m_fixture->context.openInBookView = [&calls](int t, int b, qint32 p) {
-        calls.append({t, b, p, 0});
-    };
-    window = make(AnnotationKind::Bookmarks);
     auto *show = window->findChild<QToolButton *>("Command3_1");
     QVERIFY(show->isEnabled());
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(m_fixture->navigator.bookViewOpenings.isEmpty());
     select(window, 0);
     QTest::mouseClick(show, Qt::LeftButton);
-    QCOMPARE(calls.size(), 2);
-    QCOMPARE(calls[0], (WindowFixture::Place{1, 0, 17, 0}));
-    QCOMPARE(calls[1], calls[0]);
+    const QList<Passage> twice(2, Passage::atPosition(1, 0, 17));
+    QCOMPARE(m_fixture->navigator.bookViewOpenings, twice);
     QCOMPARE(m_fixture->afterShowCalls.size(), 1);
 }
 

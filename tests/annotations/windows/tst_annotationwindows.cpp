@@ -6,6 +6,7 @@
 #include "frmreadlist.h"
 
 #include "aftershowmode.h"
+#include "appnavigator.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
 
@@ -119,11 +120,9 @@ void TestAnnotationWindows::installRegistersCommands()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    auto *views = new TextViews(*m_state, m_table, frame.mdiArea(),
-                                frame.menu(QStringLiteral("MnuMenu")), &frame);
-    QVERIFY(!frame.hasCommand(item));
-    installAnnotationWindows(frame, *views, *m_state, m_table);
-    QVERIFY(frame.hasCommand(item));
+    QVERIFY(!frame.commands().has(item));
+    new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    QVERIFY(frame.commands().has(item));
     QVERIFY(frame.action(item)->isEnabled());
     frame.show();
     frame.action(item)->trigger();
@@ -141,11 +140,10 @@ void TestAnnotationWindows::noteSymbolOpensNoteList()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    TextViews views(*m_state, m_table, frame.mdiArea(), frame.menu(QStringLiteral("MnuMenu")));
-    QVERIFY(!views.hooks().openNotesWindow);
-    installAnnotationWindows(frame, views, *m_state, m_table);
-    QVERIFY(views.hooks().openNotesWindow);
-    views.hooks().openNotesWindow();
+    auto *navigator = new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    FrmTxt *view = navigator->textViews().OpenTextView(Passage::at(0, 0, 1, 1));
+    QVERIFY(view);
+    view->findChild<QToolButton *>(QStringLiteral("NoteText"))->click();
     QVERIFY(qobject_cast<FrmNotetext *>(frame.mdiArea()->activeSubWindow()->widget()));
 }
 
@@ -157,8 +155,8 @@ void TestAnnotationWindows::showingPassageMinimisesList()
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("store.conf")));
     MDIFrm frame(*m_state, store, folder.path());
-    TextViews views(*m_state, m_table, frame.mdiArea(), frame.menu(QStringLiteral("MnuMenu")));
-    installAnnotationWindows(frame, views, *m_state, m_table);
+    auto *navigator = new AppNavigator(frame, *m_state, m_table, store, folder.path());
+    TextViews &views = navigator->textViews();
     frame.resize(1000, 700);
     frame.show();
     QCOMPARE(m_state->afterShowMode(), int(AfterShowMode::Minimise));

@@ -30,7 +30,7 @@ private Q_SLOTS:
     void randomChoiceAsks_data();
     void randomChoiceAsks();
     void randomChoiceWithEverythingRead();
-    void randomChoiceNeedsBookView();
+    void randomChoiceAlwaysOffered();
     void clearAsksFirst_data();
     void clearAsksFirst();
 
@@ -46,7 +46,8 @@ private:
     std::unique_ptr<PersistedState> m_state;
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<FrmReadList> m_window;
-    QList<QList<int>> m_bookViewCalls;
+    // Where the random choice opened the book view.
+    const QList<Passage> &bookViewCalls() const { return m_fixture->navigator.bookViewOpenings; }
 };
 
 void TestFrmReadList::init()
@@ -55,10 +56,6 @@ void TestFrmReadList::init()
     m_sink = std::make_unique<RecordingSink>();
     m_state = std::make_unique<PersistedState>();
     m_fixture = std::make_unique<WindowFixture>(*m_state, m_table);
-    m_bookViewCalls.clear();
-    m_fixture->context.openBookViewAt = [this](int t, int b, int c, int v) {
-        m_bookViewCalls.append({t, b, c, v});
-    };
 }
 
 void TestFrmReadList::cleanup()
@@ -215,9 +212,9 @@ void TestFrmReadList::randomChoiceAsks()
     QCOMPARE(m_sink->messages[0].text,
              QStringLiteral("Wollen Sie %1 Kapitel 3 lesen ?").arg(BookCatalogue::longName(42)));
     if (yes)
-        QCOMPARE(m_bookViewCalls, (QList<QList<int>>{{0, 42, 2, 0}}));
+        QCOMPARE(bookViewCalls(), QList<Passage>{Passage::at(0, 42, 3, 1)});
     else
-        QVERIFY(m_bookViewCalls.isEmpty());
+        QVERIFY(bookViewCalls().isEmpty());
 }
 
 void TestFrmReadList::randomChoiceWithEverythingRead()
@@ -230,14 +227,13 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
     m_sink->clear();
     QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
-    QVERIFY(m_bookViewCalls.isEmpty());
+    QVERIFY(bookViewCalls().isEmpty());
 }
 
-void TestFrmReadList::randomChoiceNeedsBookView()
+void TestFrmReadList::randomChoiceAlwaysOffered()
 {
-    m_fixture->context.openBookViewAt = nullptr;
     make();
-    QVERIFY(!child<QPushButton>("Command1_0")->isEnabled());
+    QVERIFY(child<QPushButton>("Command1_0")->isEnabled());
     QVERIFY(child<QPushButton>("Command1_1")->isEnabled());
 }
 

@@ -5,28 +5,23 @@
 #include "annotationwindowcontext.h"
 
 #include "bookmarklist.h"
+#include "passage.h"
 #include "persistedstate.h"
+#include "recordingnavigator.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
-#include <tuple>
 
 // The windows' context over the view fixture's two translations, with every dialog answered
 // from lists the test fills and every call recorded.
 class WindowFixture
 {
 public:
-    using Place = std::tuple<int, int, qint32, int>;
-
     WindowFixture(PersistedState &state, const TranslationTable &table)
-        : context{state, table}
+        : context{state, table, navigator}
     {
-        context.openInTextView = [this](int t, int b, qint32 p, int l) {
-            textViewCalls.append({t, b, p, l});
-        };
-        context.afterShow = [this](QWidget *window) { afterShowCalls.append(window); };
         context.dialogs.input = [this](QWidget *, const AnnotationListActions::InputRequest &r) {
             inputRequests.append(r.title + QLatin1Char('|') + r.proposal);
             return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
@@ -47,9 +42,9 @@ public:
         };
     }
 
+    RecordingNavigator navigator;
     AnnotationWindowContext context;
-    QList<Place> textViewCalls;
-    QList<QWidget *> afterShowCalls;
+    QList<QWidget *> &afterShowCalls = navigator.afterShown;
     QStringList inputRequests;
     QStringList noteBuffers;
     QStringList inputAnswers;

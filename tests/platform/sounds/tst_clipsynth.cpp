@@ -22,6 +22,7 @@ void TestClipSynth::clips_data()
     QTest::newRow("click") << 630 << 10 << 60;
     QTest::newRow("list-filled") << 631 << 80 << 200;
     QTest::newRow("page-turned") << 632 << 120 << 300;
+    QTest::newRow("alarm") << 633 << 1000 << 2000;
 }
 
 void TestClipSynth::clips()
@@ -53,7 +54,7 @@ void TestClipSynth::clips()
 
 void TestClipSynth::unknownClipIsEmpty()
 {
-    QVERIFY(ClipSynth::wav(633).isEmpty());
+    QVERIFY(ClipSynth::wav(634).isEmpty());
     QVERIFY(ClipSynth::wav(0).isEmpty());
 }
 

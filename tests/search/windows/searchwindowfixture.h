@@ -3,7 +3,9 @@
 #include "translationbuilder.h"
 
 #include "frmtxt.h"
+#include "passage.h"
 #include "persistedstate.h"
+#include "recordingnavigator.h"
 #include "searchwindows.h"
 #include "textviews.h"
 #include "translationtable.h"
@@ -117,7 +119,7 @@ inline bool writeTranslations(const QString &folder, TranslationTable &table)
 }
 
 // The main window as the search windows see it: an area with real text views, and the
-// search windows with the openers the install function gives them.
+// search windows with a navigator that opens text views there and records the rest.
 class Harness
 {
 public:
@@ -129,20 +131,16 @@ public:
         menu = new QMenu(&window);
         menu->setObjectName(QStringLiteral("MnuMenu"));
         window.show();
-        views = std::make_unique<TextViews>(state, table, area, menu);
-        windows = std::make_unique<SearchWindows>(area, state, table);
-        SearchWindowHooks &hooks = windows->hooks();
-        hooks.openTextView = [this](int translation, int book, int chapter, int verse,
-                                    int heading) {
-            views->OpenTextView(translation, book, chapter, verse, heading);
+        navigator.forwardTextView = [this](const Passage &passage, int) {
+            views->OpenTextView(passage);
         };
-        hooks.applyAfterShowMode = [this](QWidget *w) { afterShown.append(w); };
-        hooks.playSound = [this](int clip) { sounds.append(clip); };
+        views = std::make_unique<TextViews>(area, navigator, state, table, menu);
+        windows = std::make_unique<SearchWindows>(area, navigator, state, table);
     }
 
     ~Harness()
     {
-        // The windows go before the hooks they read.
+        // The windows go before the navigator they ask.
         const auto frames = area->subWindowList();
         for (QMdiSubWindow *frame : frames)
             delete frame;
@@ -153,10 +151,11 @@ public:
     QMainWindow window;
     QMdiArea *area = nullptr;
     QMenu *menu = nullptr;
+    RecordingNavigator navigator;
+    QList<QWidget *> &afterShown = navigator.afterShown;
+    QList<int> &sounds = navigator.sounds;
     std::unique_ptr<TextViews> views;
     std::unique_ptr<SearchWindows> windows;
-    QList<QWidget *> afterShown;
-    QList<int> sounds;
 };
 
 } // namespace SearchWindowFixture

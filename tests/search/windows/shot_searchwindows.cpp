@@ -9,7 +9,9 @@
 #include "searchwindows.h"
 
 #include "frmtxt.h"
+#include "passage.h"
 #include "persistedstate.h"
+#include "recordingnavigator.h"
 #include "textviews.h"
 #include "translationtable.h"
 
@@ -52,6 +54,16 @@ int entryOf(QComboBox *combo, const QString &text)
     return -1;
 }
 
+// Shows the real book quick menu; the rest is only recorded.
+class ShotNavigator : public RecordingNavigator
+{
+public:
+    int showBookQuickMenu(QComboBox *bookSelector, int currentEntry, int colourLimit) override
+    {
+        return QuickMenus::ShowBookQuickMenu(bookSelector, currentEntry, colourLimit);
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,13 +86,10 @@ int main(int argc, char *argv[])
     window.setCentralWidget(area);
     auto *menu = new QMenu(&window);
     window.show();
-    TextViews views(state, table, area, menu);
-    SearchWindows windows(area, state, table);
-    windows.hooks().openTextView = [&](int t, int b, int c, int v, int h) {
-        views.OpenTextView(t, b, c, v, h);
-    };
-    windows.hooks().openBookViewAt = [](int, int, int, int, int) {};
-    windows.hooks().showBookQuickMenu = &QuickMenus::ShowBookQuickMenu;
+    ShotNavigator navigator;
+    TextViews views(area, navigator, state, table, menu);
+    navigator.forwardTextView = [&](const Passage &passage, int) { views.OpenTextView(passage); };
+    SearchWindows windows(area, navigator, state, table);
 
     // The multi-search: "Methuselah" over the World English Bible.
     FrmFind *find = windows.showMultiSearch();
@@ -123,19 +132,22 @@ int main(int argc, char *argv[])
     });
     list->showBookQuickMenu();
 
-    FrmTxt *view = views.OpenTextView(menge >= 0 ? table.selectorItems()[menge].slot : 0, 0, 0, 0, -1);
+    FrmTxt *view = views.OpenTextView(
+        Passage::fromEntries(menge >= 0 ? table.selectorItems()[menge].slot : 0, 0, 0, 0));
     settle();
     QuickMenus::setMenuRunner([&](QWidget *m) {
         m->show();
         save(m, out + QStringLiteral("/frmaxmenu_textview.png"));
         m->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     });
-    QuickMenus::ShowBookQuickMenu(view, 40, 10000);
+    QuickMenus::ShowBookQuickMenu(view->findChild<QComboBox *>(QStringLiteral("Combo1")), 40,
+                                  Navigator::AllBooksColoured);
     QuickMenus::setMenuRunner([&](QWidget *m) {
         m->show();
         save(m, out + QStringLiteral("/frmaxmenu2_genesis.png"));
         m->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     });
-    QuickMenus::ShowHeadingQuickMenu(view, table.path(view->translationSlot()), 0, 3);
+    QuickMenus::ShowHeadingQuickMenu(view->findChild<QComboBox *>(QStringLiteral("Combo4")),
+                                     table.path(view->translationSlot()), 0, 3);
     return 0;
 }

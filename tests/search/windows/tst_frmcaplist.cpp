@@ -264,20 +264,14 @@ void TestFrmCapList::openSingleBookEntry()
 
 void TestFrmCapList::bookViewButtons()
 {
-    QVERIFY(!child<QToolButton>("Command3_1")->isEnabled());
-    QVERIFY(!child<QToolButton>("Command3_3")->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().openBookViewAt = [&](int t, int b, int c, int v, int h) {
-        calls.append({t, b, c, v, h});
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(child<QToolButton>("Command3_1")->isEnabled());
     QVERIFY(child<QToolButton>("Command3_3")->isEnabled());
     child<QComboBox>("Combo1")->setCurrentIndex(73);
     child<QListWidget>("List1")->setCurrentRow(2); // Gruß [Röm]
     QTest::mouseClick(child<QToolButton>("Command3_1"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>("Command3_3"), Qt::LeftButton);
-    QCOMPARE(calls, QList<QList<int>>({{0, 44, -1, -1, 0}, {0, 44, -1, -1, 0}}));
+    QCOMPARE(m_harness->navigator.bookViewOpenings,
+             QList<Passage>({Passage::atHeading(0, 44, 1), Passage::atHeading(0, 44, 1)}));
 }
 
 void TestFrmCapList::findByBeginning()
@@ -385,21 +379,19 @@ void TestFrmCapList::longHeadingsScrollSideways()
 void TestFrmCapList::quickMenu()
 {
     auto *button = child<QToolButton>("Quickmenu1");
-    QVERIFY(!button->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().showBookQuickMenu = [&](QWidget *w, int current, int limit) {
-        calls.append({w == m_list ? 1 : 0, current, limit});
-        return 74;
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(button->isEnabled());
+    RecordingNavigator &navigator = m_harness->navigator;
+    navigator.bookChoice = 74;
     QTest::mouseClick(button, Qt::LeftButton);
-    // None chosen: 0; the heading list colours 66 entries.
-    QCOMPARE(calls, QList<QList<int>>({{1, 0, 66}}));
+    // Over the scope selector; none chosen: 0; the heading list colours 66 entries.
+    QCOMPARE(navigator.quickMenus.size(), 1);
+    QCOMPARE(navigator.quickMenus[0].selector, child<QComboBox>("Combo1"));
+    QCOMPARE(navigator.quickMenus[0].currentEntry, 0);
+    QCOMPARE(navigator.quickMenus[0].colourLimit, 66);
     QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), 74);
     QCOMPARE(child<QListWidget>("List1")->count(), 3);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(calls.last(), QList<int>({1, 74, 66}));
+    QCOMPARE(navigator.quickMenus.last().currentEntry, 74);
 }
 
 void TestFrmCapList::oneInstance()

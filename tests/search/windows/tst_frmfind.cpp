@@ -366,18 +366,13 @@ void TestFrmFind::resultOpensTextViewAtVerse()
 void TestFrmFind::bookViewButton()
 {
     auto *button = child<QPushButton>("Command3_1");
-    QVERIFY(!button->isEnabled());
-    QList<QList<int>> calls;
-    m_harness->windows->hooks().openBookViewAt = [&](int t, int b, int c, int v, int h) {
-        calls.append({t, b, c, v, h});
-    };
-    m_harness->windows->updateOpeners();
     QVERIFY(button->isEnabled());
     tick(1, 1);
     searchFor(QStringLiteral("redete"));
     QTest::mouseClick(button, Qt::LeftButton);
     // Exodus 1:1, twice, no heading.
-    QCOMPARE(calls, QList<QList<int>>({{0, 1, 0, 0, -1}, {0, 1, 0, 0, -1}}));
+    QCOMPARE(m_harness->navigator.bookViewOpenings,
+             QList<Passage>({Passage::at(0, 1, 1, 1), Passage::at(0, 1, 1, 1)}));
     QCOMPARE(m_harness->afterShown, QList<QWidget *>({m_find}));
 }
 

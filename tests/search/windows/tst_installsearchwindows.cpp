@@ -7,6 +7,7 @@
 #include "quickmenubutton.h"
 #include "quickmenus.h"
 
+#include "appnavigator.h"
 #include "mdifrm.h"
 #include "recordingsink.h"
 #include "settingsstore.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,8 +23,8 @@
 
 using namespace SearchWindowFixture;
 
-// The search windows installed into a real main window, and the quick menus into its text
-// views.
+// The search windows in a real main window with the program's navigator, and the quick menus
+// of its text views.
 class TestInstallSearchWindows : public QObject
 {
     Q_OBJECT
@@ -58,14 +60,15 @@ void TestInstallSearchWindows::init()
     m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.conf")));
     m_state = std::make_unique<PersistedState>();
     m_sink = std::make_unique<RecordingSink>();
+    // Every window registers its commands under a known id.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("unknown command id")));
     m_frm = new MDIFrm(*m_state, *m_store, m_dir.path());
     m_frm->resize(1200, 900);
     m_frm->show();
-    m_views = new TextViews(*m_state, m_table, m_frm->mdiArea(),
-                            m_frm->menu(QStringLiteral("MnuMenu")), m_frm);
     QVERIFY(!m_frm->action(QStringLiteral("MnuMultisuche"))->isEnabled());
-    m_windows = installSearchWindows(*m_frm, *m_views, *m_state, m_table);
-    QCOMPARE(m_windows->parent(), m_frm);
+    auto *navigator = new AppNavigator(*m_frm, *m_state, m_table, *m_store, m_dir.path());
+    m_views = &navigator->textViews();
+    m_windows = &navigator->searchWindows();
 }
 
 void TestInstallSearchWindows::cleanup()
@@ -96,16 +99,15 @@ void TestInstallSearchWindows::menuItemsOpenOneInstanceEach()
     // The active one is the last opened; the search comes forward again.
     search->trigger();
     QCOMPARE(m_frm->mdiArea()->activeSubWindow()->widget(), m_windows->multiSearch());
-    // Results open in text views; the book view buttons wait for their opener.
+    // Results open in text views and in the book view.
     QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_0"))->isEnabled());
-    QVERIFY(!m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
+    QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
     QVERIFY(m_windows->headingList()->findChild<QWidget *>(QStringLiteral("Quickmenu1"))->isEnabled());
 }
 
 void TestInstallSearchWindows::bookQuickMenuOfTextView()
 {
-    QVERIFY(m_views->hooks().showBookQuickMenu);
-    FrmTxt *view = m_views->OpenTextView(0, 0, 0, 0, -1);
+    FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
     auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu1"));
@@ -124,7 +126,7 @@ void TestInstallSearchWindows::bookQuickMenuOfTextView()
 
 void TestInstallSearchWindows::headingQuickMenuOfTextView()
 {
-    FrmTxt *view = m_views->OpenTextView(0, 0, 0, 0, -1);
+    FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
     auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"));

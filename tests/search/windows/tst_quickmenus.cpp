@@ -64,6 +64,16 @@ void TestQuickMenus::cleanup()
     QuickMenus::setMenuRunner({});
 }
 
+namespace {
+
+// The one selector of a window made by selectorWindow(): what the menus receive.
+QComboBox *selectorOf(const std::unique_ptr<QWidget> &window)
+{
+    return window->findChild<QComboBox *>();
+}
+
+} // namespace
+
 std::unique_ptr<QWidget> TestQuickMenus::selectorWindow(const char *name, const QStringList &texts)
 {
     auto window = std::make_unique<QWidget>();
@@ -92,7 +102,7 @@ void TestQuickMenus::bookMenuFor66BooksAt40()
 {
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 40, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 40, 10000, &values);
     QCOMPARE(values.texts.size(), 66);
     frmAXMenu menu(values);
     menu.prepare();
@@ -115,7 +125,7 @@ void TestQuickMenus::bookMenuAtTop()
 {
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 0, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 0, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     QCOMPARE(menu.scrollBar()->value(), 0);
@@ -129,7 +139,7 @@ void TestQuickMenus::bookMenuColoursAndCaptions()
     names[2] = QStringLiteral("ABCDEFGHIJKLMNOPQRS"); // 19: cut
     auto window = selectorWindow("Combo1", names);
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 0, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 0, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     QCOMPARE(menu.button(1)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQR"));
@@ -151,7 +161,7 @@ void TestQuickMenus::headingListGroupsAreBlack()
 {
     auto window = selectorWindow("Combo1", bookNames(true));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 70, 66, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 70, 66, &values);
     frmAXMenu menu(values);
     menu.prepare();
     QCOMPARE(menu.scrollBar()->maximum(), 15);
@@ -177,7 +187,7 @@ void TestQuickMenus::fewEntriesLeaveButtonsEmpty()
     names[3] = QString(); // an empty text
     auto window = selectorWindow("Combo1", names);
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 24, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 24, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     QCOMPARE(menu.scrollBar()->maximum(), 0);
@@ -203,7 +213,7 @@ void TestQuickMenus::buttonChoosesEntry()
         QVERIFY(!book->isVisible());
         QCOMPARE(book->result(), int(QDialog::Accepted));
     });
-    QCOMPARE(QuickMenus::ShowBookQuickMenu(window.get(), 40, 10000), 3 * 8 + 5);
+    QCOMPARE(QuickMenus::ShowBookQuickMenu(selectorOf(window), 40, 10000), 3 * 8 + 5);
     QCOMPARE(QuickMenuValues::shared().currentIndex, 29);
     QCOMPARE(shownAt, QList<int>({8}));
 }
@@ -216,19 +226,19 @@ void TestQuickMenus::closeButtonKeepsIndex()
         QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("Command1")),
                           Qt::LeftButton);
     });
-    QCOMPARE(QuickMenus::ShowBookQuickMenu(window.get(), 17, 10000), 17);
+    QCOMPARE(QuickMenus::ShowBookQuickMenu(selectorOf(window), 17, 10000), 17);
 
     auto headings = selectorWindow("Combo4", {QStringLiteral("Die Schöpfung"),
                                               QStringLiteral("Der Garten (Eden)"),
                                               QStringLiteral("Ägypten und Abram")});
-    QCOMPARE(QuickMenus::ShowHeadingQuickMenu(headings.get(), m_table.path(0), 0, 2), 2);
+    QCOMPARE(QuickMenus::ShowHeadingQuickMenu(selectorOf(headings), m_table.path(0), 0, 2), 2);
 }
 
 void TestQuickMenus::scrollBarAndWheelRefill()
 {
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 0, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 0, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     menu.show();
@@ -256,7 +266,7 @@ void TestQuickMenus::bookMenuStaysOnScreen()
 {
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 0, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 0, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     menu.show();
@@ -269,7 +279,7 @@ void TestQuickMenus::banner()
 {
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenuValues values;
-    QuickMenus::fillBookValues(window.get(), 0, 10000, &values);
+    QuickMenus::fillBookValues(selectorOf(window), 0, 10000, &values);
     frmAXMenu menu(values);
     menu.prepare();
     LogoSurface *logo = menu.logo();
@@ -304,7 +314,7 @@ void TestQuickMenus::headingMenu()
                                             QStringLiteral("Der Garten (Eden)"),
                                             QStringLiteral("Ägypten und Abram")});
     QuickMenuValues values;
-    QVERIFY(QuickMenus::fillHeadingValues(window.get(), m_table.path(0), 0, 1, &values));
+    QVERIFY(QuickMenus::fillHeadingValues(selectorOf(window), m_table.path(0), 0, 1, &values));
     QCOMPARE(values.texts, QStringList({QStringLiteral("[1,1] Die Schöpfung"),
                                         QStringLiteral("[2,1] Der Garten (Eden)"),
                                         QStringLiteral("[3,1] Ägypten und Abram")}));
@@ -337,7 +347,7 @@ void TestQuickMenus::headingMenuScrollsToCurrent()
         texts.append(QStringLiteral("Abschnitt %1").arg(i));
     auto window = selectorWindow("Combo4", texts);
     QuickMenuValues values;
-    QVERIFY(QuickMenus::fillHeadingValues(window.get(), m_table.path(0), 0, 20, &values));
+    QVERIFY(QuickMenus::fillHeadingValues(selectorOf(window), m_table.path(0), 0, 20, &values));
     frmAXMenu2 menu(values);
     menu.prepare();
     QCOMPARE(menu.scrollBar()->maximum(), 15);
@@ -355,7 +365,7 @@ void TestQuickMenus::noHeadingsNoMenu()
     auto window = selectorWindow("Combo4", {});
     bool shown = false;
     QuickMenus::setMenuRunner([&](QWidget *) { shown = true; });
-    QCOMPARE(QuickMenus::ShowHeadingQuickMenu(window.get(), m_table.path(0), 0, 3), 3);
+    QCOMPARE(QuickMenus::ShowHeadingQuickMenu(selectorOf(window), m_table.path(0), 0, 3), 3);
     QVERIFY(!shown);
 }
 

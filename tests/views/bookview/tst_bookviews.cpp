@@ -1,5 +1,6 @@
 #include "viewfixture.h"
 
+#include "appnavigator.h"
 #include "bookviews.h"
 #include "bookart.h"
 #include "frmbook.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,7 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
-// The book view as the main window and the text views reach it through installBookView.
+// The book view as the main window and the text views reach it through the program's navigator.
 class TestBookViews : public QObject
 {
     Q_OBJECT
@@ -36,9 +38,10 @@ private Q_SLOTS:
         m_state = std::make_unique<PersistedState>();
         m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
         m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-        m_textViews = new TextViews(*m_state, m_table, m_frame->mdiArea(),
-                                    m_frame->menu(QStringLiteral("MnuMenu")), m_frame.get());
-        m_books = installBookView(*m_frame, *m_textViews, *m_state, m_table);
+        auto *navigator =
+            new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        m_textViews = &navigator->textViews();
+        m_books = &navigator->bookViews();
         m_frame->resize(1100, 800);
         m_frame->show();
     }
@@ -53,7 +56,7 @@ private Q_SLOTS:
 
     void menuCommandOpensOneClosedBook()
     {
-        QVERIFY(m_frame->hasCommand(QStringLiteral("MnuBuchöffnen")));
+        QVERIFY(m_frame->commands().has(QStringLiteral("MnuBuchöffnen")));
         m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
         FrmBook *view = m_books->view();
         QVERIFY(view);
@@ -66,8 +69,10 @@ private Q_SLOTS:
 
     void textViewOpensBookViewAtItsChapter()
     {
-        QVERIFY(m_textViews->hooks().openBookViewAt);
-        m_textViews->hooks().openBookViewAt(0, 0, 4, 10);
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 4, 10));
+        QVERIFY(text);
+        QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+                          Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
         QCOMPARE(view->controls().combo2->currentText(), QStringLiteral("5"));
@@ -80,18 +85,18 @@ private Q_SLOTS:
 
     void passageOpensAtItsVerse()
     {
-        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
-        const qint32 position =
-            ViewFixture::versePosition(m_textViews->OpenTextView(0, 0, 6, 2, -1), 7, 3);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 5, 0));
+        const qint32 position = ViewFixture::versePosition(
+            m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
-        m_books->OpenPassageInBookView(0, 0, position + 2);
+        m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
         QCOMPARE(m_books->view()->controls().combo2->currentText(), QStringLiteral("7"));
         QCOMPARE(m_books->view()->controls().combo3->currentText(), QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
     {
-        m_books->OpenBookViewAt(0, 0, 5, 0, -1);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 5, 0));
         const int mediumPages = m_books->view()->pages().pageCount();
         const int chapter = m_books->position().chapter;
         QTest::mouseClick(m_books->view()->controls().lblFontSize, Qt::LeftButton);
@@ -109,15 +114,16 @@ private Q_SLOTS:
 
     void bookPairMenuChoosesTheBook()
     {
-        m_books->OpenBookViewAt(0, 0, -1, -1, -1);
-        m_frame->hooks().selectBookInBookView(1);
-        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 1);
-        QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(1));
+        m_books->OpenBookViewAt(Passage::at(0, 0));
+        // "2.Timotheus" of the hidden pair menu.
+        m_frame->menu(QStringLiteral("mnuTim"))->actions().at(1)->trigger();
+        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 54);
+        QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(54));
     }
 
     void gotoOpensTextView()
     {
-        m_books->OpenBookViewAt(0, 0, 2, 4, -1);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 2, 4));
         QTest::mouseClick(m_books->view()->controls().cmdGoto, Qt::LeftButton);
         FrmTxt *text = m_textViews->activeView();
         QVERIFY(text);
@@ -140,8 +146,8 @@ private Q_SLOTS:
         QFETCH(int, way);
         QMdiArea *area = m_frame->mdiArea();
         if (way == 2)
-            m_books->OpenBookViewAt(0, 0, 1, 0, -1);
-        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+            m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 1, 0));
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
         auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
         QVERIFY(textFrame);
         textFrame->showMaximized();
@@ -152,7 +158,8 @@ private Q_SLOTS:
             m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
             break;
         case 1:
-            m_textViews->hooks().openBookViewAt(0, 0, 1, 0);
+            QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+                              Qt::LeftButton);
             break;
         case 2:
             area->setActiveSubWindow(
@@ -177,7 +184,7 @@ private Q_SLOTS:
     // book again.
     void minimisedBookLeavesABar()
     {
-        m_books->OpenBookViewAt(0, 0, 1, 0, -1);
+        m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 1, 0));
         FrmBook *view = m_books->view();
         auto *book = qobject_cast<QMdiSubWindow *>(view->parentWidget());
         book->showMinimized();
@@ -201,7 +208,7 @@ private Q_SLOTS:
     // Tabs that move to the other edge leave no picture of themselves on the window behind.
     void registerTabsLeaveNoGhosts()
     {
-        FrmTxt *text = m_textViews->OpenTextView(0, 0, 0, 0, -1);
+        FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
         auto *textFrame = qobject_cast<QMdiSubWindow *>(text->parentWidget());
         textFrame->setGeometry(0, 0, 900, 640);
         m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();

@@ -1,7 +1,7 @@
 #include "viewfixture.h"
 
 #include "bookpagelayout.h"
-#include "bookviewhooks.h"
+#include "recordingnavigator.h"
 #include "frmbook.h"
 #include "selectorsyncguard.h"
 
@@ -68,8 +68,8 @@ private Q_SLOTS:
     {
         m_state = std::make_unique<PersistedState>();
         m_sink = std::make_unique<RecordingSink>();
-        m_sounds.clear();
-        m_opened.clear();
+        m_navigator.sounds.clear();
+        m_navigator.textViewOpenings.clear();
     }
 
     void cleanup()
@@ -183,7 +183,7 @@ private Q_SLOTS:
         pressButton(view, 3);
         QCOMPARE(view.currentPage(), 3);
         QVERIFY(!view.controls().check2->isChecked());
-        QCOMPARE(m_sounds, QList<int>{BookViewHooks::PageTurnClip});
+        QCOMPARE(m_sounds, QList<int>{Navigator::PageTurnSound});
         // The selectors follow the left page without navigating.
         QCOMPARE(view.controls().combo2->currentIndex() + 1, m_position.chapter);
         QCOMPARE(view.currentPage(), 3);
@@ -205,6 +205,50 @@ private Q_SLOTS:
         fireTurnTimer(view);
         QTRY_VERIFY(!view.controls().check2->isChecked());
         QCOMPARE(view.currentPage(), last);
+    }
+
+    // Switching the turn off brings the interval back into the box; the countdown's remainder
+    // is never taken as the next interval. While it runs the box is locked.
+    void autoTurnOffRestoresTheInterval()
+    {
+        FrmBook &view = open(m_table, PersistedState::MediumBookFont, 2, 0);
+        QLineEdit *seconds = view.controls().text1;
+        QTimer *countdown = view.controls().timer2;
+        seconds->setText(QStringLiteral("30"));
+        view.controls().check2->setChecked(true);
+        QVERIFY(!seconds->isEnabled());
+        for (int i = 0; i < 12; ++i)
+            QMetaObject::invokeMethod(countdown, "timeout", Qt::DirectConnection);
+        QCOMPARE(seconds->text(), QStringLiteral("18"));
+        view.controls().check2->setChecked(false);
+        QCOMPARE(seconds->text(), QStringLiteral("30"));
+        QVERIFY(seconds->isEnabled());
+        view.controls().check2->setChecked(true);
+        QCOMPARE(m_state->timerCount(3), 30);
+        QCOMPARE(view.controls().timer1->interval(), 30000);
+        // A navigation switches it off the same way.
+        QMetaObject::invokeMethod(countdown, "timeout", Qt::DirectConnection);
+        pressButton(view, 3);
+        QCOMPARE(seconds->text(), QStringLiteral("30"));
+        QVERIFY(seconds->isEnabled());
+    }
+
+    // Choosing the heading that is already selected leafs back to it, as any choice does.
+    void headingMenuJumpsToTheCurrentHeading()
+    {
+        FrmBook &view = open(m_table, PersistedState::MediumBookFont, 2, 0);
+        view.chooseHeading(1);
+        const int page = view.currentPage();
+        pressButton(view, 4);
+        QVERIFY(view.currentPage() != page);
+        QCOMPARE(view.controls().combo4->currentIndex(), 1);
+        m_navigator.headingChoice = -1; // closed with "x"
+        QTest::mouseClick(view.controls().quickmenu2, Qt::LeftButton);
+        QVERIFY(view.currentPage() != page);
+        m_navigator.headingChoice = 1;
+        QTest::mouseClick(view.controls().quickmenu2, Qt::LeftButton);
+        QCOMPARE(m_navigator.quickMenus.last().selector, view.controls().combo4);
+        QCOMPARE(view.currentPage(), page);
     }
 
     void searchHitOnLastPageShowsLastSpread()
@@ -252,7 +296,7 @@ private Q_SLOTS:
         view.chooseTranslation(view.controls().combo6->findData(1)); // two chapters only
         QCOMPARE(view.controls().combo2->count(), 2);
         QCOMPARE(view.controls().combo2->currentIndex(), 1);
-        QCOMPARE(m_sounds.value(0), BookViewHooks::ClickClip);
+        QCOMPARE(m_sounds.value(0), Navigator::ClickSound);
         QVERIFY(view.controls().leftText->toPlainText().contains(QStringLiteral("Vollendet")));
     }
 
@@ -304,7 +348,20 @@ private Q_SLOTS:
         FrmBook &view = make(m_table, PersistedState::MediumBookFont);
         QTest::mouseClick(view.controls().cmdGoto, Qt::LeftButton);
         QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Bitte Buch auswählen !")});
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_navigator.textViewOpenings.isEmpty());
+        QVERIFY(view.controls().frontPage->isVisible());
+    }
+
+    void withoutTranslationsABookStaysClosedWithoutMessages()
+    {
+        // Every translation file damaged: the table is empty, but the book list is there.
+        const TranslationTable none;
+        FrmBook &view = make(none, PersistedState::MediumBookFont);
+        QCOMPARE(view.controls().combo6->count(), 0);
+        QVERIFY(view.controls().combo1->count() > 0);
+        view.controls().combo1->setCurrentIndex(0);
+        Q_EMIT view.controls().combo1->activated(0);
+        QCOMPARE(m_sink->texts(), QStringList());
         QVERIFY(view.controls().frontPage->isVisible());
     }
 
@@ -329,11 +386,9 @@ private Q_SLOTS:
         FrmBook &view = open(m_table, PersistedState::MediumBookFont, 2, 0);
         pressButton(view, 4);
         QTest::mouseClick(view.controls().cmdGoto, Qt::LeftButton);
-        QCOMPARE(m_opened.size(), 4);
-        QCOMPARE(m_opened[0], 2);
-        QCOMPARE(m_opened[1], 0);
-        QCOMPARE(m_opened[2], m_position.chapter - 1);
-        QCOMPARE(m_opened[3], m_position.verse - 1);
+        QCOMPARE(m_navigator.textViewOpenings.size(), 1);
+        QCOMPARE(m_navigator.textViewOpenings[0].passage,
+                 Passage::at(2, 0, m_position.chapter, m_position.verse));
         QVERIFY(m_position.chapter > 1);
     }
 
@@ -386,13 +441,8 @@ private:
     FrmBook &make(const TranslationTable &table, qint32 fontSize)
     {
         m_state->setBookFontSize(fontSize);
-        BookViewHooks hooks;
-        hooks.playSound = [this](int clip) { m_sounds.append(clip); };
-        hooks.openTextView = [this](int slot, int book, int chapter, int verse) {
-            m_opened = {slot, book, chapter, verse};
-        };
         m_position = {};
-        m_view = std::make_unique<FrmBook>(*m_state, table, m_guard, m_position, hooks);
+        m_view = std::make_unique<FrmBook>(*m_state, table, m_guard, m_position, m_navigator);
         m_view->show();
         return *m_view;
     }
@@ -400,7 +450,7 @@ private:
     FrmBook &open(const TranslationTable &table, qint32 fontSize, int slot, int book)
     {
         FrmBook &view = make(table, fontSize);
-        view.OpenBookViewAt(slot, book, -1, -1, -1);
+        view.OpenBookViewAt(Passage::at(slot, book));
         m_sounds.clear();
         return view;
     }
@@ -458,8 +508,8 @@ private:
     SelectorSyncGuard m_guard;
     BookViewPosition m_position;
     std::unique_ptr<FrmBook> m_view;
-    QList<int> m_sounds;
-    QList<int> m_opened;
+    RecordingNavigator m_navigator;
+    QList<int> &m_sounds = m_navigator.sounds;
 };
 
 QTEST_MAIN(TestFrmBook)

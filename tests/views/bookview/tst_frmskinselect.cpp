@@ -1,6 +1,7 @@
 #include "skinfixture.h"
 #include "viewfixture.h"
 
+#include "appnavigator.h"
 #include "bookviews.h"
 #include "frmbook.h"
 #include "frmskinselect.h"
@@ -98,10 +99,8 @@ void TestFrmSkinSelect::init()
 void TestFrmSkinSelect::openMainWindow()
 {
     m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-    auto *textViews = new TextViews(*m_state, m_table, m_frame->mdiArea(),
-                                    m_frame->menu(QStringLiteral("MnuMenu")), m_frame.get());
-    m_books = installBookView(*m_frame, *textViews, *m_state, m_table);
-    installBookSkins(*m_frame, *m_books, *m_store, m_dir.path());
+    auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+    m_books = &navigator->bookViews();
     m_frame->resize(1100, 800);
     m_frame->show();
 }
@@ -187,7 +186,7 @@ void TestFrmSkinSelect::okAppliesAndRemembers()
 {
     QVERIFY(SkinFixture::write(path(QStringLiteral("b.bsf")), skin("Blau", Blue)));
     openMainWindow();
-    m_books->OpenBookViewAt(0, 0, 1, -1, -1);
+    m_books->OpenBookViewAt(Passage::fromEntries(0, 0, 1, -1));
     FrmBook *view = m_books->view();
     const QRegion builtIn = view->outline();
 

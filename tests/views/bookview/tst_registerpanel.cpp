@@ -1,6 +1,6 @@
 #include "viewfixture.h"
 
-#include "bookviewhooks.h"
+#include "recordingnavigator.h"
 #include "frmbook.h"
 #include "registerpanel.h"
 #include "selectorsyncguard.h"
@@ -90,7 +90,7 @@ private Q_SLOTS:
             menu->setObjectName(QString::fromLatin1(name));
             menu->addAction(QStringLiteral("erstes Buch"));
         }
-        m_view = new FrmBook(*m_state, m_table, m_guard, m_position, BookViewHooks{});
+        m_view = new FrmBook(*m_state, m_table, m_guard, m_position, m_navigator);
         m_host->setCentralWidget(m_view);
         m_host->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
@@ -315,6 +315,7 @@ private:
     FrmBook *m_view = nullptr;
     SelectorSyncGuard m_guard;
     BookViewPosition m_position;
+    RecordingNavigator m_navigator;
 };
 
 QTEST_MAIN(TestRegisterPanel)

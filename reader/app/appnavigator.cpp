@@ -1,0 +1,170 @@
+#include "appnavigator.h"
+
+#include "aftershowmode.h"
+#include "annotationwindows.h"
+#include "bibleregister.h"
+#include "bookskins.h"
+#include "bookviews.h"
+#include "extraswindows.h"
+#include "frmskinselect.h"
+#include "mdifrm.h"
+#include "passageopener.h"
+#include "persistedstate.h"
+#include "quickmenus.h"
+#include "referencewindows.h"
+#include "searchwindows.h"
+#include "soundclips.h"
+#include "textviews.h"
+#include "translationtable.h"
+#include "windoweffects.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+// The register speaks in selector entries; the navigator takes passages.
+class NavigatorPassageOpener : public PassageOpener
+{
+public:
+    explicit NavigatorPassageOpener(Navigator &navigator) : m_navigator(navigator) {}
+    void openInTextView(int slot, int book, int chapterEntry, int verseEntry) override
+    {
+        m_navigator.openInTextView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
+    }
+    void openInBookView(int slot, int book, int chapterEntry, int verseEntry) override
+    {
+        m_navigator.openInBookView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
+    }
+    void applyAfterShowMode(QWidget *window) override { m_navigator.applyAfterShowMode(window); }
+
+private:
+    Navigator &m_navigator;
+};
+
+} // namespace
+
+AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
+                           const TranslationTable &translations, SettingsStore &store,
+                           const QString &programFolder)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_state(state)
+    , m_translations(translations)
+{
+    QMdiArea *area = frame.mdiArea();
+    CommandRegistry &commands = frame.commands();
+    m_sounds = new SoundClips(this);
+    m_textViews = new TextViews(area, *this, state, translations,
+                                frame.menu(QStringLiteral("MnuMenu")), this);
+    m_bookViews = new BookViews(area, *this, state, translations, m_textViews->context().guard,
+                                this);
+    m_searchWindows = new SearchWindows(area, *this, state, translations, this);
+    m_annotationWindows =
+        new AnnotationWindows(area, AnnotationWindowContext{state, translations, *this}, this);
+    m_textViews->registerCommands(commands);
+    m_bookViews->registerCommands(commands);
+    m_searchWindows->registerCommands(commands);
+    m_annotationWindows->registerCommands(commands);
+    m_skins = installBookSkins(commands, &frame, *m_bookViews, store, programFolder);
+    m_passageOpener = std::make_unique<NavigatorPassageOpener>(*this);
+    m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
+                                                 translations, *m_passageOpener);
+    m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
+    connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
+    m_effects = std::make_unique<WindowEffects>(frame);
+    frame.setNavigator(this);
+}
+
+AppNavigator::~AppNavigator() = default;
+
+void AppNavigator::openInTextView(const Passage &passage, int selectionLength)
+{
+    if (passage.hasPosition())
+        m_textViews->OpenPassageInTextView(passage, selectionLength);
+    else
+        m_textViews->OpenTextView(passage);
+}
+
+void AppNavigator::openInBookView(const Passage &passage)
+{
+    m_bookViews->OpenBookViewAt(passage);
+}
+
+void AppNavigator::showBookView()
+{
+    m_bookViews->showBookView();
+}
+
+void AppNavigator::showBookInBookView(int book)
+{
+    m_bookViews->selectBook(book);
+}
+
+void AppNavigator::reopenBookView()
+{
+    m_bookViews->reopenBookView();
+}
+
+void AppNavigator::showNotesList()
+{
+    m_annotationWindows->openFromMenu(AnnotationWindows::Window::Notes);
+}
+
+void AppNavigator::playSound(Sound clip)
+{
+    m_sounds->play(clip);
+}
+
+int AppNavigator::showBookQuickMenu(QComboBox *bookSelector, int currentEntry, int colourLimit)
+{
+    return QuickMenus::ShowBookQuickMenu(bookSelector, currentEntry, colourLimit);
+}
+
+int AppNavigator::showHeadingQuickMenu(QComboBox *headingSelector, const Passage &book,
+                                       int currentEntry)
+{
+    return QuickMenus::chooseHeading(headingSelector, m_translations.path(book.translation),
+                                     book.book, currentEntry);
+}
+
+bool AppNavigator::showSpeechWindow(const QString &)
+{
+    return false;
+}
+
+void AppNavigator::popUpBookFontSizeMenu()
+{
+    if (QMenu *menu = m_frame.menu(QStringLiteral("mnuBookFontSize")))
+        menu->popup(QCursor::pos());
+}
+
+QPixmap AppNavigator::bookSkinPicture()
+{
+    return m_skins ? QPixmap::fromImage(m_skins->storedPicture()) : QPixmap();
+}
+
+void AppNavigator::applyAfterShowMode(QWidget *window)
+{
+    AfterShowMode::apply(window, m_state.afterShowMode());
+}
+
+void AppNavigator::showGoodWord()
+{
+    m_extrasWindows->showGoodWord();
+}
+
+void AppNavigator::showTip()
+{
+    m_extrasWindows->showTip();
+}
+
+void AppNavigator::setupMenus(bool newLook)
+{
+    m_effects->setupMenus(newLook);
+}
+
+void AppNavigator::releaseWindowEffects()
+{
+    m_effects->release();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "navigator.h"
+
+#include <QObject>
+
+#include <memory>
+
+class AnnotationWindows;
+class ExtrasWindows;
+class PassageOpener;
+class ReferenceWindows;
+class BookSkins;
+class BookViews;
+class MDIFrm;
+class PersistedState;
+class SearchWindows;
+class SettingsStore;
+class SoundClips;
+class TextViews;
+class TranslationTable;
+class WindowEffects;
+
+// The program's navigator: builds every window group in the main window's child-window area,
+// hands each this object, registers their commands, and answers the windows' requests by
+// asking the group concerned. Owned by the main window.
+class AppNavigator : public QObject, public Navigator
+{
+    Q_OBJECT
+
+public:
+    // Nothing passed is owned; all must outlive the main window.
+    AppNavigator(MDIFrm &frame, PersistedState &state, const TranslationTable &translations,
+                 SettingsStore &store, const QString &programFolder);
+    ~AppNavigator() override;
+
+    TextViews &textViews() const { return *m_textViews; }
+    BookViews &bookViews() const { return *m_bookViews; }
+    SearchWindows &searchWindows() const { return *m_searchWindows; }
+    AnnotationWindows &annotationWindows() const { return *m_annotationWindows; }
+
+    void openInTextView(const Passage &passage, int selectionLength = 0) override;
+    void openInBookView(const Passage &passage) override;
+    void showBookView() override;
+    void showBookInBookView(int book) override;
+    void reopenBookView() override;
+    void showNotesList() override;
+    void playSound(Sound clip) override;
+    int showBookQuickMenu(QComboBox *bookSelector, int currentEntry, int colourLimit) override;
+    int showHeadingQuickMenu(QComboBox *headingSelector, const Passage &book,
+                             int currentEntry) override;
+    bool showSpeechWindow(const QString &speechText) override;
+    void popUpBookFontSizeMenu() override;
+    QPixmap bookSkinPicture() override;
+    void applyAfterShowMode(QWidget *window) override;
+    void paintBackground() override {}
+    void showGoodWord() override;
+    void showTip() override;
+    void setupMenus(bool newLook) override;
+    void releaseWindowEffects() override;
+    bool midiOutputAvailable() override { return false; }
+    void openMusicPlayer() override {}
+
+private:
+    MDIFrm &m_frame;
+    PersistedState &m_state;
+    const TranslationTable &m_translations;
+    TextViews *m_textViews = nullptr;
+    BookViews *m_bookViews = nullptr;
+    SearchWindows *m_searchWindows = nullptr;
+    AnnotationWindows *m_annotationWindows = nullptr;
+    SoundClips *m_sounds = nullptr;
+    std::unique_ptr<PassageOpener> m_passageOpener;
+    ReferenceWindows *m_referenceWindows = nullptr;
+    ExtrasWindows *m_extrasWindows = nullptr;
+    std::shared_ptr<BookSkins> m_skins;
+    std::unique_ptr<WindowEffects> m_effects;
+};

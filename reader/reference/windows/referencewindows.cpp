@@ -1,0 +1,86 @@
+#include "referencewindows.h"
+
+#include "frmkurzel.h"
+#include "frmregister.h"
+#include "frmwse.h"
+
+#include "childwindows.h"
+#include "commandids.h"
+#include "mdifrm.h"
+#include "toolboxpictures.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ReferenceWindows::ReferenceWindows(QMdiArea *area, const QString &programFolder,
+                                   const BibleRegister &bibleRegister,
+                                   const TranslationTable &translations, PassageOpener &opener,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_area(area)
+    , m_programFolder(programFolder)
+    , m_register(bibleRegister)
+    , m_translations(translations)
+    , m_opener(opener)
+{
+}
+
+QWidget *ReferenceWindows::show(QPointer<QMdiSubWindow> &frame,
+                                const std::function<QWidget *()> &make)
+{
+    if (frame) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        frame->show();
+        frame->raise();
+        m_area->setActiveSubWindow(frame);
+        return frame->widget();
+    }
+    QWidget *window = make();
+    // A fixed single border: no maximise button.
+    frame = m_area->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint
+                                             | Qt::WindowSystemMenuHint
+                                             | Qt::WindowMinimizeButtonHint
+                                             | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(ToolboxPictures::programPicture());
+    frame->setOption(QMdiSubWindow::RubberBandResize, false);
+    frame->show();
+    const QMargins m = frame->contentsMargins();
+    frame->setFixedSize(window->width() + m.left() + m.right(),
+                        window->height() + m.top() + m.bottom());
+    ChildWindows::keepInside(m_area, frame);
+    m_area->setActiveSubWindow(frame);
+    return window;
+}
+
+QWidget *ReferenceWindows::showExplanations()
+{
+    QWidget *window = show(m_wseFrame, [this] { return new FrmWSE(m_programFolder); });
+    static_cast<FrmWSE *>(window)->load();
+    return window;
+}
+
+QWidget *ReferenceWindows::showRegister()
+{
+    return show(m_registerFrame,
+                [this] { return new FrmRegister(m_register, m_translations, m_opener); });
+}
+
+QWidget *ReferenceWindows::showAbbreviations()
+{
+    return show(m_kurzelFrame, [] { return new FrmKurzel; });
+}
+
+ReferenceWindows *installReferenceWindows(MDIFrm &frame, const QString &programFolder,
+                                          const BibleRegister &bibleRegister,
+                                          const TranslationTable &translations,
+                                          PassageOpener &opener)
+{
+    auto *windows = new ReferenceWindows(frame.mdiArea(), programFolder, bibleRegister,
+                                         translations, opener, &frame);
+    frame.commands().set(CommandId::WordExplanations, [windows] { windows->showExplanations(); });
+    frame.commands().set(CommandId::BibleRegister, [windows] { windows->showRegister(); });
+    frame.commands().set(CommandId::Abbreviations, [windows] { windows->showAbbreviations(); });
+    return windows;
+}

@@ -1,0 +1,208 @@
+#include "frmkurzel.h"
+#include "frmregister.h"
+#include "frmwse.h"
+#include "passageopener.h"
+
+#include "bibleregister.h"
+#include "recordingsink.h"
+#include "translationtable.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+struct Opening
+{
+    QString view;
+    int slot, book, chapter, verse;
+    bool operator==(const Opening &) const = default;
+};
+
+class RecordingOpener : public PassageOpener
+{
+public:
+    void openInTextView(int slot, int book, int chapter, int verse) override
+    {
+        openings.append({QStringLiteral("text"), slot, book, chapter, verse});
+    }
+    void openInBookView(int slot, int book, int chapter, int verse) override
+    {
+        openings.append({QStringLiteral("book"), slot, book, chapter, verse});
+    }
+    void applyAfterShowMode(QWidget *) override { ++afterShow; }
+    QList<Opening> openings;
+    int afterShow = 0;
+};
+
+// The search runs on the release of the last key typed.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    QTest::keyRelease(edit, Qt::Key_A);
+}
+
+} // namespace
+
+// The three reference windows driven as a user drives them.
+class TestReferenceWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void explanationsListTheFileAndFindByBeginning();
+    void explanationsWithoutFile();
+    void registerListsCountsAndFinds();
+    void registerShowsTheVerseInTheChosenTranslation();
+    void registerOpensTheViews_data();
+    void registerOpensTheViews();
+    void registerWithoutSelectionAsksForOne();
+    void abbreviationsAreSortedInTwoColumns();
+
+private:
+    QTemporaryDir m_dir;
+    BibleRegister m_register;
+    TranslationTable m_translations;
+    RecordingOpener m_opener;
+    RecordingSink m_sink;
+};
+
+void TestReferenceWindows::init()
+{
+    m_register.setRecords(
+        {{QStringLiteral("Liebe"), 32, QStringLiteral("Die Liebe ist langmütig, 1.Kor"), 13, 4},
+         {QString(), 39, QStringLiteral("ohne Stichwort"), 1, 1},
+         {QStringLiteral("Abendmahl"), 37, QStringLiteral("Das Brot, Mt"), 26, 26},
+         {QStringLiteral("Jenseits"), 67, QStringLiteral("kein Buch"), 2, 3}});
+    m_translations.clear();
+    const QString web = qEnvironmentVariable("LESEPULT_WEB_BTD");
+    if (QFile::exists(web))
+        m_translations.assign({web});
+    m_opener = RecordingOpener();
+    m_sink.messages.clear();
+}
+
+void TestReferenceWindows::explanationsListTheFileAndFindByBeginning()
+{
+    QFile file(m_dir.filePath("wse.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Aaron: Bruder des Mose\r\nAbba: Vater\r\n\r\n\xC4gypten: Land am Nil\r\n");
+    file.close();
+    FrmWSE window(m_dir.path());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Wort und Sacherklärung - Einträge:4"));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    auto *find = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *text = window.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Aaron: Bruder des Mose"));
+
+    typeInto(find, QStringLiteral("AB"));
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Abba: Vater"));
+    typeInto(find, QStringLiteral("ägy"));
+    QCOMPARE(list->currentRow(), 3);
+    typeInto(find, QStringLiteral("xy"));
+    QVERIFY(list->selectedItems().isEmpty());
+}
+
+void TestReferenceWindows::explanationsWithoutFile()
+{
+    QTemporaryDir empty;
+    FrmWSE window(empty.path());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Die Datei wse.dat wurde nicht gefunden? "));
+    QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+}
+
+void TestReferenceWindows::registerListsCountsAndFinds()
+{
+    FrmRegister window(m_register, m_translations, m_opener);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Bibelregister - Einträge:4"));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    QCOMPARE(list->count(), 3); // the blank keyword has no line
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Abendmahl - Das Brot, Mt 26,26"));
+
+    auto *find = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    typeInto(find, QStringLiteral("li"));
+    QCOMPARE(window.selectedRecord(), 0);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("1.Korinther 13,4"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Bibelregister - 1.Korinther 13,4"));
+    // No line begins with it: the selection stays.
+    typeInto(find, QStringLiteral("zz"));
+    QCOMPARE(window.selectedRecord(), 0);
+}
+
+void TestReferenceWindows::registerShowsTheVerseInTheChosenTranslation()
+{
+    if (m_translations.isEmpty())
+        QSKIP("LESEPULT_WEB_BTD is not built");
+    FrmRegister window(m_register, m_translations, m_opener);
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    list->setCurrentRow(2); // Abendmahl, Jenseits, Liebe
+    auto *text = window.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    const QString selected = text->textCursor().selectedText();
+    QVERIFY2(selected.contains(QStringLiteral("Love is patient")), qPrintable(selected));
+    QVERIFY(!selected.contains(QStringLiteral("doesn't behave itself inappropriately")));
+    QVERIFY(m_sink.messages.isEmpty());
+}
+
+void TestReferenceWindows::registerOpensTheViews_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QList<Opening>>("openings");
+    QTest::newRow("text-view") << 2 << 0 << QList<Opening>{{"text", 0, 45, 12, 3}};
+    QTest::newRow("book-view-twice")
+        << 0 << 1 << QList<Opening>{{"book", 0, 39, 25, 25}, {"book", 0, 39, 25, 25}};
+    QTest::newRow("unknown-book-opens-the-first") << 1 << 0 << QList<Opening>{{"text", 0, 0, 1, 2}};
+}
+
+void TestReferenceWindows::registerOpensTheViews()
+{
+    QFETCH(int, row);
+    QFETCH(int, view);
+    FrmRegister window(m_register, m_translations, m_opener);
+    window.findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(row);
+    window.findChild<QToolButton *>(QStringLiteral("Command3_%1").arg(view))->click();
+    QTEST(m_opener.openings, "openings");
+    QCOMPARE(m_opener.afterShow, 1);
+}
+
+void TestReferenceWindows::registerWithoutSelectionAsksForOne()
+{
+    FrmRegister window(m_register, m_translations, m_opener);
+    window.findChild<QToolButton *>(QStringLiteral("Command3_0"))->click();
+    QCOMPARE(m_sink.messages.size(), 1);
+    QCOMPARE(m_sink.messages[0].text,
+             QStringLiteral("Bitte markieren Sie vorher einen Eintrag in der Liste !"));
+    QVERIFY(m_opener.openings.isEmpty());
+}
+
+void TestReferenceWindows::abbreviationsAreSortedInTwoColumns()
+{
+    FrmKurzel window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Abkürzungen der biblischen Bücher"));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+    QCOMPARE(list->count(), 66);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    QStringList sorted = lines;
+    sorted.sort();
+    QCOMPARE(lines, sorted);
+    QVERIFY(lines.contains(QStringLiteral("  Röm - Brief an die Römer")));
+    QVERIFY(list->isWrapping());
+}
+
+QTEST_MAIN(TestReferenceWindows)
+#include "tst_referencewindows.moc"
