@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -178,7 +179,7 @@ void TestAnnotationWindows::readingListCloseButtonClosesItsFrame()
     ViewFixture::Harness harness(*m_state, m_table);
     AnnotationWindows windows(harness.area, m_fixture->context);
     using Window = AnnotationWindows::Window;
-    QWidget *list = windows.open(Window::ReadingList);
+    QPointer<QWidget> list = windows.open(Window::ReadingList);
     QCOMPARE(harness.area->subWindowList().size(), 1);
     auto *close = list->findChild<QPushButton *>(QStringLiteral("Command1_2"));
     QVERIFY(close);
@@ -186,10 +187,12 @@ void TestAnnotationWindows::readingListCloseButtonClosesItsFrame()
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_COMPARE(harness.area->subWindowList().size(), 0);
     QTRY_VERIFY(!windows.window(Window::ReadingList));
+    QTRY_VERIFY(list.isNull()); // the list went with its frame
 
     QWidget *again = windows.open(Window::ReadingList);
-    QVERIFY(again && again != list);
+    QVERIFY(again);
     QVERIFY(again->isVisible());
+    QCOMPARE(harness.area->subWindowList().value(0)->widget(), again);
     QCOMPARE(harness.area->subWindowList().size(), 1);
 }
 
