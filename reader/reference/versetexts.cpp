@@ -15,8 +15,8 @@ const VerseTexts::Book &VerseTexts::book(int bookIndex)
         return *it;
     Book book;
     const int position = BookCatalogue::fileBookNumber(bookIndex) - 1;
-    const std::optional<QString> plain = BookText::readPlainText(m_path, position);
-    const auto index = SectionRecords::tryReadVerseIndex(m_path, position);
+    const auto plain = BookText::readPlainText(m_path, position);
+    const auto index = SectionRecords::readVerseIndex(m_path, position);
     if (plain && index) {
         book.readable = true;
         book.plain = *plain;

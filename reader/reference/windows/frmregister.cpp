@@ -1,5 +1,7 @@
 #include "frmregister.h"
 
+#include "usermessage.h"
+
 #include "childwindowsize.h"
 #include "keyreleasefilter.h"
 #include "passageopener.h"
@@ -136,9 +138,14 @@ void FrmRegister::showSelected()
     if (book < 0 || path.isEmpty())
         return;
     const int position = BookCatalogue::fileBookNumber(book) - 1;
-    if (!BookText::load(path, position, m_richTextBox1->document(), BtdFormat::PagesSmall, false))
+    const auto text =
+        BookText::load(path, position, m_richTextBox1->document(), BtdFormat::PagesSmall, false);
+    if (!text) {
+        Messages::show(UserMessage::dataError(text.error()));
         return;
-    const QList<VerseIndexRecord> index = SectionRecords::readVerseIndex(path, position);
+    }
+    const QList<VerseIndexRecord> index =
+        SectionRecords::readVerseIndex(path, position).valueOr({});
     const int length = m_richTextBox1->document()->characterCount() - 1;
     const auto span = VerseSpans::find(index, record.chapter, record.verse, length);
 
