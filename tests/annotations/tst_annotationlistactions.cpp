@@ -104,7 +104,7 @@ void TestAnnotationListActions::noSelectionTitles()
     const UserMessage m = AnnotationListActions(kind).noSelectionMessage(operation);
     QCOMPARE(m.text, QStringLiteral("Sie müssen erst ein eintag in der Liste makieren."));
     QCOMPARE(m.title, title);
-    QCOMPARE(m.icon, MessageSink::Icon::Information);
+    QCOMPARE(m.icon, MessageIcon::Information);
 }
 
 void TestAnnotationListActions::changeRequest_data()

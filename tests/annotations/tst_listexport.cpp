@@ -139,7 +139,7 @@ void TestListExport::writesEachList()
     QVERIFY(outcome.ok);
     QCOMPARE(outcome.message.text, QStringLiteral("Die Datei wurde erstellt"));
     QCOMPARE(outcome.message.title, QStringLiteral("Datei speichern"));
-    QCOMPARE(outcome.message.icon, MessageSink::Icon::Information);
+    QCOMPARE(outcome.message.icon, MessageIcon::Information);
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), size);
     QCOMPARE(bytes, ListExport::fileBytes(kind, state));
@@ -169,7 +169,7 @@ void TestListExport::replaceQuestion()
     const UserMessage q = ListExport::replaceFileQuestion();
     QCOMPARE(q.text, QStringLiteral("Wollen Sie die vorhandene Datei ersetzen ?"));
     QCOMPARE(q.title, QStringLiteral("Datei speichern"));
-    QCOMPARE(q.icon, MessageSink::Icon::Question);
+    QCOMPARE(q.icon, MessageIcon::Question);
     QCOMPARE(q.buttons, UserMessage::Buttons::YesNo);
 
     // Writing over an existing file replaces its whole content.
@@ -231,7 +231,7 @@ void TestListExport::failures()
     QVERIFY(outcome.message.text.startsWith(prefix));
     QVERIFY(outcome.message.text.size() > prefix.size()); // the system's reason follows
     QCOMPARE(outcome.message.title, QStringLiteral("Fehler Import/Export"));
-    QCOMPARE(outcome.message.icon, MessageSink::Icon::Error);
+    QCOMPARE(outcome.message.icon, MessageIcon::Error);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ordner"))).isDir());
 }
 

@@ -225,7 +225,7 @@ void TestListImportPlan::questions()
                                   QStringLiteral("\noder NEIN um die neuen Daten der Liste hinzu "
                                                  "zufügen .\n(Aktion abbrechen = ABBRECHEN)"));
         QCOMPARE(choice.title, QStringLiteral("Datensatz bearbeiten"));
-        QCOMPARE(choice.icon, MessageSink::Icon::Question);
+        QCOMPARE(choice.icon, MessageIcon::Question);
         QCOMPARE(choice.buttons, UserMessage::Buttons::YesNoCancel);
 
         const UserMessage confirm = plan.replaceQuestion();
@@ -238,7 +238,7 @@ void TestListImportPlan::questions()
         QCOMPARE(replacedMessage.text,
                  QStringLiteral("Daten wurden ersetzen mit geladenem Datensatz !!!"));
         QCOMPARE(replacedMessage.title, QStringLiteral("Daten ersetzen"));
-        QCOMPARE(replacedMessage.icon, MessageSink::Icon::Information);
+        QCOMPARE(replacedMessage.icon, MessageIcon::Information);
         PersistedState empty;
         const UserMessage addedMessage = plan.add(empty);
         QCOMPARE(addedMessage.text, added);
@@ -410,7 +410,7 @@ void TestListImportPlan::notices()
         QCOMPARE(plan.notices().size(), 1);
         QCOMPARE(plan.notices()[0].text, notice);
         QCOMPARE(plan.notices()[0].title, QStringLiteral("Datensatz bearbeiten"));
-        QCOMPARE(plan.notices()[0].icon, MessageSink::Icon::Information);
+        QCOMPARE(plan.notices()[0].icon, MessageIcon::Information);
     }
 }
 
@@ -485,7 +485,7 @@ void TestListImportPlan::readFailures()
     QVERIFY2(plan.failure().text.contains(reason), qPrintable(plan.failure().text));
     QVERIFY(plan.failure().text.contains(QDir::toNativeSeparators(file)));
     QCOMPARE(plan.failure().title, QStringLiteral("Fehler Import/Export"));
-    QCOMPARE(plan.failure().icon, MessageSink::Icon::Error);
+    QCOMPARE(plan.failure().icon, MessageIcon::Error);
     QCOMPARE(plan.entryCount(), 0);
 
     // Applying a failed plan is a programming error and still changes nothing.

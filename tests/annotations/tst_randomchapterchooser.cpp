@@ -111,7 +111,7 @@ void TestRandomChapterChooser::allRead()
     const UserMessage message = RandomChapterChooser::allReadMessage();
     QCOMPARE(message.text, QStringLiteral("Sie haben alle Kapitel gelesen ?!"));
     QCOMPARE(message.title, QStringLiteral("Zufallsauswahl"));
-    QCOMPARE(message.icon, MessageSink::Icon::Information);
+    QCOMPARE(message.icon, MessageIcon::Information);
     QCOMPARE(RandomChapterChooser::question(choice), message);
 }
 
@@ -145,7 +145,7 @@ void TestRandomChapterChooser::question()
     const UserMessage q = RandomChapterChooser::question({18, 22});
     QCOMPARE(q.text, QStringLiteral("Wollen Sie Psalmen Kapitel 23 lesen ?"));
     QCOMPARE(q.title, QStringLiteral("Zufallsauswahl"));
-    QCOMPARE(q.icon, MessageSink::Icon::Question);
+    QCOMPARE(q.icon, MessageIcon::Question);
     QCOMPARE(q.buttons, UserMessage::Buttons::YesNo);
     QCOMPARE(RandomChapterChooser::question({0, 0}).text,
              QStringLiteral("Wollen Sie Erstes Buch des Mose (Genesis) Kapitel 1 lesen ?"));

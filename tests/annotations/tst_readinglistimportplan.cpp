@@ -61,7 +61,7 @@ void TestReadingListImportPlan::roundTripWithoutQuestion()
     const UserMessage done = plan.apply(target);
     QCOMPARE(done.text, QStringLiteral("Daten wurden ersetzt !!!"));
     QCOMPARE(done.title, QStringLiteral("Daten ersetzen"));
-    QCOMPARE(done.icon, MessageSink::Icon::Information);
+    QCOMPARE(done.icon, MessageIcon::Information);
     QCOMPARE(spy.count(), 1);
     QVERIFY(target.readingList() == everyThird());
     QVERIFY(target.readMatrix() == ReadMatrix::fromReadingList(everyThird()));
@@ -121,7 +121,7 @@ void TestReadingListImportPlan::irregularFiles()
     QVERIFY(plan.ok());
     QCOMPARE(plan.question().text, question);
     QCOMPARE(plan.question().title, QStringLiteral("Daten ersetzen"));
-    QCOMPARE(plan.question().icon, MessageSink::Icon::Question);
+    QCOMPARE(plan.question().icon, MessageIcon::Question);
     QCOMPARE(plan.question().buttons, UserMessage::Buttons::YesNo);
     QCOMPARE(plan.list().readCount(), read);
     QCOMPARE(spy.count(), 0);
@@ -158,7 +158,7 @@ void TestReadingListImportPlan::readFailure()
     QVERIFY(!plan.ok());
     QVERIFY(plan.failure().text.startsWith(QStringLiteral("Aktion wurde abgebrochen !!!\n")));
     QCOMPARE(plan.failure().title, QStringLiteral("Fehler Import/Export"));
-    QCOMPARE(plan.failure().icon, MessageSink::Icon::Error);
+    QCOMPARE(plan.failure().icon, MessageIcon::Error);
     QTest::ignoreMessage(QtWarningMsg, "ReadingListImportPlan: apply after a failed read");
     QCOMPARE(plan.apply(state), plan.failure());
     QVERIFY(state.readingList() == everyThird());

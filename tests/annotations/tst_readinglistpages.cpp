@@ -161,7 +161,7 @@ void TestReadingListPages::texts()
                                       "schon gelesen haben .\nSo können Sie schnell einsehen "
                                       "welche Kapitel Sie schon gelesen haben ."));
     QCOMPARE(tip.title, QStringLiteral("Tip"));
-    QCOMPARE(tip.icon, MessageSink::Icon::Information);
+    QCOMPARE(tip.icon, MessageIcon::Information);
 }
 
 QTEST_GUILESS_MAIN(TestReadingListPages)
