@@ -2,6 +2,7 @@
 
 #include "messagesink.h"
 #include "programfolder.h"
+#include "programpaths.h"
 #include "splashwindow.h"
 #include "translationtable.h"
 
@@ -19,7 +20,8 @@ Startup::Startup(const QString &programFolder, TranslationTable &table, Steps st
 
 bool Startup::discoverTranslations(const QString &folder, TranslationTable &table)
 {
-    const QStringList files = TranslationTable::discover(folder);
+    const QStringList files =
+        TranslationTable::discover(ProgramPaths(folder).translationFolders());
     if (files.isEmpty())
         return false;
     table.assign(files);

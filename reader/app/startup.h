@@ -34,7 +34,8 @@ public:
 
     Outcome run();
 
-    // Fills the table from the ".btd" files of the folder; false when there is none at all.
+    // Fills the table from the ".btd" files of the program folder (and of the user's data
+    // folder when the program folder is read-only); false when there is none at all.
     static bool discoverTranslations(const QString &folder, TranslationTable &table);
     static QString noTranslationsMessage(const QString &folder);
     // Names the data file that ended the slot assignment.
