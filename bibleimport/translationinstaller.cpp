@@ -103,14 +103,14 @@ Result<TranslationInstaller::Installed> TranslationInstaller::install(const Sour
         return Outcome::failure(
             QStringLiteral("Die Übersetzung „%1“ kann nicht gebaut werden: %2").arg(name, bytes.error()));
 
+    if (progress)
+        progress(-1, total, total);
     const QString target = freeFilePath(name);
     QString error;
     if (!AtomicFile::write(target, *bytes, &error))
         return Outcome::failure(QStringLiteral("Die Übersetzung kann nicht als %1 gespeichert "
                                                "werden: %2")
                                     .arg(SourceFile::shown(target), error));
-    if (progress)
-        progress(-1, total, total);
     return Installed{target, name, number, true};
 }
 

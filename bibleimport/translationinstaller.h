@@ -26,7 +26,8 @@ public:
         bool removable = false;
     };
 
-    // Called before each book is built: the book, and how many of how many are done.
+    // Called before each book is built: the book, and how many of how many are done; once
+    // more with book -1 before the file is written.
     using Progress = std::function<void(int bookIndex, int done, int total)>;
 
     explicit TranslationInstaller(ProgramPaths paths);

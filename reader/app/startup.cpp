@@ -50,6 +50,11 @@ QString Startup::updateProgramPath(const QString &folder)
     return ProgramFolder::join(folder, QStringLiteral("LesepultUpdate"));
 }
 
+bool Startup::startUpdateProgram(const QString &folder)
+{
+    return QProcess::startDetached(updateProgramPath(folder), {}, folder);
+}
+
 Startup::Outcome Startup::run()
 {
     SplashWindow splash;
@@ -59,7 +64,7 @@ Startup::Outcome Startup::run()
     if (!discoverTranslations(m_folder, m_table)) {
         Messages::show(noTranslationsMessage(m_folder), QStringLiteral("Lesepult"),
                        MessageSink::Icon::Error);
-        QProcess::startDetached(updateProgramPath(m_folder), {}, m_folder); // may be missing
+        startUpdateProgram(m_folder); // may be missing
         splash.close();
         return Outcome::NoTranslations;
     }

@@ -41,6 +41,9 @@ public:
     // Names the data file that ended the slot assignment.
     static QString damagedFileMessage(const QString &path);
     static QString updateProgramPath(const QString &folder);
+    // Starts LesepultUpdate from the program folder as a program of its own; false when it
+    // cannot be started.
+    static bool startUpdateProgram(const QString &folder);
 
     // How long "fertig ..." stays: tests shorten the pauses.
     void setPauseScale(double scale) { m_pauseScale = scale; }
