@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QGenericPlugin>
 #include <QInputDialog>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -107,14 +109,20 @@ private:
                 ++m_phase;
                 // For a picture of the selector: leave it open and stop here.
                 if (translations && qEnvironmentVariableIsSet("LESEPULT_DRIVER_SHOW_TRANSLATIONS")) {
-                    main->showMaximized();
+                    // The last one, the newest import, as if the user had chosen it.
+                    const int last = translations->count() - 1;
+                    translations->setCurrentIndex(last);
+                    Q_EMIT translations->activated(last);
                     view->showMaximized();
-                    translations->showPopup();
-                    m_timer.stop();
+                    m_shown = translations;
                 }
             }
             break;
         case 2:
+            if (m_shown) {
+                ++m_phase;
+                break;
+            }
             if (auto *skins = main->findChild<QAction *>(QStringLiteral("mnuBookSkins"))) {
                 // Outside this handler: the dialog is modal, and a timer does not fire again
                 // inside its own handler.
@@ -123,6 +131,12 @@ private:
             }
             break;
         default:
+            // Dialogs shown after the main window close the list: it is opened again.
+            if (m_shown) {
+                if (!m_shown->view()->isVisible())
+                    m_shown->showPopup();
+                return;
+            }
             if (m_skinChosen)
                 finish(QStringLiteral("done"), 0);
             break;
@@ -132,6 +146,7 @@ private:
     QTimer m_timer;
     int m_phase = 0;
     bool m_skinChosen = false;
+    QPointer<QComboBox> m_shown;
 };
 
 } // namespace
