@@ -28,11 +28,14 @@ Bytes readRegularFile(const QString &path)
         if (e == ENOENT || e == ENOTDIR)
             return Bytes::failure(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(name));
         if (e == EACCES || e == EPERM)
-            return Bytes::failure(QStringLiteral("Die Datei %1 darf nicht gelesen werden.").arg(name));
+            return Bytes::failure(
+                QStringLiteral("Die Datei %1 darf nicht gelesen werden.").arg(name));
         return Bytes::failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden (%2).")
                                   .arg(name, QString::fromLocal8Bit(strerror(e))));
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return Bytes::failure(S_ISDIR(info.st_mode)
@@ -75,7 +78,7 @@ constexpr qsizetype Chunk = 1 << 20;
 
 Bytes gunzip(const QString &path, const QByteArray &packed)
 {
-    z_stream stream {};
+    z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         return damaged(path, "gzip");
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
@@ -146,7 +149,9 @@ Result<QByteArray> SourceFile::read(const QString &path)
     const QByteArray &bytes = *raw;
     if (bytes.startsWith("\x1f\x8b"))
         return gunzip(path, bytes);
-    if (bytes.startsWith(QByteArray("\xfd" "7zXZ\0", 6)))
+    if (bytes.startsWith(QByteArray("\xfd"
+                                    "7zXZ\0",
+                                    6)))
         return unxz(path, bytes);
     return raw;
 }

@@ -30,7 +30,9 @@ QList<TranslationInstaller::Installed> TranslationInstaller::installed() const
         const auto info = BibleTextFile::readTitle(path);
         Installed entry;
         entry.path = path;
-        entry.title = info ? info->title.trimmed() : QString();
+        // A damaged file is listed by name, so that it can be taken out.
+        entry.title = info ? info->title.trimmed()
+                           : QStringLiteral("%1 (beschädigt)").arg(QFileInfo(path).fileName());
         entry.number = info ? info->translationNumber : -1;
         const bool inProgramFolder = QFileInfo(path).canonicalPath() == programFolder;
         entry.removable = programWritable || !inProgramFolder;
@@ -66,8 +68,9 @@ Result<TranslationInstaller::Installed> TranslationInstaller::install(const Sour
                                                                       const Progress &progress)
 {
     using Outcome = Result<Installed>;
-    const QString name =
-        (title.simplified().isEmpty() ? bible.title : title).simplified().left(BtdFormat::TitleLength);
+    const QString name = (title.simplified().isEmpty() ? bible.title : title)
+                             .simplified()
+                             .left(BtdFormat::TitleLength);
     if (name.isEmpty())
         return Outcome::failure(QStringLiteral("Die Übersetzung braucht einen Titel."));
     const QList<Installed> present = installed();
@@ -100,8 +103,8 @@ Result<TranslationInstaller::Installed> TranslationInstaller::install(const Sour
         options.progress = [&](int bookIndex) { progress(bookIndex, done++, total); };
     const auto bytes = TranslationBuilder::build(bible, options);
     if (!bytes)
-        return Outcome::failure(
-            QStringLiteral("Die Übersetzung „%1“ kann nicht gebaut werden: %2").arg(name, bytes.error()));
+        return Outcome::failure(QStringLiteral("Die Übersetzung „%1“ kann nicht gebaut werden: %2")
+                                    .arg(name, bytes.error()));
 
     if (progress)
         progress(-1, total, total);
@@ -126,14 +129,15 @@ Result<QString> TranslationInstaller::remove(const Installed &translation)
     if (QFile::moveToTrash(translation.path, &trashed))
         return trashed;
     // No trash on this file system: a folder the reader does not search keeps the file.
-    const QString folder = ProgramFolder::join(m_paths.userFolder(),
-                                               QStringLiteral("Entfernte Übersetzungen"));
+    const QString folder =
+        ProgramFolder::join(m_paths.userFolder(), QStringLiteral("Entfernte Übersetzungen"));
     QDir().mkpath(folder);
     QString target = ProgramFolder::join(folder, QFileInfo(translation.path).fileName());
     for (int i = 2; QFileInfo::exists(target); ++i)
-        target = ProgramFolder::join(folder, QStringLiteral("%1 (%2).btd")
-                                                 .arg(QFileInfo(translation.path).completeBaseName())
-                                                 .arg(i));
+        target =
+            ProgramFolder::join(folder, QStringLiteral("%1 (%2).btd")
+                                            .arg(QFileInfo(translation.path).completeBaseName())
+                                            .arg(i));
     if (!file.rename(target))
         return Result<QString>::failure(QStringLiteral("„%1“ kann nicht entfernt werden: %2")
                                             .arg(translation.title, file.errorString()));
@@ -144,8 +148,8 @@ QString TranslationInstaller::fileNameFor(const QString &title)
 {
     QString name;
     for (const QChar c : title.simplified()) {
-        const bool unsafe = c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?'
-                            || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c.unicode() < 32;
+        const bool unsafe = c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' ||
+                            c == u'"' || c == u'<' || c == u'>' || c == u'|' || c.unicode() < 32;
         name.append(unsafe ? QChar(u'_') : c);
     }
     while (name.startsWith(u'.') || name.startsWith(u' '))

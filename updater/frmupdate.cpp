@@ -63,8 +63,9 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     installedButtons->addWidget(m_remove);
     installedLayout->addLayout(installedButtons);
 
-    m_sword = makeList(QStringLiteral("ListSword"),
-                       {QStringLiteral("Titel"), QStringLiteral("Modul"), QStringLiteral("Sprache")});
+    m_sword =
+        makeList(QStringLiteral("ListSword"),
+                 {QStringLiteral("Titel"), QStringLiteral("Modul"), QStringLiteral("Sprache")});
     m_takeSword = makeButton(QStringLiteral("CmdSword"), QStringLiteral("Übernehmen"));
     auto *swordBox = new QGroupBox(QStringLiteral("Bibelmodule dieses Systems (SWORD)"));
     auto *swordLayout = new QVBoxLayout(swordBox);
@@ -74,7 +75,8 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     swordButtons->addWidget(m_takeSword);
     swordLayout->addLayout(swordButtons);
 
-    auto *fileButton = makeButton(QStringLiteral("CmdImportFile"), QStringLiteral("Datei wählen ..."));
+    auto *fileButton =
+        makeButton(QStringLiteral("CmdImportFile"), QStringLiteral("Datei wählen ..."));
     auto *fileBox = new QGroupBox(QStringLiteral("Bibeldatei importieren"));
     auto *fileLayout = new QHBoxLayout(fileBox);
     auto *hint = new QLabel(QStringLiteral("OSIS- oder Zefania-XML-Datei (auch .xml.gz oder "
@@ -115,8 +117,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     connect(fileButton, &QPushButton::clicked, this, &FrmUpdate::chooseFiles);
     connect(startButton, &QPushButton::clicked, this, &FrmUpdate::startReader);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_installed, &QTreeWidget::currentItemChanged, this,
-            [this] { setBusy(m_busy); });
+    connect(m_installed, &QTreeWidget::currentItemChanged, this, [this] { setBusy(m_busy); });
     connect(m_sword, &QTreeWidget::currentItemChanged, this, [this] { setBusy(m_busy); });
 
     for (const Importers::SwordBible &bible : Importers::swordBibles())
@@ -132,8 +133,9 @@ void FrmUpdate::refresh()
     const auto list = m_actions.installed();
     for (int i = 0; i < list.size(); ++i) {
         const auto &t = list[i];
-        auto *item = new QTreeWidgetItem(m_installed, {t.title, QString::number(t.number),
-                                                       m_actions.locationText(t)});
+        auto *item = new QTreeWidgetItem(
+            m_installed, {t.title, t.number >= 0 ? QString::number(t.number) : QStringLiteral("–"),
+                          m_actions.locationText(t)});
         item->setData(0, Qt::UserRole, i);
         item->setToolTip(0, t.path);
     }
@@ -163,10 +165,10 @@ std::optional<QString> FrmUpdate::askTitle(const QString &proposed)
     if (m_askTitle)
         return m_askTitle(proposed);
     bool ok = false;
-    const QString title = QInputDialog::getText(
-        this, QStringLiteral("Titel der Übersetzung"),
-        QStringLiteral("Unter diesem Titel zeigt Lesepult die Übersetzung:"), QLineEdit::Normal,
-        proposed, &ok);
+    const QString title =
+        QInputDialog::getText(this, QStringLiteral("Titel der Übersetzung"),
+                              QStringLiteral("Unter diesem Titel zeigt Lesepult die Übersetzung:"),
+                              QLineEdit::Normal, proposed, &ok);
     if (!ok)
         return std::nullopt;
     return title;
@@ -193,7 +195,7 @@ void FrmUpdate::run(const std::function<UserMessage(const InstallerActions::Prog
     setBusy(false);
     refresh();
     m_status->setText(message.isEmpty() ? QStringLiteral("Abgebrochen.")
-                                         : message.text.section(u'\n', 0, 0));
+                                        : message.text.section(u'\n', 0, 0));
     Messages::show(message);
 }
 
@@ -202,8 +204,8 @@ void FrmUpdate::importFiles(const QStringList &paths)
     for (const QString &path : paths) {
         m_status->setText(QStringLiteral("Lese %1 ...").arg(QFileInfo(path).fileName()));
         run([&](const InstallerActions::Progress &progress) {
-            return m_actions.importFile(path, [this](const QString &t) { return askTitle(t); },
-                                        progress);
+            return m_actions.importFile(
+                path, [this](const QString &t) { return askTitle(t); }, progress);
         });
     }
 }
@@ -212,8 +214,8 @@ void FrmUpdate::importSwordModule(const QString &moduleName)
 {
     m_status->setText(QStringLiteral("Lese das SWORD-Modul %1 ...").arg(moduleName));
     run([&](const InstallerActions::Progress &progress) {
-        return m_actions.importSword(moduleName, [this](const QString &t) { return askTitle(t); },
-                                     progress);
+        return m_actions.importSword(
+            moduleName, [this](const QString &t) { return askTitle(t); }, progress);
     });
 }
 
@@ -240,8 +242,8 @@ void FrmUpdate::removeSelected()
 
 void FrmUpdate::startReader()
 {
-    const QString reader = QDir(m_actions.installer().paths().programFolder())
-                               .filePath(QStringLiteral("Lesepult"));
+    const QString reader =
+        QDir(m_actions.installer().paths().programFolder()).filePath(QStringLiteral("Lesepult"));
     if (QProcess::startDetached(reader, {}, m_actions.installer().paths().programFolder()))
         close();
     else

@@ -44,7 +44,8 @@ UserMessage InstallerActions::install(const Result<SourceBible> &bible, const As
         title());
 }
 
-UserMessage InstallerActions::removeQuestion(const TranslationInstaller::Installed &translation) const
+UserMessage
+InstallerActions::removeQuestion(const TranslationInstaller::Installed &translation) const
 {
     UserMessage question = UserMessage::question(
         QStringLiteral("Soll die Übersetzung „%1“ entfernt werden?\n"

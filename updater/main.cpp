@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     // Files named on the command line (a file manager's "Open with") are imported at once.
     const QStringList files = QApplication::arguments().mid(1);
     if (!files.isEmpty())
-        QMetaObject::invokeMethod(&window, [&window, files] { window.importFiles(files); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&window, files] { window.importFiles(files); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -38,7 +38,9 @@ QString ProgramPaths::standardUserFolder()
 bool ProgramPaths::isWritableFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     mode_t bit = S_IWOTH;
@@ -74,8 +76,8 @@ QStringList ProgramPaths::translationFolders() const
         return folders;
     const QFileInfo program(m_programFolder);
     const QFileInfo user(m_userFolder);
-    if (!m_userFolder.isEmpty() && user.isDir()
-        && user.canonicalFilePath() != program.canonicalFilePath())
+    if (!m_userFolder.isEmpty() && user.isDir() &&
+        user.canonicalFilePath() != program.canonicalFilePath())
         folders.append(m_userFolder);
     return folders;
 }

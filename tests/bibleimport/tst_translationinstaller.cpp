@@ -103,6 +103,7 @@ private Q_SLOTS:
     void refusesTwentyFirstAndSameTitle();
     void readOnlyProgramFolder();
     void removeTakesFileOutOfFolder();
+    void damagedFileIsListedByName();
     void fileNames_data();
     void fileNames();
 
@@ -156,8 +157,9 @@ void TstTranslationInstaller::importsFiles_data()
     QTest::newRow("zefania") << "pruef.xml" << zefaniaBible << "Prüfbibel Zefania" << psalm;
     QTest::newRow("zefania-gz") << "pruef.xml.gz" << packed(zefaniaBible, QStringLiteral("gzip"))
                                 << "Prüfbibel Zefania" << psalm;
-    QTest::newRow("zefania-xz-named-xml") << "pruef.xml" << packed(zefaniaBible, QStringLiteral("xz"))
-                                          << "Prüfbibel Zefania" << psalm;
+    QTest::newRow("zefania-xz-named-xml")
+        << "pruef.xml" << packed(zefaniaBible, QStringLiteral("xz")) << "Prüfbibel Zefania"
+        << psalm;
     QTest::newRow("osis-xz") << "pruef.osis.xml.xz" << packed(osisBible, QStringLiteral("xz"))
                              << "Prüfbibel OSIS" << genesis;
 }
@@ -191,12 +193,13 @@ void TstTranslationInstaller::importsFiles()
     const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
     QCOMPARE(info.exitCode(), 0);
     QVERIFY2(!infoText.contains(QLatin1String("WRONG")), qPrintable(infoText));
-    QVERIFY2(infoText.contains(QStringLiteral("title:              ") + title), qPrintable(infoText));
+    QVERIFY2(infoText.contains(QStringLiteral("title:              ") + title),
+             qPrintable(infoText));
 
     const QStringList verse = expectedVerse.split(u'|');
     QProcess read;
-    read.start(btdtool(), QStringList{QStringLiteral("verse"), installed->path}
-                              + verse[0].split(u' '));
+    read.start(btdtool(),
+               QStringList{QStringLiteral("verse"), installed->path} + verse[0].split(u' '));
     QVERIFY(read.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), verse[1]);
     QCOMPARE(installer.installed().size(), 1);
@@ -270,8 +273,8 @@ void TstTranslationInstaller::brokenSourceLeavesFoldersUnchanged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("truncated-xml") << zefaniaBible.left(zefaniaBible.size() / 2)
-                                   << "ist fehlerhaft: XML-Fehler in Zeile";
+    QTest::newRow("truncated-xml")
+        << zefaniaBible.left(zefaniaBible.size() / 2) << "ist fehlerhaft: XML-Fehler in Zeile";
     QTest::newRow("mismatched-tag")
         << QByteArray(zefaniaBible).replace("</VERS>\n      <VERS vnumber=\"2\">", "</CHAPTER>")
         << "ist fehlerhaft: XML-Fehler in Zeile";
@@ -313,7 +316,8 @@ void TstTranslationInstaller::refusesTwentyFirstAndSameTitle()
     QVERIFY(bible.ok());
     const auto same = installer.install(*bible, QString());
     QVERIFY(!same.ok());
-    QVERIFY2(same.error().contains(QStringLiteral("ist schon installiert")), qPrintable(same.error()));
+    QVERIFY2(same.error().contains(QStringLiteral("ist schon installiert")),
+             qPrintable(same.error()));
     QVERIFY(installer.install(*bible, QStringLiteral("Andere Prüfbibel")).ok());
 
     for (int n = 0; n < 20; ++n) {
@@ -324,16 +328,17 @@ void TstTranslationInstaller::refusesTwentyFirstAndSameTitle()
     const QStringList before = snapshot(m_program);
     const auto full = installer.install(*bible, QStringLiteral("Einundzwanzigste"));
     QVERIFY(!full.ok());
-    QVERIFY2(full.error().contains(QStringLiteral("schon 20 Übersetzungen")), qPrintable(full.error()));
+    QVERIFY2(full.error().contains(QStringLiteral("schon 20 Übersetzungen")),
+             qPrintable(full.error()));
     QCOMPARE(snapshot(m_program), before);
 }
 
 void TstTranslationInstaller::readOnlyProgramFolder()
 {
     writeHeaderOnly(QDir(m_program).filePath(QStringLiteral("WEB.btd")), QStringLiteral("WEB"), 0);
-    QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                 | QFile::ExeGroup | QFile::ReadOther
-                                                 | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                 QFile::ExeGroup | QFile::ReadOther |
+                                                 QFile::ExeOther));
     const ProgramPaths paths(m_program, m_user);
     QVERIFY(!paths.programFolderWritable()); // also for root, who could write anyway
     QCOMPARE(paths.translationFolders(), QStringList{m_program}); // no user folder yet
@@ -384,14 +389,34 @@ void TstTranslationInstaller::removeTakesFileOutOfFolder()
     QCOMPARE(kept.readAll(), bytes);
 }
 
+void TstTranslationInstaller::damagedFileIsListedByName()
+{
+    QFile damaged(QDir(m_program).filePath(QStringLiteral("kaputt.btd")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(300, 'x'));
+    damaged.close();
+    TranslationInstaller installer(ProgramPaths(m_program, m_user));
+    const auto list = installer.installed();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].title, QStringLiteral("kaputt.btd (beschädigt)"));
+    QCOMPARE(list[0].number, -1);
+    QCOMPARE(installer.freeNumber(), 0);
+    QVERIFY(installer.remove(list[0]).ok());
+    QVERIFY(installer.installed().isEmpty());
+}
+
 void TstTranslationInstaller::fileNames_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "Lutherbibel 1912" << "Lutherbibel 1912.btd";
-    QTest::newRow("slashes-and-colons") << "Elberfelder 1905/06: NT" << "Elberfelder 1905_06_ NT.btd";
-    QTest::newRow("leading-dot") << ".versteckt" << "versteckt.btd";
-    QTest::newRow("nothing-left") << " ... " << "Übersetzung.btd";
+    QTest::newRow("plain") << "Lutherbibel 1912"
+                           << "Lutherbibel 1912.btd";
+    QTest::newRow("slashes-and-colons") << "Elberfelder 1905/06: NT"
+                                        << "Elberfelder 1905_06_ NT.btd";
+    QTest::newRow("leading-dot") << ".versteckt"
+                                 << "versteckt.btd";
+    QTest::newRow("nothing-left") << " ... "
+                                  << "Übersetzung.btd";
 }
 
 void TstTranslationInstaller::fileNames()

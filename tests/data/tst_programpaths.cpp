@@ -67,8 +67,8 @@ void TstProgramPaths::writeFolder_data()
     QTest::newRow("writable") << false << true << "program" << QStringList{"program"};
     QTest::newRow("read-only") << true << true << "user" << QStringList{"program", "user"};
     // The first write makes the user folder; before it there is nothing to search there.
-    QTest::newRow("read-only-no-user-folder-yet") << true << false << "user"
-                                                  << QStringList{"program"};
+    QTest::newRow("read-only-no-user-folder-yet")
+        << true << false << "user" << QStringList{"program"};
 }
 
 void TstProgramPaths::writeFolder()

@@ -30,7 +30,9 @@ QStringList snapshot(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        lines.append(QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size())
+        lines.append(QStringLiteral("%1 %2 %3")
+                         .arg(info.filePath())
+                         .arg(info.size())
                          .arg(info.lastModified().toMSecsSinceEpoch()));
     }
     lines.sort();
@@ -81,7 +83,8 @@ void TstInstalledLayout::initTestCase()
     m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LESEPULT_DRIVER_PLUGINS));
     m_env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("lesepultdriver"));
-    m_env.insert(QStringLiteral("LESEPULT_DRIVER_REPORT"), m_dir.filePath(QStringLiteral("report")));
+    m_env.insert(QStringLiteral("LESEPULT_DRIVER_REPORT"),
+                 m_dir.filePath(QStringLiteral("report")));
     QDir().mkpath(m_dir.filePath(QStringLiteral("home/data")));
 }
 
@@ -94,9 +97,9 @@ void TstInstalledLayout::layout_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("present");
-    for (const char *file : {"Lesepult", "LesepultUpdate", "libfensterkit.so.1", "WEB.btd",
-                             "goodword.dat", "wse.dat", "Register.dat", "tipofday.dat",
-                             "blaues-leder.bsf", "leinen-hell.bsf"})
+    for (const char *file :
+         {"Lesepult", "LesepultUpdate", "libfensterkit.so.1", "WEB.btd", "goodword.dat", "wse.dat",
+          "Register.dat", "tipofday.dat", "blaues-leder.bsf", "leinen-hell.bsf"})
         QTest::newRow(file) << QStringLiteral("lib/lesepult/") + QLatin1String(file) << true;
     QTest::newRow("desktop-entry") << "share/applications/de.lesepult.Lesepult.desktop" << true;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/de.lesepult.Lesepult.svg" << true;
@@ -143,8 +146,8 @@ QStringList TstInstalledLayout::run(const QString &program, const QStringList &a
 
 void TstInstalledLayout::readOnlyProgramFolder()
 {
-    QVERIFY(QFile::setPermissions(m_programFolder, QFile::ReadOwner | QFile::ExeOwner
-                                                       | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(m_programFolder, QFile::ReadOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther));
     QVERIFY(!ProgramPaths::isWritableFolder(m_programFolder));
     const QStringList installed = snapshot(m_prefix);
     const QString userFolder = m_dir.filePath(QStringLiteral("home/data/Lesepult"));

@@ -160,7 +160,8 @@ void TstFrmUpdate::brokenFileIsNamedAndWritesNothing()
     QCOMPARE(sink.messages.size(), 1);
     QCOMPARE(sink.messages[0].icon, MessageIcon::Error);
     QCOMPARE(sink.messages[0].title, QStringLiteral("LesepultUpdate"));
-    QVERIFY2(sink.messages[0].text.contains(QStringLiteral("halb.xml")), qPrintable(sink.messages[0].text));
+    QVERIFY2(sink.messages[0].text.contains(QStringLiteral("halb.xml")),
+             qPrintable(sink.messages[0].text));
 }
 
 void TstFrmUpdate::removeAsksFirst_data()

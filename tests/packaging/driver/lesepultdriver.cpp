@@ -108,7 +108,8 @@ private:
                 report(QStringLiteral("translations: ") + titles.join(u'|'));
                 ++m_phase;
                 // For a picture of the selector: leave it open and stop here.
-                if (translations && qEnvironmentVariableIsSet("LESEPULT_DRIVER_SHOW_TRANSLATIONS")) {
+                if (translations &&
+                    qEnvironmentVariableIsSet("LESEPULT_DRIVER_SHOW_TRANSLATIONS")) {
                     // The last one, the newest import, as if the user had chosen it.
                     const int last = translations->count() - 1;
                     translations->setCurrentIndex(last);
