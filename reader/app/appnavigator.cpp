@@ -5,6 +5,7 @@
 #include "bibleregister.h"
 #include "bookskins.h"
 #include "bookviews.h"
+#include "deskwindows.h"
 #include "extraswindows.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
@@ -71,6 +72,8 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
                                                  translations, *m_passageOpener);
     m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
+    m_deskWindows = new DeskWindows(frame, *this, state, store, programFolder);
+    m_deskWindows->registerCommands(commands);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
