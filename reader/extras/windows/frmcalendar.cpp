@@ -172,9 +172,15 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
     m_vscroll1 = new QScrollBar(Qt::Vertical, this);
     m_vscroll1->setObjectName(QStringLiteral("VScroll1"));
     m_vscroll1->setRange(CalendarMonth::FirstYear, CalendarMonth::LastYear);
-    // The upper arrow raises the year.
+    // The upper arrow raises the year: later years stand higher, and the arrows' steps are
+    // turned round before the value changes.
     m_vscroll1->setInvertedAppearance(true);
-    m_vscroll1->setInvertedControls(false);
+    connect(m_vscroll1, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderSingleStepAdd)
+            m_vscroll1->setSliderPosition(m_vscroll1->value() - m_vscroll1->singleStep());
+        else if (action == QAbstractSlider::SliderSingleStepSub)
+            m_vscroll1->setSliderPosition(m_vscroll1->value() + m_vscroll1->singleStep());
+    });
     m_vscroll1->setGeometry(176, 6, 18, 24);
 
     m_pic1 = new CalendarPicture(m_month, this);
