@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QSize PictureSize(480, 360);
+constexpr QSize PictureSize(644, 484);
 
 // The jump buttons' pictures: an open book, and a page of lines.
 QIcon buttonPicture(bool textView)
@@ -62,11 +62,11 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     setWindowTitle(QStringLiteral("Grafiken und Karten"));
 
     const int right = PictureSize.width() + 16;
-    caption(QStringLiteral("Überschrift"), QRect(right, 8, 260, 18), this);
+    caption(QStringLiteral("Überschrift"), QRect(right, 8, 300, 18), this);
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setToolTip(QStringLiteral("Auswahl AddIns-Grafik"));
-    m_combo1->setGeometry(right, 28, 260, 24);
+    m_combo1->setGeometry(right, 28, 300, 24);
 
     m_picture1 = new QLabel(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -75,25 +75,25 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     m_picture1->setAlignment(Qt::AlignCenter);
     m_picture1->setGeometry(QRect(QPoint(8, 8), PictureSize));
 
-    caption(QStringLiteral("Beschreibung der Grafik oder Karte"), QRect(right, 62, 260, 18), this);
+    caption(QStringLiteral("Beschreibung der Grafik oder Karte"), QRect(right, 62, 300, 18), this);
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
     m_text1->setToolTip(QStringLiteral("Beschreibung zum Bild"));
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text1->setGeometry(right, 82, 260, 196);
+    m_text1->setGeometry(right, 82, 300, 320);
 
-    caption(QStringLiteral("Links zu den Textstellen"), QRect(right, 286, 260, 18), this);
+    caption(QStringLiteral("Links zu den Textstellen"), QRect(right, 410, 300, 18), this);
     m_combo2 = new QComboBox(this);
     m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->setToolTip(QStringLiteral("Auswahl Link"));
-    m_combo2->setGeometry(right, 306, 56, 24);
+    m_combo2->setGeometry(right, 430, 56, 24);
     for (int k = 1; k <= AddInFile::LinkCount; ++k)
         m_combo2->addItem(QString::number(k));
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     m_lblInfo->setToolTip(QStringLiteral("Link Buch,Kapitel,Vers"));
-    m_lblInfo->setGeometry(right + 64, 306, 196, 24);
+    m_lblInfo->setGeometry(right + 64, 430, 236, 24);
     const QString tips[2] = {QStringLiteral("In der Buchansicht zeigen"),
                              QStringLiteral("In der Textansicht zeigen")};
     for (int i = 0; i < 2; ++i) {
@@ -103,9 +103,9 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
         m_command3[i]->setIconSize(QSize(24, 24));
         m_command3[i]->setToolTip(tips[i]);
         m_command3[i]->setCursor(Qt::PointingHandCursor);
-        m_command3[i]->setGeometry(right + 56 * i, 338, 48, 32);
+        m_command3[i]->setGeometry(right + 56 * i, 460, 48, 32);
     }
-    setFixedSize(right + 268, PictureSize.height() + 16);
+    setFixedSize(right + 308, PictureSize.height() + 16);
 
     for (int slot = 0; slot < AddInList::SlotCount; ++slot) {
         if (!ProgramFolder::fileExists(m_list.path(slot)))
