@@ -48,9 +48,9 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     m_findText->setPlaceholderText(QStringLiteral("Suchen in der Seite (Strg+F)"));
     m_findText->setClearButtonEnabled(true);
     m_findText->setMaximumWidth(220);
-    QToolButton *next = toolButton(QStringLiteral("cmdFindNext"), QStringLiteral("Weiter"),
+    QToolButton *next = toolButton(QStringLiteral("cmdFindNext"), QStringLiteral("Weitersuchen"),
                                    QStringLiteral("Nächste Fundstelle (F3)"), this);
-    QToolButton *previous = toolButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("Zurück"),
+    QToolButton *previous = toolButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("Rückwärts"),
                                        QStringLiteral("Vorige Fundstelle (Umschalt+F3)"), this);
     m_findInfo = new QLabel(this);
     m_findInfo->setObjectName(QStringLiteral("lblFindInfo"));
