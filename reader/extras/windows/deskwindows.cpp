@@ -162,12 +162,15 @@ QWidget *DeskWindows::showChild(QPointer<QMdiSubWindow> &frame, QWidget *window,
     frame = area->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(ToolboxPictures::programPicture());
+    const QSize size = window->size();
     frame->show();
+    const QMargins m = frame->contentsMargins();
+    const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
     if (fixedSize) {
         frame->setOption(QMdiSubWindow::RubberBandResize, false);
-        const QMargins m = frame->contentsMargins();
-        frame->setFixedSize(window->width() + m.left() + m.right(),
-                            window->height() + m.top() + m.bottom());
+        frame->setFixedSize(outer);
+    } else {
+        frame->resize(outer);
     }
     ChildWindows::keepInside(area, frame);
     area->setActiveSubWindow(frame);
