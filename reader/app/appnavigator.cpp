@@ -6,6 +6,7 @@
 #include "bookskins.h"
 #include "bookviews.h"
 #include "commandids.h"
+#include "deskwindows.h"
 #include "extraswindows.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
@@ -81,6 +82,8 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
                                .arg(Startup::updateProgramPath(programFolder)),
                            QStringLiteral("Lesepult"), MessageSink::Icon::Error);
     });
+    m_deskWindows = new DeskWindows(frame, *this, state, store, programFolder);
+    m_deskWindows->registerCommands(commands);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);

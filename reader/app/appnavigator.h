@@ -7,6 +7,7 @@
 #include <memory>
 
 class AnnotationWindows;
+class DeskWindows;
 class ExtrasWindows;
 class PassageOpener;
 class ReferenceWindows;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<PassageOpener> m_passageOpener;
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
+    DeskWindows *m_deskWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };
