@@ -8,6 +8,7 @@
 #include "recordingsink.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void notepadKeepsTheNoteAcrossOpenings();
     void notepadStopsAt30000Characters();
     void damagedNotepadFileIsKeptUntilChanged();
+    void readOnlyProgramFolderKeepsTheNoteInTheUserFolder();
     void aboutShowsVersionAndClosesByX();
     void aboutAddressWritesTheContactMail();
     void systemInformationMissingSaysSo();
@@ -125,6 +127,28 @@ void TestDeskWindows::damagedNotepadFileIsKeptUntilChanged()
                          QStringLiteral("neu"));
     }
     QCOMPARE(NotepadFile::read(path).value(), QStringLiteral("neu"));
+}
+
+void TestDeskWindows::readOnlyProgramFolderKeepsTheNoteInTheUserFolder()
+{
+    // An installed program folder is read-only; the note must land in the user's data folder.
+    const QString program = m_dir->filePath(QStringLiteral("programm"));
+    const QString data = m_dir->filePath(QStringLiteral("daten"));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    {
+        Notepadfrm window(program);
+        QTest::keyClicks(window.findChild<QPlainTextEdit *>(QStringLiteral("Text1")),
+                         QStringLiteral("Psalm 23"));
+        QVERIFY(window.close());
+    }
+    qunsetenv("XDG_DATA_HOME");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!QFile::exists(QDir(program).filePath(QStringLiteral("Notiz.txt"))));
+    QCOMPARE(NotepadFile::read(data + QStringLiteral("/Lesepult/Notiz.txt")).value(),
+             QStringLiteral("Psalm 23"));
+    QVERIFY(m_sink.messages.isEmpty());
 }
 
 void TestDeskWindows::aboutShowsVersionAndClosesByX()

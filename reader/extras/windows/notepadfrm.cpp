@@ -3,7 +3,7 @@
 #include "notepadfile.h"
 
 #include "messagesink.h"
-#include "programfolder.h"
+#include "programpaths.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,7 +40,7 @@ QPixmap stripPicture(int width)
 
 Notepadfrm::Notepadfrm(const QString &programFolder, QWidget *parent)
     : QWidget(parent)
-    , m_path(ProgramFolder::join(programFolder, NotepadFile::fileName()))
+    , m_path(ProgramPaths(programFolder).writableFile(NotepadFile::fileName()))
 {
     setObjectName(QStringLiteral("Notepadfrm"));
     setWindowTitle(QStringLiteral("Notizblock"));
