@@ -12,6 +12,7 @@ packages=(
     xz-utils xvfb xauth poppler-utils ccache
     dbus-daemon dbus-session-bus-common imagemagick
     clang libclang-rt-dev
+    libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev espeak-ng-data sox
 )
 
 missing=()
