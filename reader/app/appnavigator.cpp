@@ -8,6 +8,7 @@
 #include "extraswindows.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
+#include "mediawindows.h"
 #include "passageopener.h"
 #include "persistedstate.h"
 #include "quickmenus.h"
@@ -71,6 +72,7 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
                                                  translations, *m_passageOpener);
     m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
+    m_mediaWindows = new MediaWindows(area, &frame, store, this);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
@@ -128,9 +130,25 @@ int AppNavigator::showHeadingQuickMenu(QComboBox *headingSelector, const Passage
                                      book.book, currentEntry);
 }
 
-bool AppNavigator::showSpeechWindow(const QString &)
+bool AppNavigator::showSpeechWindow(const QString &speechText)
 {
-    return false;
+    m_mediaWindows->showSpeech(speechText);
+    return true;
+}
+
+bool AppNavigator::midiOutputAvailable()
+{
+    return MediaWindows::midiAvailable();
+}
+
+void AppNavigator::openMusicPlayer()
+{
+    m_mediaWindows->showMusicPlayer();
+}
+
+bool AppNavigator::soundOutputAvailable()
+{
+    return MediaWindows::soundOutputAvailable();
 }
 
 void AppNavigator::popUpBookFontSizeMenu()

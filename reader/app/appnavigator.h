@@ -13,6 +13,7 @@ class ReferenceWindows;
 class BookSkins;
 class BookViews;
 class MDIFrm;
+class MediaWindows;
 class PersistedState;
 class SearchWindows;
 class SettingsStore;
@@ -58,8 +59,9 @@ public:
     void showTip() override;
     void setupMenus(bool newLook) override;
     void releaseWindowEffects() override;
-    bool midiOutputAvailable() override { return false; }
-    void openMusicPlayer() override {}
+    bool midiOutputAvailable() override;
+    void openMusicPlayer() override;
+    bool soundOutputAvailable() override;
 
 private:
     MDIFrm &m_frame;
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<PassageOpener> m_passageOpener;
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
+    MediaWindows *m_mediaWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

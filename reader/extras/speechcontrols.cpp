@@ -51,6 +51,7 @@ void SpeechControls::test()
     m_startEnabled = true;
     m_startTip = QStringLiteral("Start");
     m_output.stopAndDiscard();
+    m_speakingTest = true;
     m_output.speak(TestSentence);
 }
 
@@ -58,6 +59,7 @@ void SpeechControls::start()
 {
     if (m_pauseEnabled) {
         m_output.stopAndDiscard();
+        m_speakingTest = false;
         if (!m_text.isEmpty()) {
             m_shown = m_text;
             m_output.speak(m_text);

@@ -37,6 +37,8 @@ public:
     bool startEnabled() const { return m_startEnabled; }
     bool pauseEnabled() const { return m_pauseEnabled; }
     QString startTip() const { return m_startTip; }
+    // The test sentence is being spoken: its words are not those of the shown text.
+    bool speakingTest() const { return m_speakingTest; }
 
 private:
     SpeechOutput &m_output;
@@ -45,4 +47,5 @@ private:
     bool m_startEnabled = true;
     bool m_pauseEnabled = true;
     QString m_startTip = QStringLiteral("Start");
+    bool m_speakingTest = false;
 };

@@ -44,7 +44,7 @@ MidiSequencer::~MidiSequencer()
 {
     if (m_sink)
         m_sink->stop();
-    if (m_synth)
+    if (m_loaded)
         m_synth->unload();
 }
 
@@ -59,6 +59,7 @@ bool MidiSequencer::open(const QString &path)
     if (!timing || !m_synth || !m_synth->load(path))
         return false;
     m_timing = std::move(timing).value();
+    m_loaded = true;
     m_mode = Mode::Stopped;
     m_started = false;
     return true;

@@ -54,6 +54,7 @@ private:
     MidiTiming m_timing;
     Mode m_mode = Mode::Stopped;
     bool m_started = false;
+    bool m_loaded = false; // a failed open leaves another device's song alone
     Stream *m_stream = nullptr;
     QAudioSink *m_sink = nullptr;
     QTimer *m_clock = nullptr;

@@ -18,6 +18,8 @@ public:
     MidiSynth(const MidiSynth &) = delete;
     MidiSynth &operator=(const MidiSynth &) = delete;
 
+    // Built with the synthesizer library.
+    static bool builtIn();
     // The first General MIDI sound font found, the larger ones first; empty when none.
     static QString soundFontPath();
 

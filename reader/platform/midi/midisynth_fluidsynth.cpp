@@ -53,6 +53,11 @@ MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>())
 
 MidiSynth::~MidiSynth() = default;
 
+bool MidiSynth::builtIn()
+{
+    return true;
+}
+
 bool MidiSynth::ready() const
 {
     return m_engine->synth != nullptr;

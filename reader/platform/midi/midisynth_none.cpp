@@ -9,6 +9,7 @@ struct MidiSynth::Engine
 
 MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>()) {}
 MidiSynth::~MidiSynth() = default;
+bool MidiSynth::builtIn() { return false; }
 bool MidiSynth::ready() const { return false; }
 QString MidiSynth::error() const
 {
