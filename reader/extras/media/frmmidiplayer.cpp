@@ -125,6 +125,9 @@ void frmMidiplayer::buildPlayer()
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setToolTip(QStringLiteral("Playliste"));
     m_list->setGeometry(312, 18, 178, 92);
+    // Long titles are cut at the edge; the click tooltip names them.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideRight);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         m_list->setToolTip(m_control.clickTitle(m_list->row(item)));
     });

@@ -43,7 +43,7 @@ void paintSegments(QPainter &p, const QRectF &cell, quint8 lit, const QColor &on
 QPixmap digitStrip(int cells, QSize cell)
 {
     QPixmap strip(cell.width() * cells, cell.height());
-    strip.fill(Screen);
+    strip.fill(Qt::transparent); // the display's background shows between the segments
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     for (int n = 0; n < cells; ++n) {

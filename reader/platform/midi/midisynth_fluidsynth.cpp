@@ -37,7 +37,7 @@ MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>())
     }
     m_engine->settings = new_fluid_settings();
     fluid_settings_setnum(m_engine->settings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(m_engine->settings, "synth.gain", 0.6);
+    fluid_settings_setnum(m_engine->settings, "synth.gain", 1.0);
     // The song clock follows the rendered samples, not the wall clock.
     fluid_settings_setstr(m_engine->settings, "player.timing-source", "sample");
     m_engine->synth = new_fluid_synth(m_engine->settings);
