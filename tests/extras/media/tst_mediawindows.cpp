@@ -3,6 +3,7 @@
 #include "mciinterpreter.h"
 #include "mcidevice.h"
 #include "mediapictures.h"
+#include "mediawindows.h"
 #include "speechoutput.h"
 #include "speechwindow.h"
 
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void addPanelResizes();
     void playerButtonPlaysAndCloseSaves();
     void speechWindow();
+    void oneMusicPlayerAtATime();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -194,6 +198,29 @@ void TestMediaWindows::speechWindow()
     QCOMPARE(text->toPlainText(), verse);
     Q_EMIT window.output().wordReached(int(verse.indexOf(u"Stärke")), 6);
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Stärke"));
+}
+
+void TestMediaWindows::oneMusicPlayerAtATime()
+{
+    if (!MediaWindows::midiAvailable())
+        QSKIP("no synthesizer or sound font");
+    QMdiArea area;
+    MediaWindows windows(&area, &area, *m_store);
+    QWidget *player = windows.showMusicPlayer();
+    QVERIFY(qobject_cast<frmMidiplayer *>(player));
+    QCOMPARE(windows.showMusicPlayer(), player);
+    QCOMPARE(area.subWindowList().size(), 1);
+    QMdiSubWindow *frame = area.subWindowList().first();
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Without an audio output the player says so once, not at every opening.
+    const int told = MediaWindows::soundOutputAvailable() ? 0 : 1;
+    QCOMPARE(m_sink.messages.size(), told);
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(windows.showMusicPlayer());
+    QCOMPARE(m_sink.messages.size(), told);
+    QCOMPARE(m_store->get(QStringLiteral("PlaylistName"), QStringLiteral("2")),
+             QStringLiteral("Psalm 3.mid"));
 }
 
 QTEST_MAIN(TestMediaWindows)

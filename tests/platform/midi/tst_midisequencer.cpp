@@ -24,6 +24,7 @@ private Q_SLOTS:
     void renderedPositions();
     void pauseHoldsPosition();
     void endOfSong();
+    void withoutAudioOutputPositionRuns();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -226,6 +227,22 @@ void TestMidiSequencer::endOfSong()
     device.advance(3 * MidiSynth::SampleRate);
     // Past the last event the position rests at the length, so the player moves on.
     QCOMPARE(device.positionMs(), device.lengthMs());
+}
+
+void TestMidiSequencer::withoutAudioOutputPositionRuns()
+{
+    if (!m_synth->ready())
+        QSKIP(qPrintable(m_synth->error()));
+    if (MidiSequencer::hasAudioOutput())
+        QSKIP("this machine has an audio output");
+    MidiSequencer device(m_synth, MidiSequencer::Output::Speakers);
+    QVERIFY(device.open(write(QStringLiteral("silent.mid"), tempoChangeSong())));
+    device.play();
+    QTRY_VERIFY_WITH_TIMEOUT(device.positionMs() > 0, 3000);
+    device.pause();
+    const qint64 paused = device.positionMs();
+    QTest::qWait(100);
+    QCOMPARE(device.positionMs(), paused);
 }
 
 QTEST_GUILESS_MAIN(TestMidiSequencer)

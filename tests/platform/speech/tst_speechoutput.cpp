@@ -50,6 +50,7 @@ private Q_SLOTS:
     void pauseResumesWhereItStopped();
     void stopDiscardsEverything();
     void emptyTextSaysNothing();
+    void withoutAudioOutputWordsStillCome();
 };
 
 void TestSpeechOutput::initTestCase()
@@ -197,6 +198,20 @@ void TestSpeechOutput::emptyTextSaysNothing()
     qint16 buffer[64];
     QCOMPARE(output.pull(buffer, 64), 0);
     QCOMPARE(started.count(), 0);
+}
+
+void TestSpeechOutput::withoutAudioOutputWordsStillCome()
+{
+    if (SpeechOutput::hasAudioOutput())
+        QSKIP("this machine has an audio output");
+    // A clock takes the samples in real time instead of the sound server.
+    SpeechOutput output(SpeechOutput::Output::Speakers);
+    QSignalSpy words(&output, &SpeechOutput::wordReached);
+    QSignalSpy stopped(&output, &SpeechOutput::audioStopped);
+    output.speak(QStringLiteral("Amen, Amen."));
+    QVERIFY(stopped.wait(5000));
+    QCOMPARE(words.count(), 2);
+    QVERIFY(!output.isSpeaking());
 }
 
 QTEST_GUILESS_MAIN(TestSpeechOutput)
