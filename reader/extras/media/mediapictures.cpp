@@ -190,13 +190,19 @@ QPixmap speechPicture(SpeechPicture picture, bool enabled)
         QPainter p(&face);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(female ? QColor(196, 72, 120) : QColor(48, 96, 170));
-        p.drawEllipse(QRectF(16, 6, 16, 16));               // head
-        p.drawRoundedRect(QRectF(10, 25, 28, 20), 9, 9);    // shoulders
-        if (female) // hair down to the shoulders
-            p.drawRoundedRect(QRectF(13, 8, 22, 20), 8, 8);
+        const QColor clothes = female ? QColor(196, 72, 120) : QColor(48, 96, 170);
+        const QColor hair = female ? QColor(120, 70, 30) : QColor(70, 50, 35);
+        p.setBrush(clothes);
+        p.drawRoundedRect(QRectF(9, 31, 30, 17), 10, 10); // shoulders
+        p.setBrush(hair);
+        if (female) { // long hair falls behind the face to the shoulders
+            p.drawEllipse(QRectF(13, 4, 22, 22));
+            p.drawRoundedRect(QRectF(13, 14, 22, 19), 5, 5);
+        } else {
+            p.drawEllipse(QRectF(15, 4, 18, 14));
+        }
         p.setBrush(QColor(250, 224, 200));
-        p.drawEllipse(QRectF(18, 9, 12, 13));
+        p.drawEllipse(QRectF(17, 8, 14, 18)); // face
         return face;
     }
     const int index = picture == SpeechPicture::Start ? 0 : picture == SpeechPicture::Pause ? 1 : 2;
