@@ -11,6 +11,7 @@
 #include "frmskinselect.h"
 #include "mdifrm.h"
 #include "messagesink.h"
+#include "mediawindows.h"
 #include "passageopener.h"
 #include "persistedstate.h"
 #include "quickmenus.h"
@@ -84,6 +85,7 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     });
     m_deskWindows = new DeskWindows(frame, *this, state, store, programFolder);
     m_deskWindows->registerCommands(commands);
+    m_mediaWindows = new MediaWindows(area, &frame, store, this);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
@@ -141,9 +143,25 @@ int AppNavigator::showHeadingQuickMenu(QComboBox *headingSelector, const Passage
                                      book.book, currentEntry);
 }
 
-bool AppNavigator::showSpeechWindow(const QString &)
+bool AppNavigator::showSpeechWindow(const QString &speechText)
 {
-    return false;
+    m_mediaWindows->showSpeech(speechText);
+    return true;
+}
+
+bool AppNavigator::midiOutputAvailable()
+{
+    return MediaWindows::midiAvailable();
+}
+
+void AppNavigator::openMusicPlayer()
+{
+    m_mediaWindows->showMusicPlayer();
+}
+
+bool AppNavigator::soundOutputAvailable()
+{
+    return MediaWindows::soundOutputAvailable();
 }
 
 void AppNavigator::popUpBookFontSizeMenu()

@@ -14,6 +14,7 @@ class ReferenceWindows;
 class BookSkins;
 class BookViews;
 class MDIFrm;
+class MediaWindows;
 class PersistedState;
 class SearchWindows;
 class SettingsStore;
@@ -59,8 +60,9 @@ public:
     void showTip() override;
     void setupMenus(bool newLook) override;
     void releaseWindowEffects() override;
-    bool midiOutputAvailable() override { return false; }
-    void openMusicPlayer() override {}
+    bool midiOutputAvailable() override;
+    void openMusicPlayer() override;
+    bool soundOutputAvailable() override;
 
 private:
     MDIFrm &m_frame;
@@ -75,6 +77,7 @@ private:
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
     DeskWindows *m_deskWindows = nullptr;
+    MediaWindows *m_mediaWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

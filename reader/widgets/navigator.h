@@ -67,4 +67,6 @@ public:
     virtual void releaseWindowEffects() = 0;
     virtual bool midiOutputAvailable() = 0;
     virtual void openMusicPlayer() = 0;
+    // The desktop has an audio output; speech needs one.
+    virtual bool soundOutputAvailable() = 0;
 };

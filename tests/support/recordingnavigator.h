@@ -82,6 +82,7 @@ public:
     void releaseWindowEffects() override { calls.append(QStringLiteral("releaseEffects")); }
     bool midiOutputAvailable() override { return hasMidi; }
     void openMusicPlayer() override { calls.append(QStringLiteral("musicPlayer")); }
+    bool soundOutputAvailable() override { return hasSoundOutput; }
 
     // Answers of the quick menus; negative: closed with "x" (the book menu then returns the
     // current entry, the heading menu -1).
@@ -89,6 +90,7 @@ public:
     int headingChoice = -1;
     bool hasSpeech = false;
     bool hasMidi = false;
+    bool hasSoundOutput = true;
     QPixmap skinPicture;
     // Where the test wants text views really opened.
     std::function<void(const Passage &, int)> forwardTextView;

@@ -307,6 +307,12 @@ void TextCommands::readAloud()
     QTextEdit *text = activeText();
     if (!text)
         return;
+    if (!m_context.navigator.soundOutputAvailable()) {
+        Messages::show(QStringLiteral("Es ist keine Soundkarte oder Treiber vorhanden !\n"
+                                      "Sprachausgabe ist nicht möglich ."),
+                       QStringLiteral("Sprachausgabe"), MessageSink::Icon::Information);
+        return;
+    }
     QTextCursor selection = text->textCursor();
     if (!selection.hasSelection()) {
         Messages::show(QStringLiteral("Sie müssen erst eine Textstelle markieren !"),

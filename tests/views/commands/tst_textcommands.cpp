@@ -440,6 +440,15 @@ void TestTextCommands::markChapterRead()
 
 void TestTextCommands::readAloud()
 {
+    // Without an audio output the sound card message comes first, selection or not.
+    m_harness->navigator.hasSoundOutput = false;
+    commands().readAloud();
+    QCOMPARE(m_sink->texts(), QStringList{"Es ist keine Soundkarte oder Treiber vorhanden !\n"
+                                          "Sprachausgabe ist nicht möglich ."});
+    QCOMPARE(commands().speechText(), QString());
+    m_harness->navigator.hasSoundOutput = true;
+    m_sink->clear();
+
     commands().readAloud();
     QCOMPARE(m_sink->texts(), QStringList{"Sie müssen erst eine Textstelle markieren !"});
     QCOMPARE(m_sink->messages.first().title, QStringLiteral("Sprachausgabe"));

@@ -1,0 +1,126 @@
+#include "midisynth.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+
+#include <algorithm>
+
+struct MidiSynth::Engine
+{
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *player = nullptr;
+    QString error;
+
+    ~Engine()
+    {
+        if (player)
+            delete_fluid_player(player);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+};
+
+MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>())
+{
+    // The library prints to the console otherwise; our failures come back as results.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+    const QString font = soundFontPath();
+    if (font.isEmpty()) {
+        m_engine->error = QStringLiteral("Keine General-MIDI-Klangdatei gefunden "
+                                         "(Paket timgm6mb-soundfont).");
+        return;
+    }
+    m_engine->settings = new_fluid_settings();
+    fluid_settings_setnum(m_engine->settings, "synth.sample-rate", SampleRate);
+    fluid_settings_setnum(m_engine->settings, "synth.gain", 1.0);
+    // The song clock follows the rendered samples, not the wall clock.
+    fluid_settings_setstr(m_engine->settings, "player.timing-source", "sample");
+    m_engine->synth = new_fluid_synth(m_engine->settings);
+    if (!m_engine->synth
+        || fluid_synth_sfload(m_engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+        m_engine->error = QStringLiteral("Die Klangdatei %1 kann nicht geladen werden.").arg(font);
+        if (m_engine->synth) {
+            delete_fluid_synth(m_engine->synth);
+            m_engine->synth = nullptr;
+        }
+    }
+}
+
+MidiSynth::~MidiSynth() = default;
+
+bool MidiSynth::builtIn()
+{
+    return true;
+}
+
+bool MidiSynth::ready() const
+{
+    return m_engine->synth != nullptr;
+}
+
+QString MidiSynth::error() const
+{
+    return m_engine->error;
+}
+
+bool MidiSynth::load(const QString &path)
+{
+    unload();
+    if (!ready())
+        return false;
+    m_engine->player = new_fluid_player(m_engine->synth);
+    if (!m_engine->player)
+        return false;
+    if (fluid_player_add(m_engine->player, QFile::encodeName(path).constData()) != FLUID_OK) {
+        unload();
+        return false;
+    }
+    return true;
+}
+
+void MidiSynth::unload()
+{
+    if (m_engine->player) {
+        fluid_player_stop(m_engine->player);
+        delete_fluid_player(m_engine->player);
+        m_engine->player = nullptr;
+    }
+    if (m_engine->synth)
+        fluid_synth_system_reset(m_engine->synth);
+}
+
+void MidiSynth::start()
+{
+    if (m_engine->player && fluid_player_get_status(m_engine->player) == FLUID_PLAYER_READY)
+        fluid_player_play(m_engine->player);
+}
+
+bool MidiSynth::finished() const
+{
+    return m_engine->player && fluid_player_get_status(m_engine->player) == FLUID_PLAYER_DONE;
+}
+
+qint64 MidiSynth::currentTick() const
+{
+    return m_engine->player ? fluid_player_get_current_tick(m_engine->player) : 0;
+}
+
+void MidiSynth::render(qint16 *stereo, int frames)
+{
+    if (!m_engine->synth) {
+        std::fill(stereo, stereo + 2 * frames, qint16(0));
+        return;
+    }
+    fluid_synth_write_s16(m_engine->synth, frames, stereo, 0, 2, stereo, 1, 2);
+}
+
+void MidiSynth::silence()
+{
+    if (m_engine->synth)
+        fluid_synth_all_sounds_off(m_engine->synth, -1);
+}
