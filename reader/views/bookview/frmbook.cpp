@@ -2,6 +2,7 @@
 
 #include "autoturn.h"
 #include "bookart.h"
+#include "booksearch.h"
 #include "bookskins.h"
 #include "bookwindow.h"
 #include "markedtextcolouring.h"
@@ -10,8 +11,8 @@
 #include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "searchfield.h"
+#include "selectorentries.h"
 #include "selectorsyncguard.h"
-#include "textfinder.h"
 
 #include "bookcatalogue.h"
 #include "booktext.h"
@@ -333,8 +334,6 @@ void FrmBook::ShowPageAt(qint32 position)
 
 void FrmBook::syncSelectors(int chapter, int verse)
 {
-    if (verse <= 0)
-        verse = 1;
     QComboBox *chapters = m_bar->chapterSelector();
     QComboBox *verses = m_bar->verseSelector();
     if (chapters->count() == 0)
@@ -346,11 +345,8 @@ void FrmBook::syncSelectors(int chapter, int verse)
     m_bar->fillVerses();
     if (verses->count() == 0)
         return;
-    int entry = verse - 1;
-    // Verse numbers beyond the list stand for their first two digits.
-    if (verses->count() < verse - 1)
-        entry = QString::number(verse).left(2).toInt() - 1;
-    if (entry >= 0 && entry < verses->count()) {
+    const int entry = SelectorEntries::followedVerseEntry(verse, verses->count());
+    if (entry >= 0) {
         verses->setCurrentIndex(entry);
         verses->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(verses));
     }
@@ -472,33 +468,14 @@ void FrmBook::search()
     for (QWidget *w : searchControls)
         w->setEnabled(false);
     play(Navigator::ClickSound);
-    const bool matchCase = m_ui.check1[0]->isChecked();
-    const bool wholeWord = m_ui.check1[1]->isChecked();
-    m_findState.begin(text, matchCase, wholeWord);
     const QString plain = m_ui.fulltext->document()->toPlainText();
-    const TextFinder finder(text, matchCase, wholeWord);
-    qsizetype at = -1;
-    for (;;) {
-        at = finder.find(plain, m_findState.nextStart);
-        // A match at the very start is the book's title, never a find.
-        if (at > 0)
-            break;
-        m_findState.nextStart = 0;
-        if (!Messages::ask(QStringLiteral("Text nicht gefunden ,vom Textanfang suchen ?"),
-                           QStringLiteral("Suche"), MessageSink::Icon::Question))
-            break;
-    }
+    const qsizetype at = m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(),
+                                             m_ui.check1[1]->isChecked());
     if (at > 0) {
-        m_findState.nextStart = qint32(at + 1);
-        QString excerpt = plain.mid(at, 100);
-        excerpt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-        if (Messages::ask(QStringLiteral("Seite mit dem gefunden Text anzeigen ?\r\n\r\n") +
-                              excerpt + QStringLiteral(" ..."),
-                          QStringLiteral("Suchen"), MessageSink::Icon::Question))
+        if (Messages::ask(BookSearch::showPageQuestion(plain, at)))
             ShowPageAt(qint32(at));
     } else {
-        Messages::show(QStringLiteral("Text nicht gefunden !"), QStringLiteral("Suche"),
-                       MessageSink::Icon::Information);
+        Messages::show(BookSearch::notFound());
     }
     for (QWidget *w : searchControls)
         w->setEnabled(true);

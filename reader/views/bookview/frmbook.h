@@ -2,7 +2,7 @@
 
 #include "bookpages.h"
 #include "bookviewcontrols.h"
-#include "textfindstate.h"
+#include "textsearch.h"
 
 #include "navigator.h"
 #include "passage.h"
@@ -98,7 +98,7 @@ private:
     RegisterPanel *m_register = nullptr;
     BookPages m_pages;
     VerseIndex m_index;
-    TextFindState m_findState;
+    TextSearch m_search;
     int m_currentPage = 3;
     int m_translation = 0;
     QPointer<QWidget> m_savedFocus;
