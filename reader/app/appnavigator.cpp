@@ -8,7 +8,6 @@
 #include "extraswindows.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
-#include "passageopener.h"
 #include "persistedstate.h"
 #include "quickmenus.h"
 #include "referencewindows.h"
@@ -20,29 +19,6 @@
 
 #include <QCursor>
 #include <QMenu>
-
-namespace {
-
-// The register speaks in selector entries; the navigator takes passages.
-class NavigatorPassageOpener : public PassageOpener
-{
-public:
-    explicit NavigatorPassageOpener(Navigator &navigator) : m_navigator(navigator) {}
-    void openInTextView(int slot, int book, int chapterEntry, int verseEntry) override
-    {
-        m_navigator.openInTextView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
-    }
-    void openInBookView(int slot, int book, int chapterEntry, int verseEntry) override
-    {
-        m_navigator.openInBookView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
-    }
-    void applyAfterShowMode(QWidget *window) override { m_navigator.applyAfterShowMode(window); }
-
-private:
-    Navigator &m_navigator;
-};
-
-} // namespace
 
 AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
                            const TranslationTable &translations, SettingsStore &store,
@@ -67,9 +43,8 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_searchWindows->registerCommands(commands);
     m_annotationWindows->registerCommands(commands);
     m_skins = installBookSkins(commands, &frame, *m_bookViews, store, programFolder);
-    m_passageOpener = std::make_unique<NavigatorPassageOpener>(*this);
     m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
-                                                 translations, *m_passageOpener);
+                                                 translations, *this);
     m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);

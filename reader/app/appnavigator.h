@@ -8,7 +8,6 @@
 
 class AnnotationWindows;
 class ExtrasWindows;
-class PassageOpener;
 class ReferenceWindows;
 class BookSkins;
 class BookViews;
@@ -70,7 +69,6 @@ private:
     SearchWindows *m_searchWindows = nullptr;
     AnnotationWindows *m_annotationWindows = nullptr;
     SoundClips *m_sounds = nullptr;
-    std::unique_ptr<PassageOpener> m_passageOpener;
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
