@@ -7,6 +7,7 @@
 #include <memory>
 
 class AnnotationWindows;
+class DeskWindows;
 class ExtrasWindows;
 class ReferenceWindows;
 class BookSkins;
@@ -71,6 +72,7 @@ private:
     SoundClips *m_sounds = nullptr;
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
+    DeskWindows *m_deskWindows = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

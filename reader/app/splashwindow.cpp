@@ -44,7 +44,7 @@ SplashWindow::SplashWindow(QWidget *parent)
                                 9.75, false, ink));
     layout->addSpacing(10);
     layout->addWidget(makeLabel(this, QStringLiteral("lblPlatform"),
-                                QStringLiteral("Windows 98/Me/2000/NT/XP"), 12, true, ink));
+                                QStringLiteral("für Linux"), 12, true, ink));
     layout->addWidget(makeLabel(this, QStringLiteral("lblVersion"),
                                 QStringLiteral("Version 2.0.363"), 9.75, true, ink));
     layout->addWidget(makeLabel(this, QStringLiteral("lblMaker"),

@@ -35,7 +35,9 @@ const char *Usage =
     "                RANGE: BookIndex numbers and ranges, e.g. 0-65 (default), 39-43, 0-4,18\n"
     "  btdtool lines --in SOURCE.txt... --out FILE.dat\n"
     "  btdtool register --in SOURCE.txt... --out Register.dat\n"
-    "  btdtool goodwords --refs SOURCE.txt --translation FILE.btd --out goodword.dat\n";
+    "  btdtool goodwords --refs SOURCE.txt --translation FILE.btd --out goodword.dat\n"
+    "  btdtool bgf PICTURE.jpg --title TEXT --description SOURCE.txt [--link \"Apg 13,4\"]...\n"
+    "              --out FILE.bgf   (up to ten links; the description is UTF-8)\n";
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {

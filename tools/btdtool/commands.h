@@ -16,6 +16,8 @@ int search(const QStringList &args);
 int lines(const QStringList &args);
 int registerFile(const QStringList &args);
 int goodwords(const QStringList &args);
+// A graphics add-in from a JPEG, a title, a description and links (addincommand.cpp).
+int addIn(const QStringList &args);
 // Prints the usage to standard error.
 int usage();
 

@@ -1,0 +1,53 @@
+#include "notepadfile.h"
+
+#include "atomicfile.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QtEndian>
+
+Result<QString> NotepadFile::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QString>::failure(
+            QStringLiteral("Der Notizblock %1 kann nicht gelesen werden: %2")
+                .arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return QString();
+    std::optional<QByteArrayView> last;
+    qsizetype at = 0;
+    while (at + 2 <= bytes.size()) {
+        const quint16 length = qFromLittleEndian<quint16>(bytes.constData() + at);
+        if (at + 2 + length > bytes.size())
+            break;
+        last = QByteArrayView(bytes).sliced(at + 2, length);
+        at += 2 + length;
+    }
+    if (!last)
+        return Result<QString>::failure(
+            QStringLiteral("Der Notizblock %1 ist beschädigt und wird nicht überschrieben, "
+                           "solange Sie ihn nicht ändern.")
+                .arg(path));
+    return Windows1252::decode(*last);
+}
+
+Result<bool> NotepadFile::write(const QString &path, const QString &note)
+{
+    if (note.size() > MaxCharacters)
+        return Result<bool>::failure(
+            QStringLiteral("Die Notiz ist länger als %1 Zeichen.").arg(MaxCharacters));
+    const QByteArray text = Windows1252::encode(note);
+    QByteArray record(2, '\0');
+    qToLittleEndian<quint16>(quint16(text.size()), record.data());
+    record += text;
+    QString error;
+    if (!AtomicFile::write(path, record, &error))
+        return Result<bool>::failure(
+            QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: %2")
+                .arg(path, error));
+    return true;
+}

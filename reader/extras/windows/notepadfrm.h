@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// "Notizblock": one note of at most 30000 characters, read from "Notiz.txt" of the program
+// folder when the window opens and written back when it closes. A file that could not be
+// read is only overwritten once the user has changed the note.
+class Notepadfrm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Notepadfrm(const QString &programFolder, QWidget *parent = nullptr);
+    ~Notepadfrm() override;
+
+    QString filePath() const { return m_path; }
+    // Writes the note; false (and a message) when it could not be written.
+    bool save();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void keepWithinLimit();
+
+    QString m_path;
+    QPlainTextEdit *m_text1 = nullptr;
+    bool m_readFailed = false;
+    bool m_saved = false;
+};
