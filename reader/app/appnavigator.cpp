@@ -12,7 +12,6 @@
 #include "mdifrm.h"
 #include "messagesink.h"
 #include "mediawindows.h"
-#include "passageopener.h"
 #include "persistedstate.h"
 #include "quickmenus.h"
 #include "referencewindows.h"
@@ -25,29 +24,6 @@
 
 #include <QCursor>
 #include <QMenu>
-
-namespace {
-
-// The register speaks in selector entries; the navigator takes passages.
-class NavigatorPassageOpener : public PassageOpener
-{
-public:
-    explicit NavigatorPassageOpener(Navigator &navigator) : m_navigator(navigator) {}
-    void openInTextView(int slot, int book, int chapterEntry, int verseEntry) override
-    {
-        m_navigator.openInTextView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
-    }
-    void openInBookView(int slot, int book, int chapterEntry, int verseEntry) override
-    {
-        m_navigator.openInBookView(Passage::fromEntries(slot, book, chapterEntry, verseEntry));
-    }
-    void applyAfterShowMode(QWidget *window) override { m_navigator.applyAfterShowMode(window); }
-
-private:
-    Navigator &m_navigator;
-};
-
-} // namespace
 
 AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
                            const TranslationTable &translations, SettingsStore &store,
@@ -72,9 +48,8 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_searchWindows->registerCommands(commands);
     m_annotationWindows->registerCommands(commands);
     m_skins = installBookSkins(commands, &frame, *m_bookViews, store, programFolder);
-    m_passageOpener = std::make_unique<NavigatorPassageOpener>(*this);
     m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
-                                                 translations, *m_passageOpener);
+                                                 translations, *this);
     m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
     commands.set(CommandId::ManageTranslations, [programFolder] {
         if (!Startup::startUpdateProgram(programFolder))

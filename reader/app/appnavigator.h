@@ -9,7 +9,6 @@
 class AnnotationWindows;
 class DeskWindows;
 class ExtrasWindows;
-class PassageOpener;
 class ReferenceWindows;
 class BookSkins;
 class BookViews;
@@ -73,7 +72,6 @@ private:
     SearchWindows *m_searchWindows = nullptr;
     AnnotationWindows *m_annotationWindows = nullptr;
     SoundClips *m_sounds = nullptr;
-    std::unique_ptr<PassageOpener> m_passageOpener;
     ReferenceWindows *m_referenceWindows = nullptr;
     ExtrasWindows *m_extrasWindows = nullptr;
     DeskWindows *m_deskWindows = nullptr;

@@ -23,12 +23,15 @@ QMessageBox::Icon boxIcon(MessageSink::Icon icon)
 
 int exec(MessageSink::Icon icon, const QString &title, const QString &text,
          QMessageBox::StandardButtons buttons,
-         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+         QMessageBox::StandardButton escapeButton = QMessageBox::NoButton)
 {
     QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    if (escapeButton != QMessageBox::NoButton)
+        box.setEscapeButton(escapeButton);
     return box.exec();
 }
 
@@ -48,4 +51,18 @@ bool MessageBoxSink::askKeeping(const QString &text, const QString &title, Icon 
 {
     return exec(icon, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+MessageSink::Answer MessageBoxSink::askThreeWay(const QString &text, const QString &title,
+                                                Icon icon, bool defaultKeeps)
+{
+    switch (exec(icon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                 defaultKeeps ? QMessageBox::Cancel : QMessageBox::Yes, QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }

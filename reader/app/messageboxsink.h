@@ -9,4 +9,6 @@ public:
     void show(const QString &text, const QString &title, Icon icon) override;
     bool ask(const QString &text, const QString &title, Icon icon) override;
     bool askKeeping(const QString &text, const QString &title, Icon icon) override;
+    Answer askThreeWay(const QString &text, const QString &title, Icon icon,
+                       bool defaultKeeps) override;
 };

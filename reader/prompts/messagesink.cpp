@@ -58,3 +58,17 @@ bool Messages::ask(const QString &text, const QString &title, MessageSink::Icon 
     qWarning().noquote() << title << ":" << text << "(no one to answer: No)";
     return false;
 }
+
+MessageSink::Answer Messages::askThreeWay(const QString &text, const QString &title,
+                                          MessageSink::Icon icon, bool defaultKeeps)
+{
+    if (g_sink)
+        return g_sink->askThreeWay(text, title, icon, defaultKeeps);
+    qWarning().noquote() << title << ":" << text << "(no one to answer: Cancel)";
+    return MessageSink::Answer::Cancel;
+}
+
+MessageSink::Answer Messages::askThreeWay(const UserMessage &question)
+{
+    return askThreeWay(question.text, question.title, question.icon, question.defaultKeeps);
+}

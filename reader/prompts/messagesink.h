@@ -4,13 +4,15 @@
 
 #include <QString>
 
-// The one seam through which the windows show messages and ask Yes/No questions. The program
+// The one seam through which the windows show messages and ask Yes/No and Yes/No/Cancel
+// questions. The program
 // installs a sink that shows modal boxes; tests install one that records; without a sink the
 // message goes to the debug log. The core never calls it: it returns its texts.
 class MessageSink
 {
 public:
     using Icon = MessageIcon;
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~MessageSink();
     virtual void show(const QString &text, const QString &title, Icon icon) = 0;
@@ -20,6 +22,14 @@ public:
     virtual bool askKeeping(const QString &text, const QString &title, Icon icon)
     {
         return ask(text, title, icon);
+    }
+    // A Yes/No/Cancel question; Escape cancels. Enter answers Yes, or Cancel when
+    // defaultKeeps. A sink that cannot offer Cancel asks Yes/No.
+    virtual Answer askThreeWay(const QString &text, const QString &title, Icon icon,
+                               bool defaultKeeps)
+    {
+        const bool yes = defaultKeeps ? askKeeping(text, title, icon) : ask(text, title, icon);
+        return yes ? Answer::Yes : Answer::No;
     }
 
     // The sink stays owned by the caller; pass nullptr to remove it.
@@ -38,4 +48,9 @@ bool ask(const UserMessage &question);
 // A question whose default answer, No, keeps the user's data.
 bool askKeeping(const QString &text, const QString &title,
                 MessageSink::Icon icon = MessageSink::Icon::Question);
+// Yes/No/Cancel; without a sink the question counts as cancelled.
+MessageSink::Answer askThreeWay(const QString &text, const QString &title,
+                                MessageSink::Icon icon = MessageSink::Icon::Question,
+                                bool defaultKeeps = false);
+MessageSink::Answer askThreeWay(const UserMessage &question);
 } // namespace Messages

@@ -39,3 +39,13 @@ QList<SelectorEntry> verses(const QList<VerseIndexRecord> &records, int chapter)
 }
 
 } // namespace SelectorEntries
+
+int SelectorEntries::followedVerseEntry(int verse, int count)
+{
+    if (verse <= 0)
+        verse = 1;
+    int entry = verse - 1;
+    if (count < verse - 1)
+        entry = QString::number(verse).left(2).toInt() - 1;
+    return entry >= 0 && entry < count ? entry : -1;
+}

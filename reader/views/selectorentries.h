@@ -28,4 +28,9 @@ QList<SelectorEntry> chapters(const QList<VerseIndexRecord> &records);
 // verse number is skipped.
 QList<SelectorEntry> verses(const QList<VerseIndexRecord> &records, int chapter);
 
+// The verse entry the book view's selector follows a page with: verse - 1 (verse 0 read as
+// 1); a verse far beyond a list of count entries stands for its first two digits. -1 when
+// that entry is not in the list.
+int followedVerseEntry(int verse, int count);
+
 } // namespace SelectorEntries

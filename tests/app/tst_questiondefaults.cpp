@@ -8,6 +8,7 @@
 #include "messageboxsink.h"
 #include "readinglistimportplan.h"
 #include "readinglistpages.h"
+#include "textcommanddialogs.h"
 #include "userprompts.h"
 
 #include <QApplication>
@@ -20,17 +21,17 @@ Q_DECLARE_METATYPE(UserMessage)
 namespace {
 
 // Presses Enter in the next modal box, as a user who confirms without reading would.
-void pressEnterInNextBox(QString *seen)
+void pressEnterInNextBox(QString *seen, Qt::Key key = Qt::Key_Return)
 {
-    QTimer::singleShot(0, [seen] {
+    QTimer::singleShot(0, [seen, key] {
         QWidget *box = QApplication::activeModalWidget();
         if (!box) {
-            pressEnterInNextBox(seen);
+            pressEnterInNextBox(seen, key);
             return;
         }
         if (auto *message = qobject_cast<QMessageBox *>(box))
             *seen = message->text();
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, key);
     });
 }
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void yesNoKeeps();
     void importChoiceCancels();
     void otherQuestionsStillDefaultToYes();
+    void threeWayKeys_data();
+    void threeWayKeys();
 
 private:
     MessageBoxSink m_sink;
@@ -118,6 +121,41 @@ void TestQuestionDefaults::otherQuestionsStillDefaultToYes()
     pressEnterInNextBox(&seen);
     QVERIFY(Messages::ask(QStringLiteral("Text nicht gefunden ,vom Textanfang suchen ?"),
                           QStringLiteral("Suche")));
+}
+
+void TestQuestionDefaults::threeWayKeys_data()
+{
+    QTest::addColumn<bool>("textCommand");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer"); // 0 Yes, 1 No, 2 Cancel
+
+    // The save command asks whether to replace a file: Enter says Yes, Escape cancels.
+    QTest::newRow("text-command-enter") << true << int(Qt::Key_Return) << 0;
+    QTest::newRow("text-command-escape") << true << int(Qt::Key_Escape) << 2;
+    QTest::newRow("import-choice-escape") << false << int(Qt::Key_Escape) << 2;
+}
+
+void TestQuestionDefaults::threeWayKeys()
+{
+    QFETCH(bool, textCommand);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QString seen;
+    pressEnterInNextBox(&seen, Qt::Key(key));
+    int given = -1;
+    QString asked;
+    if (textCommand) {
+        QWidget owner;
+        asked = QStringLiteral("Datei ersetzen ?");
+        given = int(TextCommandDialogs::standard(&owner).askYesNoCancel(asked,
+                                                                        QStringLiteral("Speichern")));
+    } else {
+        const UserMessage choice = bookmarkImport().choiceQuestion();
+        asked = choice.text;
+        given = int(AnnotationDialogs::standard().askThreeWay(nullptr, choice));
+    }
+    QCOMPARE(given, answer);
+    QCOMPARE(seen, asked);
 }
 
 QTEST_MAIN(TestQuestionDefaults)

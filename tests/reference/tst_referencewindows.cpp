@@ -1,9 +1,9 @@
 #include "frmkurzel.h"
 #include "frmregister.h"
 #include "frmwse.h"
-#include "passageopener.h"
 
 #include "bibleregister.h"
+#include "recordingnavigator.h"
 #include "recordingsink.h"
 #include "translationtable.h"
 
@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 struct Opening
@@ -27,21 +29,21 @@ struct Opening
     bool operator==(const Opening &) const = default;
 };
 
-class RecordingOpener : public PassageOpener
+// What the register asked of the navigator, as selector entries (chapter - 1, verse - 1).
+QList<Opening> openingsOf(const RecordingNavigator &navigator)
 {
-public:
-    void openInTextView(int slot, int book, int chapter, int verse) override
-    {
-        openings.append({QStringLiteral("text"), slot, book, chapter, verse});
-    }
-    void openInBookView(int slot, int book, int chapter, int verse) override
-    {
-        openings.append({QStringLiteral("book"), slot, book, chapter, verse});
-    }
-    void applyAfterShowMode(QWidget *) override { ++afterShow; }
     QList<Opening> openings;
-    int afterShow = 0;
-};
+    for (const RecordingNavigator::Opening &text : navigator.textViewOpenings) {
+        const Passage &p = text.passage;
+        openings.append({QStringLiteral("text"), p.translation, p.book, p.chapterEntry(),
+                         p.verseEntry()});
+    }
+    for (const Passage &p : navigator.bookViewOpenings) {
+        openings.append({QStringLiteral("book"), p.translation, p.book, p.chapterEntry(),
+                         p.verseEntry()});
+    }
+    return openings;
+}
 
 // The search runs on the release of the last key typed.
 void typeInto(QLineEdit *edit, const QString &text)
@@ -72,7 +74,7 @@ private:
     QTemporaryDir m_dir;
     BibleRegister m_register;
     TranslationTable m_translations;
-    RecordingOpener m_opener;
+    std::unique_ptr<RecordingNavigator> m_navigator;
     RecordingSink m_sink;
 };
 
@@ -87,7 +89,7 @@ void TestReferenceWindows::init()
     const QString web = qEnvironmentVariable("LESEPULT_WEB_BTD");
     if (QFile::exists(web))
         m_translations.assign({web});
-    m_opener = RecordingOpener();
+    m_navigator = std::make_unique<RecordingNavigator>();
     m_sink.messages.clear();
 }
 
@@ -125,7 +127,7 @@ void TestReferenceWindows::explanationsWithoutFile()
 
 void TestReferenceWindows::registerListsCountsAndFinds()
 {
-    FrmRegister window(m_register, m_translations, m_opener);
+    FrmRegister window(m_register, m_translations, *m_navigator);
     QCOMPARE(window.windowTitle(), QStringLiteral("Bibelregister - Einträge:4"));
     auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
     QCOMPARE(list->count(), 3); // the blank keyword has no line
@@ -146,7 +148,7 @@ void TestReferenceWindows::registerShowsTheVerseInTheChosenTranslation()
 {
     if (m_translations.isEmpty())
         QSKIP("LESEPULT_WEB_BTD is not built");
-    FrmRegister window(m_register, m_translations, m_opener);
+    FrmRegister window(m_register, m_translations, *m_navigator);
     auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
     list->setCurrentRow(2); // Abendmahl, Jenseits, Liebe
     auto *text = window.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
@@ -171,21 +173,22 @@ void TestReferenceWindows::registerOpensTheViews()
 {
     QFETCH(int, row);
     QFETCH(int, view);
-    FrmRegister window(m_register, m_translations, m_opener);
+    FrmRegister window(m_register, m_translations, *m_navigator);
     window.findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(row);
     window.findChild<QToolButton *>(QStringLiteral("Command3_%1").arg(view))->click();
-    QTEST(m_opener.openings, "openings");
-    QCOMPARE(m_opener.afterShow, 1);
+    QTEST(openingsOf(*m_navigator), "openings");
+    QCOMPARE(m_navigator->afterShown, QList<QWidget *>{&window});
 }
 
 void TestReferenceWindows::registerWithoutSelectionAsksForOne()
 {
-    FrmRegister window(m_register, m_translations, m_opener);
+    FrmRegister window(m_register, m_translations, *m_navigator);
     window.findChild<QToolButton *>(QStringLiteral("Command3_0"))->click();
     QCOMPARE(m_sink.messages.size(), 1);
     QCOMPARE(m_sink.messages[0].text,
              QStringLiteral("Bitte markieren Sie vorher einen Eintrag in der Liste !"));
-    QVERIFY(m_opener.openings.isEmpty());
+    QVERIFY(openingsOf(*m_navigator).isEmpty());
+    QVERIFY(m_navigator->afterShown.isEmpty());
 }
 
 void TestReferenceWindows::abbreviationsAreSortedInTwoColumns()

@@ -28,6 +28,13 @@ public:
         messages.append({text, title, icon});
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    Answer askThreeWay(const QString &text, const QString &title, Icon icon,
+                       bool defaultKeeps) override
+    {
+        messages.append({text, title, icon});
+        keepingDefaults.append(defaultKeeps);
+        return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.takeFirst();
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -39,4 +46,7 @@ public:
 
     QList<Message> messages;
     QList<bool> answers; // for questions, in order; No when none is left
+    // For Yes/No/Cancel questions, in order; Cancel when none is left.
+    QList<Answer> threeWayAnswers;
+    QList<bool> keepingDefaults; // per Yes/No/Cancel question asked
 };

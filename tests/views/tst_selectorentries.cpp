@@ -13,6 +13,8 @@ private Q_SLOTS:
     void verses_data();
     void verses();
     void headingsAreTrimmed();
+    void followedVerseEntry_data();
+    void followedVerseEntry();
 };
 
 namespace {
@@ -98,6 +100,32 @@ void TestSelectorEntries::headingsAreTrimmed()
     const QList<HeadingRecord> records{{QStringLiteral("  Die Schöpfung      "), 3}};
     QCOMPARE(SelectorEntries::headings(records),
              (QList<SelectorEntry>{{QStringLiteral("Die Schöpfung"), 3}}));
+}
+
+void TestSelectorEntries::followedVerseEntry_data()
+{
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entry");
+
+    QTest::newRow("first") << 1 << 10 << 0;
+    QTest::newRow("verse-0-read-as-1") << 0 << 10 << 0;
+    QTest::newRow("last-in-list") << 10 << 10 << 9;
+    // One beyond the list is still not "far beyond": no entry.
+    QTest::newRow("just-beyond-list") << 11 << 10 << -1;
+    // Far beyond: 176 stands for 17, 1234 for 12.
+    QTest::newRow("far-beyond-two-digits") << 176 << 20 << 16;
+    QTest::newRow("far-beyond-four-digits") << 1234 << 20 << 11;
+    QTest::newRow("far-beyond-still-outside") << 990 << 20 << -1;
+    QTest::newRow("empty-list") << 1 << 0 << -1;
+}
+
+void TestSelectorEntries::followedVerseEntry()
+{
+    QFETCH(int, verse);
+    QFETCH(int, count);
+    QFETCH(int, entry);
+    QCOMPARE(SelectorEntries::followedVerseEntry(verse, count), entry);
 }
 
 QTEST_GUILESS_MAIN(TestSelectorEntries)

@@ -2,12 +2,13 @@
 
 #include "frmnotetextinput.h"
 
+#include "messagesink.h"
+
 #include "bookcatalogue.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
 
 namespace {
 
@@ -41,21 +42,17 @@ QString askFile(QWidget *parent, const ListFileDescription &file, bool forSaving
     return dialog.selectedFiles().constFirst();
 }
 
-AnnotationDialogs::Answer askYesNoCancel(QWidget *parent, const UserMessage &question)
+AnnotationDialogs::Answer askYesNoCancel(QWidget *, const UserMessage &question)
 {
-    QMessageBox box(QMessageBox::Question, question.title, question.text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (question.defaultKeeps)
-        box.setDefaultButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
+    switch (Messages::askThreeWay(question)) {
+    case MessageSink::Answer::Yes:
         return AnnotationDialogs::Answer::Yes;
-    case QMessageBox::No:
+    case MessageSink::Answer::No:
         return AnnotationDialogs::Answer::No;
-    default:
-        return AnnotationDialogs::Answer::Cancel;
+    case MessageSink::Answer::Cancel:
+        break;
     }
+    return AnnotationDialogs::Answer::Cancel;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frmreadlist.h"
 
 #include "commandids.h"
+#include "fixedframe.h"
 #include "commandregistry.h"
 #include "toolboxpictures.h"
 
@@ -38,8 +39,8 @@ QWidget *AnnotationWindows::open(Window which)
         close(Window::ImportExport);
     }
     QWidget *window = create(which);
-    QMdiSubWindow *frame = m_area->addSubWindow(
-        window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    QMdiSubWindow *frame = FixedFrame::add(
+        m_area, window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(ToolboxPictures::programPicture());

@@ -6,6 +6,7 @@
 
 #include "childwindows.h"
 #include "commandids.h"
+#include "fixedframe.h"
 #include "mdifrm.h"
 #include "toolboxpictures.h"
 
@@ -59,7 +60,7 @@ QWidget *ExtrasWindows::showAlarm()
         return m_timerFrame->widget();
     }
     auto *window = new FrmTimer(m_state, m_store, *m_alarm);
-    m_timerFrame = area->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint
+    m_timerFrame = FixedFrame::add(area, window, Qt::SubWindow | Qt::WindowTitleHint
                                                   | Qt::WindowSystemMenuHint
                                                   | Qt::WindowCloseButtonHint);
     m_timerFrame->setAttribute(Qt::WA_DeleteOnClose);

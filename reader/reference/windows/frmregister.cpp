@@ -4,7 +4,7 @@
 
 #include "childwindowsize.h"
 #include "keyreleasefilter.h"
-#include "passageopener.h"
+#include "navigator.h"
 
 #include "bibleregister.h"
 #include "prefixsearch.h"
@@ -28,11 +28,11 @@
 #include <QToolButton>
 
 FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTable &translations,
-                         PassageOpener &opener, QWidget *parent)
+                         Navigator &navigator, QWidget *parent)
     : QWidget(parent)
     , m_register(bibleRegister)
     , m_translations(translations)
-    , m_opener(opener)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("FrmRegister"));
     setWindowTitle(QStringLiteral("Bibelregister"));
@@ -186,12 +186,13 @@ void FrmRegister::show(int view)
     const RegisterRecord &record = m_register.records()[number];
     const int book = std::max(0, BibleRegister::bookIndex(record));
     const int slot = m_combo1->currentData().toInt();
+    const Passage passage = Passage::at(slot, book, record.chapter, record.verse);
     if (view == 0) {
-        m_opener.openInTextView(slot, book, record.chapter - 1, record.verse - 1);
+        m_navigator.openInTextView(passage);
     } else {
         // Twice: the first opening may still be laying out its pages.
-        m_opener.openInBookView(slot, book, record.chapter - 1, record.verse - 1);
-        m_opener.openInBookView(slot, book, record.chapter - 1, record.verse - 1);
+        m_navigator.openInBookView(passage);
+        m_navigator.openInBookView(passage);
     }
-    m_opener.applyAfterShowMode(this);
+    m_navigator.applyAfterShowMode(this);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class BibleRegister;
-class PassageOpener;
+class Navigator;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class FrmRegister : public QWidget
 public:
     // Nothing passed is owned; all must outlive the window.
     FrmRegister(const BibleRegister &bibleRegister, const TranslationTable &translations,
-                PassageOpener &opener, QWidget *parent = nullptr);
+                Navigator &navigator, QWidget *parent = nullptr);
 
     // The record number of the selected line, -1 without one.
     int selectedRecord() const;
@@ -35,7 +35,7 @@ private:
 
     const BibleRegister &m_register;
     const TranslationTable &m_translations;
-    PassageOpener &m_opener;
+    Navigator &m_navigator;
     QListWidget *m_list1 = nullptr;
     QLineEdit *m_text1 = nullptr;
     QLabel *m_label2 = nullptr;

@@ -6,6 +6,7 @@
 
 #include "childwindows.h"
 #include "commandids.h"
+#include "fixedframe.h"
 #include "mdifrm.h"
 #include "toolboxpictures.h"
 
@@ -14,14 +15,14 @@
 
 ReferenceWindows::ReferenceWindows(QMdiArea *area, const QString &programFolder,
                                    const BibleRegister &bibleRegister,
-                                   const TranslationTable &translations, PassageOpener &opener,
+                                   const TranslationTable &translations, Navigator &navigator,
                                    QObject *parent)
     : QObject(parent)
     , m_area(area)
     , m_programFolder(programFolder)
     , m_register(bibleRegister)
     , m_translations(translations)
-    , m_opener(opener)
+    , m_navigator(navigator)
 {
 }
 
@@ -38,7 +39,7 @@ QWidget *ReferenceWindows::show(QPointer<QMdiSubWindow> &frame,
     }
     QWidget *window = make();
     // A fixed single border: no maximise button.
-    frame = m_area->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint
+    frame = FixedFrame::add(m_area, window, Qt::SubWindow | Qt::WindowTitleHint
                                              | Qt::WindowSystemMenuHint
                                              | Qt::WindowMinimizeButtonHint
                                              | Qt::WindowCloseButtonHint);
@@ -64,7 +65,7 @@ QWidget *ReferenceWindows::showExplanations()
 QWidget *ReferenceWindows::showRegister()
 {
     return show(m_registerFrame,
-                [this] { return new FrmRegister(m_register, m_translations, m_opener); });
+                [this] { return new FrmRegister(m_register, m_translations, m_navigator); });
 }
 
 QWidget *ReferenceWindows::showAbbreviations()
@@ -75,10 +76,10 @@ QWidget *ReferenceWindows::showAbbreviations()
 ReferenceWindows *installReferenceWindows(MDIFrm &frame, const QString &programFolder,
                                           const BibleRegister &bibleRegister,
                                           const TranslationTable &translations,
-                                          PassageOpener &opener)
+                                          Navigator &navigator)
 {
     auto *windows = new ReferenceWindows(frame.mdiArea(), programFolder, bibleRegister,
-                                         translations, opener, &frame);
+                                         translations, navigator, &frame);
     frame.commands().set(CommandId::WordExplanations, [windows] { windows->showExplanations(); });
     frame.commands().set(CommandId::BibleRegister, [windows] { windows->showRegister(); });
     frame.commands().set(CommandId::Abbreviations, [windows] { windows->showAbbreviations(); });

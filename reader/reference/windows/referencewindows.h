@@ -7,7 +7,7 @@
 
 class BibleRegister;
 class MDIFrm;
-class PassageOpener;
+class Navigator;
 class QMdiArea;
 class QMdiSubWindow;
 class TranslationTable;
@@ -22,7 +22,7 @@ public:
     // Nothing passed is owned; all must outlive this object.
     ReferenceWindows(QMdiArea *area, const QString &programFolder,
                      const BibleRegister &bibleRegister, const TranslationTable &translations,
-                     PassageOpener &opener, QObject *parent = nullptr);
+                     Navigator &navigator, QObject *parent = nullptr);
 
     QWidget *showExplanations();
     QWidget *showRegister();
@@ -35,7 +35,7 @@ private:
     QString m_programFolder;
     const BibleRegister &m_register;
     const TranslationTable &m_translations;
-    PassageOpener &m_opener;
+    Navigator &m_navigator;
     QPointer<QMdiSubWindow> m_wseFrame;
     QPointer<QMdiSubWindow> m_registerFrame;
     QPointer<QMdiSubWindow> m_kurzelFrame;
@@ -46,4 +46,4 @@ private:
 ReferenceWindows *installReferenceWindows(MDIFrm &frame, const QString &programFolder,
                                           const BibleRegister &bibleRegister,
                                           const TranslationTable &translations,
-                                          PassageOpener &opener);
+                                          Navigator &navigator);

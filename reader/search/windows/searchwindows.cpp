@@ -5,6 +5,7 @@
 #include "frmfind.h"
 
 #include "commandids.h"
+#include "fixedframe.h"
 #include "commandregistry.h"
 #include "toolboxpictures.h"
 
@@ -34,8 +35,8 @@ QMdiSubWindow *SearchWindows::bringForward(QMdiSubWindow *frame)
 QMdiSubWindow *SearchWindows::addFrame(QWidget *window)
 {
     // A fixed single border: no maximise button.
-    QMdiSubWindow *frame = m_area->addSubWindow(
-        window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    QMdiSubWindow *frame = FixedFrame::add(
+        m_area, window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(ToolboxPictures::programPicture());

@@ -2,6 +2,7 @@
 
 #include "bookart.h"
 #include "pagebox.h"
+#include "passageselectorbar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ QString ownColourSheet(const QWidget *widget, const QColor &colour)
     return QStringLiteral("#%1 { color: %2; }").arg(widget->objectName(), colour.name());
 }
 
-void BookViewControls::build(QWidget *window)
+void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard)
 {
     const qreal ratio = window->devicePixelRatioF();
     bookPic = make<QLabel>(window, "BookPic", QRect(0, 0, BookArt::BookWidth, BookArt::BookHeight));
@@ -130,21 +131,13 @@ void BookViewControls::build(QWidget *window)
     frontRightPageClick->setStyleSheet(leftPageClick->styleSheet());
 
     frame1 = transparentPanel(window, "Frame1", QRect(0, 457, 676, 73));
-    combo6 = make<QComboBox>(frame1, "Combo6", QRect(10, 8, 150, 24),
-                             QStringLiteral("Auswahl Bibelübersetzung"));
-    QFont bold = combo6->font();
-    bold.setBold(true);
-    combo6->setFont(bold);
-    combo1 =
-        make<QComboBox>(frame1, "Combo1", QRect(164, 8, 110, 24), QStringLiteral("Auswahl Buch"));
-    quickmenu1 = button(frame1, "Quickmenu1", QRect(276, 8, 22, 24), QStringLiteral("▾"),
-                        QStringLiteral("Quickmenu (Auswahl Buch)"));
-    combo2 = make<QComboBox>(frame1, "Combo2", QRect(302, 8, 58, 24), QStringLiteral("Kapitel"));
-    combo3 = make<QComboBox>(frame1, "Combo3", QRect(364, 8, 58, 24), QStringLiteral("Verse"));
-    combo4 =
-        make<QComboBox>(frame1, "Combo4", QRect(426, 8, 212, 24), QStringLiteral("Überschrift"));
-    quickmenu2 = button(frame1, "Quickmenu2", QRect(640, 8, 22, 24), QStringLiteral("▾"),
-                        QStringLiteral("Quickmenu (Überschrift)"));
+    selectorBar = new PassageSelectorBar(navigator, guard,
+                                         PassageSelectorBar::Arrangement::BookFrame, frame1);
+    selectorBar->chapterSelector()->setToolTip(QStringLiteral("Kapitel"));
+    selectorBar->verseSelector()->setToolTip(QStringLiteral("Verse"));
+    selectorBar->headingSelector()->setToolTip(QStringLiteral("Überschrift"));
+    for (QToolButton *quickMenu : {selectorBar->bookQuickMenu(), selectorBar->headingQuickMenu()})
+        quickMenu->setText(QStringLiteral("▾"));
     const std::array<const char *, 6> names = {"Command_0", "Command_1", "Command_2",
                                                "Command_3", "Command_4", "Command_5"};
     const std::array<QString, 6> captions = {QStringLiteral("|◀"), QStringLiteral("◀◀"),
@@ -188,24 +181,24 @@ void BookViewControls::build(QWidget *window)
     timer2->setInterval(1000);
 
     const QCursor hand = BookArt::handCursor();
+    for (QWidget *w : selectorBar->controls())
+        w->setCursor(hand);
     for (QWidget *w :
-         {static_cast<QWidget *>(combo1), static_cast<QWidget *>(combo2),
-          static_cast<QWidget *>(combo3), static_cast<QWidget *>(combo4),
-          static_cast<QWidget *>(combo5), static_cast<QWidget *>(combo6),
-          static_cast<QWidget *>(leftPageClick), static_cast<QWidget *>(rightPageClick),
-          static_cast<QWidget *>(lblFontSize), static_cast<QWidget *>(noteText)})
+         {static_cast<QWidget *>(combo5), static_cast<QWidget *>(leftPageClick),
+          static_cast<QWidget *>(rightPageClick), static_cast<QWidget *>(lblFontSize),
+          static_cast<QWidget *>(noteText)})
         w->setCursor(hand);
     for (QToolButton *b : command)
         b->setCursor(hand);
-    for (QToolButton *b : {quickmenu1, quickmenu2, command2, cmdGoto, minimizeForm, closeFrom})
+    for (QToolButton *b : {command2, cmdGoto, minimizeForm, closeFrom})
         b->setCursor(hand);
 }
 
 QList<QWidget *> BookViewControls::busyControls() const
 {
-    QList<QWidget *> list = {combo1,     combo2,     combo3,        combo4,         combo5,
-                             combo6,     command2,   check1[0],     check1[1],      cmdGoto,
-                             quickmenu1, quickmenu2, leftPageClick, rightPageClick, check2};
+    QList<QWidget *> list = selectorBar->controls();
+    list += {combo5,        command2,       check1[0], check1[1], cmdGoto,
+             leftPageClick, rightPageClick, check2};
     for (QToolButton *b : command)
         list.append(b);
     return list;

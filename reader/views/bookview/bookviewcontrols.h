@@ -4,6 +4,8 @@
 
 #include <array>
 
+class Navigator;
+class PassageSelectorBar;
 class QCheckBox;
 class QColor;
 class QComboBox;
@@ -14,6 +16,7 @@ class QTimer;
 class QToolButton;
 class QString;
 class QWidget;
+class SelectorSyncGuard;
 
 // A text colour for widget alone, by its object name: a bare "color:" would reach the
 // widget's tooltip too and draw it in the same colour.
@@ -41,13 +44,7 @@ struct BookViewControls
     QLabel *firstLabel = nullptr;
     QToolButton *frontRightPageClick = nullptr;
     QWidget *frame1 = nullptr;
-    QComboBox *combo6 = nullptr; // translation
-    QComboBox *combo1 = nullptr; // book
-    QToolButton *quickmenu1 = nullptr;
-    QComboBox *combo2 = nullptr; // chapter
-    QComboBox *combo3 = nullptr; // verse
-    QComboBox *combo4 = nullptr; // heading
-    QToolButton *quickmenu2 = nullptr;
+    PassageSelectorBar *selectorBar = nullptr; // Combo6, Combo1, Quickmenu1, Combo2 … Quickmenu2
     std::array<QToolButton *, 6> command{}; // first, -20, -2, +2, +20, last
     QComboBox *combo5 = nullptr;            // search text
     QToolButton *command2 = nullptr;
@@ -59,7 +56,8 @@ struct BookViewControls
     QTimer *timer1 = nullptr;      // page-turn step
     QTimer *timer2 = nullptr;      // countdown
 
-    void build(QWidget *window);
+    // The selector bar asks the navigator for its quick menus and shares the guard.
+    void build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard);
     // The controls a load or a leafing disables.
     QList<QWidget *> busyControls() const;
 };

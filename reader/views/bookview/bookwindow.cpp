@@ -1,6 +1,7 @@
 #include "bookwindow.h"
 
 #include "bookart.h"
+#include "fixedframe.h"
 #include "frmbook.h"
 #include "toolboxpictures.h"
 
@@ -17,19 +18,8 @@ BookWindow::BookWindow(QWidget *parent)
     setContentsMargins(0, 0, 0, 0);
     // Shown on the caption bar of the minimised book.
     setWindowIcon(ToolboxPictures::programPicture());
-    // The area maximises a window activated while the active one is maximised. The book has
-    // one size and shape only: its activation leaves the others as they are. Connected before
-    // the area connects its own handler, so it runs first.
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
-        QMdiArea *area = mdiArea();
-        if (!area || area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
-            return;
-        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-        connect(
-            area, &QMdiArea::subWindowActivated, area,
-            [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); },
-            Qt::SingleShotConnection);
-    });
+    // The book has one size and shape only.
+    FixedFrame::keepSizeOnActivation(this);
 }
 
 void BookWindow::resizeEvent(QResizeEvent *event)

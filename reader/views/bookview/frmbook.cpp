@@ -2,17 +2,17 @@
 
 #include "autoturn.h"
 #include "bookart.h"
+#include "booksearch.h"
 #include "bookskins.h"
 #include "bookwindow.h"
 #include "markedtextcolouring.h"
-#include "fulltitles.h"
 #include "noteindicator.h"
 #include "pagebox.h"
+#include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "searchfield.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
-#include "textfinder.h"
 
 #include "bookcatalogue.h"
 #include "booktext.h"
@@ -37,16 +37,9 @@
 
 namespace {
 
-void fillSelector(QComboBox *selector, const QList<SelectorEntry> &entries)
-{
-    for (const SelectorEntry &entry : entries)
-        selector->addItem(entry.text, entry.position);
-}
-
 QString rangeOf(const QComboBox *selector)
 {
-    return selector->itemText(0) + QStringLiteral(" bis ") +
-           selector->itemText(selector->count() - 1);
+    return PassageSelectorBar::range(selector);
 }
 
 } // namespace
@@ -65,7 +58,9 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     setWindowTitle(QStringLiteral("Buch"));
     setFixedSize(BookArt::BookWidth, BookArt::BookHeight);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_ui.build(this);
+    m_ui.build(this, navigator, guard);
+    m_bar = m_ui.selectorBar;
+    m_bar->setSources(&m_index, m_ui.fulltext->document());
     m_searchField = new SearchField(m_ui.combo5, this);
     m_autoTurn = new AutoTurn(
         m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
@@ -89,11 +84,11 @@ FrmBook::~FrmBook() = default;
 
 void FrmBook::connectControls()
 {
-    connect(m_ui.combo6, &QComboBox::activated, this, [this] { translationChosen(); });
-    connect(m_ui.combo1, &QComboBox::activated, this, [this] { loadBook(); });
-    connect(m_ui.combo2, &QComboBox::activated, this, [this] { chapterChosen(); });
-    connect(m_ui.combo3, &QComboBox::activated, this, [this] { verseChosen(); });
-    connect(m_ui.combo4, &QComboBox::activated, this, [this] { headingChosen(); });
+    connect(m_bar, &PassageSelectorBar::translationChosen, this, &FrmBook::translationChosen);
+    connect(m_bar, &PassageSelectorBar::bookChosen, this, &FrmBook::loadBook);
+    connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmBook::chapterChosen);
+    connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmBook::verseChosen);
+    connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmBook::headingChosen);
     for (int i = 0; i < 6; ++i)
         connect(m_ui.command[i], &QToolButton::clicked, this, [this, i] { pressPageButton(i); });
     connect(m_ui.leftPageClick, &QToolButton::clicked, this, &FrmBook::clickLeftCorner);
@@ -108,8 +103,6 @@ void FrmBook::connectControls()
     }
     connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmBook::openTextView);
     connect(m_ui.lblFontSize, &QToolButton::clicked, this, &FrmBook::showFontSizeMenu);
-    connect(m_ui.quickmenu1, &QToolButton::clicked, this, &FrmBook::showBookQuickMenu);
-    connect(m_ui.quickmenu2, &QToolButton::clicked, this, &FrmBook::showHeadingQuickMenu);
     connect(m_ui.noteText, &QToolButton::clicked, this, [this] { m_navigator.showNotesList(); });
     const auto frame = [this] {
         auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
@@ -124,15 +117,11 @@ void FrmBook::connectControls()
 void FrmBook::loadControls()
 {
     m_guard.clear();
-    for (const auto &item : m_translations.selectorItems())
-        m_ui.combo6->addItem(item.title, item.slot);
-    FullTitles::show(m_ui.combo6, true);
-    m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
+    m_bar->fillTranslations(m_translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
-    for (int book = 0; book < BookCatalogue::BookCount; ++book)
-        m_ui.combo1->addItem(BookCatalogue::shortName(book), BookCatalogue::fileBookNumber(book));
-    m_ui.combo1->setCurrentIndex(-1);
+    if (m_bar->bookSelector()->count() == 0)
+        m_bar->fillBooks(true);
     m_currentPage = 3;
     m_ui.leftPage->hide();
     m_ui.frontPage->show();
@@ -143,12 +132,12 @@ void FrmBook::loadControls()
 
 int FrmBook::translationSlot() const
 {
-    return m_ui.combo6->currentIndex() < 0 ? -1 : m_ui.combo6->currentData().toInt();
+    return m_bar->translationSlot();
 }
 
 int FrmBook::bookIndex() const
 {
-    return m_ui.combo1->currentIndex();
+    return m_bar->bookIndex();
 }
 
 void FrmBook::setControlsEnabled(bool enabled)
@@ -165,14 +154,11 @@ void FrmBook::setControlsEnabled(bool enabled)
 
 void FrmBook::OpenBookViewAt(const Passage &passage)
 {
-    for (QComboBox *c : {m_ui.combo6, m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.combo4})
+    for (QComboBox *c : {m_bar->translationSelector(), m_bar->bookSelector(),
+                         m_bar->chapterSelector(), m_bar->verseSelector(),
+                         m_bar->headingSelector()})
         c->setEnabled(true);
-    const int slot = passage.translation;
-    int entry = m_ui.combo6->findData(slot);
-    if (entry < 0 && slot >= 0 && slot < m_ui.combo6->count())
-        entry = slot;
-    if (entry >= 0)
-        m_ui.combo6->setCurrentIndex(entry);
+    m_bar->setTranslationEntry(m_bar->translationEntryOf(passage.translation));
     chooseBook(passage.book);
     if (passage.hasChapter())
         chooseChapter(passage.chapterEntry());
@@ -186,48 +172,33 @@ void FrmBook::OpenBookViewAt(const Passage &passage)
 
 void FrmBook::chooseTranslation(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo6->count())
-        return;
-    m_ui.combo6->setCurrentIndex(entry);
-    translationChosen();
+    m_bar->chooseTranslation(entry);
 }
 
 void FrmBook::chooseBook(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo1->count())
-        return;
-    m_ui.combo1->setCurrentIndex(entry);
-    loadBook();
+    m_bar->chooseBook(entry);
 }
 
 void FrmBook::chooseChapter(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo2->count())
-        return;
-    m_ui.combo2->setCurrentIndex(entry);
-    chapterChosen();
+    m_bar->chooseChapter(entry);
 }
 
 void FrmBook::chooseVerse(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo3->count())
-        return;
-    m_ui.combo3->setCurrentIndex(entry);
-    verseChosen();
+    m_bar->chooseVerse(entry);
 }
 
 void FrmBook::chooseHeading(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo4->count())
-        return;
-    m_ui.combo4->setCurrentIndex(entry);
-    headingChosen();
+    m_bar->chooseHeading(entry);
 }
 
 void FrmBook::loadBook()
 {
     const int book = bookIndex();
-    if (book < 0 || m_ui.combo1->count() == 0)
+    if (book < 0)
         return;
     // No translation in use (start-up named a damaged file): every read would only add an
     // anonymous "Keine Daten !", and the book stays closed.
@@ -241,9 +212,7 @@ void FrmBook::loadBook()
     setControlsEnabled(false);
     m_index = VerseIndex();
     m_pages.setTables({}, {});
-    m_ui.combo4->clear();
-    m_ui.combo2->clear();
-    m_ui.combo3->clear();
+    m_bar->clearContents();
     m_ui.fulltext->clear();
     const QString path = m_translations.path(translationSlot());
     const int position = BookCatalogue::fileBookNumber(book) - 1;
@@ -262,15 +231,15 @@ void FrmBook::loadBook()
     if (!pages)
         Messages::show(UserMessage::dataError(pages.error()));
     m_pages.setTables(pages.valueOr({}), m_index);
-    fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
-    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
+    m_bar->showContents();
     setControlsEnabled(true);
     colourMarkedTexts();
 
-    m_ui.combo4->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
-    if (m_ui.combo2->count() > 0)
-        m_ui.combo2->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeOf(m_ui.combo2));
-    m_ui.combo3->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
+    QComboBox *chapters = m_bar->chapterSelector();
+    m_bar->headingSelector()->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
+    if (chapters->count() > 0)
+        chapters->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeOf(chapters));
+    m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
     setWindowTitle(BookCatalogue::shortName(book));
     m_currentPage = 3;
     turnBy(-2);
@@ -365,51 +334,33 @@ void FrmBook::ShowPageAt(qint32 position)
 
 void FrmBook::syncSelectors(int chapter, int verse)
 {
-    if (verse <= 0)
-        verse = 1;
-    if (m_ui.combo2->count() == 0)
+    QComboBox *chapters = m_bar->chapterSelector();
+    QComboBox *verses = m_bar->verseSelector();
+    if (chapters->count() == 0)
         return;
     SelectorSyncGuard::Scope sync(m_guard);
     const int chapterEntry = chapter <= 0 ? 0 : chapter - 1;
-    if (chapterEntry < m_ui.combo2->count())
-        m_ui.combo2->setCurrentIndex(chapterEntry);
-    fillVerseSelector();
-    if (m_ui.combo3->count() == 0)
+    if (chapterEntry < chapters->count())
+        chapters->setCurrentIndex(chapterEntry);
+    m_bar->fillVerses();
+    if (verses->count() == 0)
         return;
-    int entry = verse - 1;
-    // Verse numbers beyond the list stand for their first two digits.
-    if (m_ui.combo3->count() < verse - 1)
-        entry = QString::number(verse).left(2).toInt() - 1;
-    if (entry >= 0 && entry < m_ui.combo3->count()) {
-        m_ui.combo3->setCurrentIndex(entry);
-        m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(m_ui.combo3));
+    const int entry = SelectorEntries::followedVerseEntry(verse, verses->count());
+    if (entry >= 0) {
+        verses->setCurrentIndex(entry);
+        verses->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(verses));
     }
-}
-
-void FrmBook::fillVerseSelector()
-{
-    m_ui.combo3->clear();
-    fillSelector(m_ui.combo3,
-                 SelectorEntries::verses(m_index.verses(), m_ui.combo2->currentText().toInt()));
-    m_ui.combo3->setCurrentIndex(-1);
-}
-
-bool FrmBook::ignoresSelector(const QComboBox *selector) const
-{
-    return m_guard.isSet() || m_ui.fulltext->document()->isEmpty() ||
-           selector->currentIndex() < 0 || selector->count() == 0;
 }
 
 void FrmBook::chapterChosen()
 {
-    if (ignoresSelector(m_ui.combo2))
-        return;
     switchOffAutoTurn();
-    const qint32 position = m_ui.combo2->currentData().toInt();
-    fillVerseSelector();
-    if (m_ui.combo3->count() > 0) {
-        m_ui.combo3->setCurrentIndex(0);
-        m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(m_ui.combo3));
+    const qint32 position = m_bar->chapterSelector()->currentData().toInt();
+    m_bar->fillVerses();
+    QComboBox *verses = m_bar->verseSelector();
+    if (verses->count() > 0) {
+        verses->setCurrentIndex(0);
+        verses->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(verses));
     }
     ShowPageAt(position);
     hideContents();
@@ -417,36 +368,25 @@ void FrmBook::chapterChosen()
 
 void FrmBook::verseChosen()
 {
-    if (ignoresSelector(m_ui.combo3))
-        return;
     switchOffAutoTurn();
-    const qint32 position = m_ui.combo3->currentData().toInt();
-    {
-        SelectorSyncGuard::Scope sync(m_guard);
-        const int heading = m_index.headingNumberAt(position);
-        if (heading > 0)
-            m_ui.combo4->setCurrentIndex(heading - 1);
-        else
-            m_ui.combo4->setCurrentIndex(m_ui.combo4->count() > 0 ? 0 : -1);
-    }
+    const qint32 position = m_bar->verseSelector()->currentData().toInt();
+    m_bar->followVerseWithHeading(position);
     ShowPageAt(position);
     hideContents();
 }
 
 void FrmBook::headingChosen()
 {
-    if (ignoresSelector(m_ui.combo4))
-        return;
     switchOffAutoTurn();
-    m_ui.combo4->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + m_ui.combo4->currentText());
-    ShowPageAt(m_ui.combo4->currentData().toInt());
+    QComboBox *headings = m_bar->headingSelector();
+    headings->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + headings->currentText());
+    ShowPageAt(headings->currentData().toInt());
     hideContents();
 }
 
 void FrmBook::translationChosen()
 {
-    const int chapter = m_ui.combo2->currentIndex();
-    const int verse = m_ui.combo3->currentIndex();
+    // The bar chooses the chapter and verse of before again once the book is open.
     m_register->SetRegisterClosed();
     switchOffAutoTurn();
     play(Navigator::ClickSound);
@@ -454,10 +394,6 @@ void FrmBook::translationChosen()
     if (bookIndex() < 0)
         return;
     loadBook();
-    if (chapter >= 0)
-        chooseChapter(std::min(chapter, m_ui.combo2->count() - 1));
-    if (verse >= 0)
-        chooseVerse(std::min(verse, m_ui.combo3->count() - 1));
 }
 
 void FrmBook::pressPageButton(int button)
@@ -532,33 +468,14 @@ void FrmBook::search()
     for (QWidget *w : searchControls)
         w->setEnabled(false);
     play(Navigator::ClickSound);
-    const bool matchCase = m_ui.check1[0]->isChecked();
-    const bool wholeWord = m_ui.check1[1]->isChecked();
-    m_findState.begin(text, matchCase, wholeWord);
     const QString plain = m_ui.fulltext->document()->toPlainText();
-    const TextFinder finder(text, matchCase, wholeWord);
-    qsizetype at = -1;
-    for (;;) {
-        at = finder.find(plain, m_findState.nextStart);
-        // A match at the very start is the book's title, never a find.
-        if (at > 0)
-            break;
-        m_findState.nextStart = 0;
-        if (!Messages::ask(QStringLiteral("Text nicht gefunden ,vom Textanfang suchen ?"),
-                           QStringLiteral("Suche"), MessageSink::Icon::Question))
-            break;
-    }
+    const qsizetype at = m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(),
+                                             m_ui.check1[1]->isChecked());
     if (at > 0) {
-        m_findState.nextStart = qint32(at + 1);
-        QString excerpt = plain.mid(at, 100);
-        excerpt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-        if (Messages::ask(QStringLiteral("Seite mit dem gefunden Text anzeigen ?\r\n\r\n") +
-                              excerpt + QStringLiteral(" ..."),
-                          QStringLiteral("Suchen"), MessageSink::Icon::Question))
+        if (Messages::ask(BookSearch::showPageQuestion(plain, at)))
             ShowPageAt(qint32(at));
     } else {
-        Messages::show(QStringLiteral("Text nicht gefunden !"), QStringLiteral("Suche"),
-                       MessageSink::Icon::Information);
+        Messages::show(BookSearch::notFound());
     }
     for (QWidget *w : searchControls)
         w->setEnabled(true);
@@ -582,25 +499,6 @@ void FrmBook::showFontSizeMenu()
     m_position.book = std::max(bookIndex(), 0);
     m_position.translation = translationSlot();
     m_navigator.popUpBookFontSizeMenu();
-}
-
-void FrmBook::showBookQuickMenu()
-{
-    const int chosen = m_navigator.showBookQuickMenu(m_ui.combo1, std::max(bookIndex(), 0),
-                                                     Navigator::AllBooksColoured);
-    if (chosen != bookIndex())
-        chooseBook(chosen);
-}
-
-void FrmBook::showHeadingQuickMenu()
-{
-    if (m_ui.combo4->count() == 0)
-        return;
-    const int chosen = m_navigator.showHeadingQuickMenu(
-        m_ui.combo4, Passage::at(translationSlot(), bookIndex()), m_ui.combo4->currentIndex());
-    // The current heading chosen again jumps back to it, as any choice does.
-    if (chosen >= 0)
-        chooseHeading(chosen);
 }
 
 void FrmBook::updateNoteIndicator(qint32 first, qint32 last)

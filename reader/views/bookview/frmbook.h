@@ -2,7 +2,7 @@
 
 #include "bookpages.h"
 #include "bookviewcontrols.h"
-#include "textfindstate.h"
+#include "textsearch.h"
 
 #include "navigator.h"
 #include "passage.h"
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class AutoTurn;
+class PassageSelectorBar;
 class PersistedState;
 class QComboBox;
 class RegisterPanel;
@@ -72,8 +73,6 @@ private:
     void loadBook();
     void colourMarkedTexts();
     void syncSelectors(int chapter, int verse);
-    void fillVerseSelector();
-    bool ignoresSelector(const QComboBox *selector) const;
     void chapterChosen();
     void verseChosen();
     void headingChosen();
@@ -81,8 +80,6 @@ private:
     bool autoTurnStep();
     void showFontSizeMenu();
     void openTextView();
-    void showBookQuickMenu();
-    void showHeadingQuickMenu();
     void updateNoteIndicator(qint32 first, qint32 last);
     void hideContents();
     void openPages();
@@ -95,12 +92,13 @@ private:
     BookViewPosition &m_position;
     Navigator &m_navigator;
     BookViewControls m_ui;
+    PassageSelectorBar *m_bar = nullptr;
     SearchField *m_searchField = nullptr;
     AutoTurn *m_autoTurn = nullptr;
     RegisterPanel *m_register = nullptr;
     BookPages m_pages;
     VerseIndex m_index;
-    TextFindState m_findState;
+    TextSearch m_search;
     int m_currentPage = 3;
     int m_translation = 0;
     QPointer<QWidget> m_savedFocus;

@@ -2,11 +2,12 @@
 
 #include "frmnotetextinput.h"
 
+#include "messagesink.h"
+
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrinter>
 
 namespace {
@@ -54,13 +55,16 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
             return QString();
         return dialog.selectedFiles().constFirst();
     };
-    d.askYesNoCancel = [owner](const QString &text, const QString &title) {
-        const auto button = QMessageBox::question(
-            windowOf(owner), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::Yes);
-        if (button == QMessageBox::Yes)
+    d.askYesNoCancel = [](const QString &text, const QString &title) {
+        switch (Messages::askThreeWay(text, title)) {
+        case MessageSink::Answer::Yes:
             return Answer::Yes;
-        return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+        case MessageSink::Answer::No:
+            return Answer::No;
+        case MessageSink::Answer::Cancel:
+            break;
+        }
+        return Answer::Cancel;
     };
     d.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
     d.input = [owner](const QString &prompt, const QString &title, const QString &proposed) {

@@ -1,13 +1,12 @@
 #include "frmtxt.h"
 
 #include "autoscroll.h"
-#include "fulltitles.h"
 #include "markedtextcolouring.h"
 #include "navigator.h"
+#include "passageselectorbar.h"
 #include "noteindicator.h"
 #include "readingfont.h"
 #include "searchfield.h"
-#include "selectorentries.h"
 #include "textcommands.h"
 #include "textlines.h"
 #include "textplacement.h"
@@ -38,22 +37,12 @@
 namespace {
 
 constexpr int NoteRange = 500;
-constexpr int EventsEvery = 100;
 
 // Keeps the window painted during long steps; user input waits, so that no second command
 // can start in between.
 void keepPainting()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void fillSelector(QComboBox *selector, const QList<SelectorEntry> &entries)
-{
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        selector->addItem(entries[i].text, entries[i].position);
-        if ((i + 1) % EventsEvery == 0)
-            keepPainting();
-    }
 }
 
 } // namespace
@@ -71,13 +60,14 @@ FrmTxt::FrmTxt(TextViewContext &context, int slot, QWidget *parent)
     setObjectName(QStringLiteral("FrmTxt"));
     setProperty("tag", QString::number(slot));
     setWindowTitle(placeholderCaption(slot));
-    m_ui.build(this);
+    m_ui.build(this, context.navigator, context.guard);
+    m_bar = m_ui.selectorBar;
+    m_bar->setSources(&m_index, m_ui.fulltext->document());
+    m_bar->setKeepsPainting(true);
     m_autoScroll = new AutoScroll(context.state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
                                   m_ui.fulltext, this);
     m_searchField = new SearchField(m_ui.combo5, this);
-    for (int book = 0; book < BookCatalogue::BookCount; ++book)
-        m_ui.combo1->addItem(BookCatalogue::shortName(book));
-    m_ui.combo1->setCurrentIndex(-1);
+    m_bar->fillBooks(false);
     connectControls();
     loadControls();
 }
@@ -88,15 +78,13 @@ void FrmTxt::connectControls()
 {
     m_ui.fulltext->installEventFilter(this);
     m_ui.fulltext->viewport()->installEventFilter(this);
-    connect(m_ui.combo6, &QComboBox::activated, this, [this] { translationChosen(); });
-    connect(m_ui.combo1, &QComboBox::activated, this, [this] { openChosenBook(); });
-    connect(m_ui.combo2, &QComboBox::activated, this, [this] { chapterChosen(); });
-    connect(m_ui.combo3, &QComboBox::activated, this, [this] { verseChosen(); });
-    connect(m_ui.combo4, &QComboBox::activated, this, [this] { headingChosen(); });
+    connect(m_bar, &PassageSelectorBar::translationChosen, this, &FrmTxt::openChosenBook);
+    connect(m_bar, &PassageSelectorBar::bookChosen, this, &FrmTxt::openChosenBook);
+    connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmTxt::chapterChosen);
+    connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
+    connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
     connect(m_ui.command1, &QToolButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
-    connect(m_ui.quickmenu1, &QToolButton::clicked, this, &FrmTxt::showBookQuickMenu);
-    connect(m_ui.quickmenu2, &QToolButton::clicked, this, &FrmTxt::showHeadingQuickMenu);
     connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmTxt::showInBookView);
     connect(m_ui.quickmenuText, &QToolButton::clicked, this, [this] {
         // The menu names the caret's chapter: tracking brings it up to date first.
@@ -110,10 +98,7 @@ void FrmTxt::connectControls()
 void FrmTxt::loadControls()
 {
     m_context.guard.clear();
-    for (const auto &item : m_context.translations.selectorItems())
-        m_ui.combo6->addItem(item.title, item.slot);
-    FullTitles::show(m_ui.combo6, true);
-    m_ui.combo6->setCurrentIndex(m_ui.combo6->count() > 0 ? 0 : -1);
+    m_bar->fillTranslations(m_context.translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());
     setLoading(false);
@@ -121,20 +106,17 @@ void FrmTxt::loadControls()
 
 int FrmTxt::translationSlot() const
 {
-    return m_ui.combo6->currentIndex() < 0 ? -1 : m_ui.combo6->currentData().toInt();
+    return m_bar->translationSlot();
 }
 
 int FrmTxt::bookIndex() const
 {
-    return m_ui.combo1->currentIndex();
+    return m_bar->bookIndex();
 }
 
 void FrmTxt::showPassage(const Passage &passage)
 {
-    int translationEntry = m_ui.combo6->findData(passage.translation);
-    if (translationEntry < 0)
-        translationEntry = passage.translation;
-    chooseTranslation(translationEntry);
+    chooseTranslation(m_bar->translationEntryOf(passage.translation));
     chooseBook(passage.book);
     keepPainting();
     if (passage.hasHeading()) {
@@ -149,58 +131,32 @@ void FrmTxt::showPassage(const Passage &passage)
 
 void FrmTxt::chooseTranslation(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo6->count())
-        return;
-    m_ui.combo6->setCurrentIndex(entry);
-    translationChosen();
+    m_bar->chooseTranslation(entry);
 }
 
 void FrmTxt::chooseBook(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo1->count())
-        return;
-    m_ui.combo1->setCurrentIndex(entry);
-    openChosenBook();
+    m_bar->chooseBook(entry);
 }
 
 void FrmTxt::chooseChapter(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo2->count())
-        return;
-    m_ui.combo2->setCurrentIndex(entry);
-    chapterChosen();
+    m_bar->chooseChapter(entry);
 }
 
 void FrmTxt::chooseVerse(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo3->count())
-        return;
-    m_ui.combo3->setCurrentIndex(entry);
-    verseChosen();
+    m_bar->chooseVerse(entry);
 }
 
 void FrmTxt::chooseHeading(int entry)
 {
-    if (entry < 0 || entry >= m_ui.combo4->count())
-        return;
-    m_ui.combo4->setCurrentIndex(entry);
-    headingChosen();
-}
-
-void FrmTxt::translationChosen()
-{
-    const int chapter = m_ui.combo2->currentIndex();
-    const int verse = m_ui.combo3->currentIndex();
-    openChosenBook();
-    if (chapter >= 0 && m_ui.combo2->count() > 0)
-        chooseChapter(std::min(chapter, m_ui.combo2->count() - 1));
-    if (verse >= 0 && m_ui.combo3->count() > 0)
-        chooseVerse(std::min(verse, m_ui.combo3->count() - 1));
+    m_bar->chooseHeading(entry);
 }
 
 void FrmTxt::openChosenBook()
 {
-    if (m_ui.combo1->currentIndex() < 0 || m_ui.combo1->count() == 0)
+    if (bookIndex() < 0)
         return;
     switchOffAutoScroll();
     loadBook();
@@ -214,11 +170,13 @@ void FrmTxt::openChosenBook()
     }
     colourMarkedTexts();
 
-    m_ui.combo4->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
-    m_ui.combo2->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeTooltip(m_ui.combo2));
-    m_ui.combo3->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
+    m_bar->headingSelector()->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
+    m_bar->chapterSelector()->setToolTip(QStringLiteral("Auswahl Kapitel ") +
+                                         PassageSelectorBar::range(m_bar->chapterSelector()));
+    m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
     setWindowTitle(QStringLiteral("%1 %2 %3")
-                       .arg(m_ui.combo6->currentText(), BookCatalogue::shortName(bookIndex()))
+                       .arg(m_bar->translationSelector()->currentText(),
+                            BookCatalogue::shortName(bookIndex()))
                        .arg(m_slot));
 
     chooseChapter(0);
@@ -238,9 +196,7 @@ void FrmTxt::loadBook()
         return;
     setLoading(true);
     m_index = VerseIndex();
-    m_ui.combo4->clear();
-    m_ui.combo2->clear();
-    m_ui.combo3->clear();
+    m_bar->clearContents();
     m_ui.fulltext->clear();
     // The book keeps its own sizes; the reading font is applied afterwards when it differs.
     const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
@@ -254,18 +210,16 @@ void FrmTxt::loadBook()
     if (!verses)
         Messages::show(UserMessage::dataError(verses.error()));
     m_index = VerseIndex(verses.valueOr({}), headings.valueOr({}), m_ui.fulltext->toPlainText());
-    fillSelector(m_ui.combo4, SelectorEntries::headings(m_index.headings()));
-    fillSelector(m_ui.combo2, SelectorEntries::chapters(m_index.verses()));
-    m_ui.combo4->setCurrentIndex(-1);
-    m_ui.combo2->setCurrentIndex(-1);
+    m_bar->showContents();
     setLoading(false);
 }
 
 void FrmTxt::setLoading(bool loading)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.combo4, m_ui.combo5, m_ui.combo6,
-             m_ui.command1, m_ui.check1[0], m_ui.check1[1]})
+             m_bar->bookSelector(), m_bar->chapterSelector(), m_bar->verseSelector(),
+             m_bar->headingSelector(), m_ui.combo5, m_bar->translationSelector(), m_ui.command1,
+             m_ui.check1[0], m_ui.check1[1]})
         w->setEnabled(!loading);
     m_ui.cmdGoto->setEnabled(!loading);
 }
@@ -278,62 +232,33 @@ void FrmTxt::colourMarkedTexts()
     putCaret(1);
 }
 
-bool FrmTxt::ignoresSelector(const QComboBox *selector) const
-{
-    return m_context.guard.isSet() || m_ui.fulltext->document()->isEmpty() ||
-           selector->currentIndex() < 0 || selector->count() == 0;
-}
-
 void FrmTxt::chapterChosen()
 {
-    if (ignoresSelector(m_ui.combo2))
-        return;
     switchOffAutoScroll();
-    fillVerseSelector();
+    m_bar->fillVerses();
     chooseVerse(0);
-    m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeTooltip(m_ui.combo3));
-    showPositionAtTop(m_ui.combo2->currentData().toInt());
+    QComboBox *verses = m_bar->verseSelector();
+    verses->setToolTip(QStringLiteral("Auswahl Verse ") + PassageSelectorBar::range(verses));
+    showPositionAtTop(m_bar->chapterSelector()->currentData().toInt());
     updateNoteIndicatorAroundCaret();
-}
-
-void FrmTxt::fillVerseSelector()
-{
-    m_ui.combo2->setEnabled(false);
-    m_ui.combo3->setEnabled(false);
-    m_ui.combo3->clear();
-    const int chapter = m_ui.combo2->currentText().toInt();
-    fillSelector(m_ui.combo3, SelectorEntries::verses(m_index.verses(), chapter));
-    m_ui.combo3->setCurrentIndex(-1);
-    m_ui.combo2->setEnabled(true);
-    m_ui.combo3->setEnabled(true);
 }
 
 void FrmTxt::verseChosen()
 {
-    if (ignoresSelector(m_ui.combo3))
-        return;
     switchOffAutoScroll();
-    const qint32 position = m_ui.combo3->currentData().toInt();
+    const qint32 position = m_bar->verseSelector()->currentData().toInt();
     showPositionAtTop(position);
-    {
-        SelectorSyncGuard::Scope sync(m_context.guard);
-        const int heading = m_index.headingNumberAt(position);
-        if (heading > 0)
-            m_ui.combo4->setCurrentIndex(heading - 1);
-        else
-            m_ui.combo4->setCurrentIndex(m_ui.combo4->count() > 0 ? 0 : -1);
-    }
+    m_bar->followVerseWithHeading(position);
     updateNoteIndicatorAroundCaret();
 }
 
 void FrmTxt::headingChosen()
 {
-    if (ignoresSelector(m_ui.combo4))
-        return;
     switchOffAutoScroll();
-    const qint32 position = m_ui.combo4->currentData().toInt();
+    QComboBox *headings = m_bar->headingSelector();
+    const qint32 position = headings->currentData().toInt();
     showPositionAtTop(position);
-    m_ui.combo4->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + m_ui.combo4->currentText());
+    headings->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + headings->currentText());
     const ChapterVerse place = m_index.containingVerse(position);
     m_context.position.chapter = place.chapter;
     m_context.position.verse = place.verse;
@@ -346,25 +271,21 @@ void FrmTxt::headingChosen()
 
 void FrmTxt::followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip)
 {
-    if (place.chapter != m_ui.combo2->currentIndex() + 1) {
-        if (m_ui.combo2->count() >= place.chapter)
-            m_ui.combo2->setCurrentIndex(place.chapter - 1);
-        fillVerseSelector();
+    QComboBox *chapters = m_bar->chapterSelector();
+    QComboBox *verses = m_bar->verseSelector();
+    if (place.chapter != chapters->currentIndex() + 1) {
+        if (chapters->count() >= place.chapter)
+            chapters->setCurrentIndex(place.chapter - 1);
+        m_bar->fillVerses();
     }
-    if (m_ui.combo3->count() < place.verse) {
+    if (verses->count() < place.verse) {
         if (setVerseTooltip)
-            m_ui.combo3->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
+            verses->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
         return;
     }
-    m_ui.combo3->setCurrentIndex(place.verse - 1);
+    verses->setCurrentIndex(place.verse - 1);
     if (setVerseTooltip)
-        m_ui.combo3->setToolTip(QStringLiteral("Auswahl Verse ") + rangeTooltip(m_ui.combo3));
-}
-
-QString FrmTxt::rangeTooltip(const QComboBox *selector) const
-{
-    const int last = selector->count() - 1;
-    return selector->itemText(0) + QStringLiteral(" bis ") + selector->itemText(last);
+        verses->setToolTip(QStringLiteral("Auswahl Verse ") + PassageSelectorBar::range(verses));
 }
 
 void FrmTxt::showPositionAtTop(qint32 position)
@@ -399,7 +320,7 @@ void FrmTxt::trackCaret()
     {
         SelectorSyncGuard::Scope sync(m_context.guard);
         followChapterAndVerse(place, false);
-        m_ui.combo4->setCurrentIndex(current.heading - 1);
+        m_bar->headingSelector()->setCurrentIndex(current.heading - 1);
     }
     current.book = bookIndex();
     updateNoteIndicator(position - NoteRange, position + NoteRange);
@@ -475,28 +396,10 @@ bool FrmTxt::FindInText(const QString &text, bool matchCase, bool wholeWord)
     return m_search.findNext(m_ui.fulltext, text, matchCase, wholeWord);
 }
 
-void FrmTxt::showBookQuickMenu()
-{
-    const int chosen = m_context.navigator.showBookQuickMenu(
-        m_ui.combo1, std::max(bookIndex(), 0), Navigator::AllBooksColoured);
-    if (chosen != bookIndex())
-        chooseBook(chosen);
-}
-
-void FrmTxt::showHeadingQuickMenu()
-{
-    if (m_ui.combo4->count() == 0)
-        return;
-    const int chosen = m_context.navigator.showHeadingQuickMenu(
-        m_ui.combo4, Passage::at(translationSlot(), bookIndex()), m_ui.combo4->currentIndex());
-    // The current heading chosen again jumps back to it, as any choice does.
-    if (chosen >= 0)
-        chooseHeading(chosen);
-}
-
 void FrmTxt::showInBookView()
 {
     m_context.guard.clear();
+    const PassageSelection &chosen = m_bar->selection();
     m_context.navigator.openInBookView(Passage::fromEntries(
-        translationSlot(), bookIndex(), m_ui.combo2->currentIndex(), m_ui.combo3->currentIndex()));
+        translationSlot(), bookIndex(), chosen.chapterEntry(), chosen.verseEntry()));
 }

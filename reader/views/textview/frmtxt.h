@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class AutoScroll;
-class QComboBox;
+class PassageSelectorBar;
 class SearchField;
 struct ChapterVerse;
 struct Passage;
@@ -75,24 +75,19 @@ private:
     void loadBook();
     void setLoading(bool loading);
     void colourMarkedTexts();
-    void fillVerseSelector();
     void followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip);
-    bool ignoresSelector(const QComboBox *selector) const;
-    void translationChosen();
     void chapterChosen();
     void verseChosen();
     void headingChosen();
-    void showBookQuickMenu();
-    void showHeadingQuickMenu();
     void showInBookView();
     void putCaret(int position);
     int caret() const;
     void updateNoteIndicatorAroundCaret();
-    QString rangeTooltip(const QComboBox *selector) const;
 
     TextViewContext &m_context;
     int m_slot;
     TextViewControls m_ui;
+    PassageSelectorBar *m_bar = nullptr;
     AutoScroll *m_autoScroll = nullptr;
     SearchField *m_searchField = nullptr;
     VerseIndex m_index;

@@ -1,5 +1,6 @@
 #include "textviewcontrols.h"
 
+#include "passageselectorbar.h"
 #include "toolboxpictures.h"
 
 #include <QCheckBox>
@@ -28,15 +29,21 @@ QComboBox *makeSelector(QWidget *parent, const char *name, int characters)
     return combo;
 }
 
+void dressPictureButton(QToolButton *button, const QString &icon, const QString &glyph,
+                        const QColor &colour)
+{
+    button->setIcon(ToolboxPictures::themed(icon, glyph, colour));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+}
+
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QString &icon,
                                const QString &glyph, const QColor &colour)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(ToolboxPictures::themed(icon, glyph, colour));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    dressPictureButton(button, icon, glyph, colour);
     return button;
 }
 
@@ -50,28 +57,18 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-void TextViewControls::build(QWidget *window)
+void TextViewControls::build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard)
 {
     ctlBox = new QWidget(window);
     ctlBox->setObjectName(QStringLiteral("CtlBox"));
     ctlBox->setMinimumHeight(ControlBarHeight);
 
-    combo6 = makeSelector(ctlBox, "Combo6", 18);
-    QFont bold = combo6->font();
-    bold.setBold(true);
-    combo6->setFont(bold);
-    combo6->setToolTip(QStringLiteral("Auswahl Bibelübersetzung"));
-    combo1 = makeSelector(ctlBox, "Combo1", 10);
-    combo1->setToolTip(QStringLiteral("Auswahl Buch"));
-    quickmenu1 = makePictureButton(ctlBox, "Quickmenu1", QStringLiteral("format-justify-fill"),
-                                   QStringLiteral("B"), QColor(0x34, 0x65, 0xa4));
-    quickmenu1->setToolTip(QStringLiteral("Quickmenu (Auswahl Buch)"));
-    combo2 = makeSelector(ctlBox, "Combo2", 3);
-    combo3 = makeSelector(ctlBox, "Combo3", 3);
-    combo4 = makeSelector(ctlBox, "Combo4", 6);
-    quickmenu2 = makePictureButton(ctlBox, "Quickmenu2", QStringLiteral("format-justify-left"),
-                                   QStringLiteral("Ü"), QColor(0x75, 0x50, 0x7b));
-    quickmenu2->setToolTip(QStringLiteral("Quickmenu (Überschrift)"));
+    selectorBar = new PassageSelectorBar(navigator, guard, PassageSelectorBar::Arrangement::Row,
+                                         ctlBox);
+    dressPictureButton(selectorBar->bookQuickMenu(), QStringLiteral("format-justify-fill"),
+                       QStringLiteral("B"), QColor(0x34, 0x65, 0xa4));
+    dressPictureButton(selectorBar->headingQuickMenu(), QStringLiteral("format-justify-left"),
+                       QStringLiteral("Ü"), QColor(0x75, 0x50, 0x7b));
 
     label1 = new QLabel(QStringLiteral("Suche:"), ctlBox);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -93,15 +90,6 @@ void TextViewControls::build(QWidget *window)
                           QStringLiteral("≡"), QColor(0x55, 0x57, 0x53));
     quickmenuText->setToolTip(QStringLiteral("Kontextmenu aufrufen (Textoptionen)"));
 
-    auto *selectorRow = new QHBoxLayout;
-    selectorRow->setSpacing(4);
-    selectorRow->addWidget(combo6, 3);
-    selectorRow->addWidget(combo1, 1);
-    selectorRow->addWidget(quickmenu1);
-    selectorRow->addWidget(combo2);
-    selectorRow->addWidget(combo3);
-    selectorRow->addWidget(combo4, 3);
-    selectorRow->addWidget(quickmenu2);
     auto *searchRow = new QHBoxLayout;
     searchRow->setSpacing(4);
     searchRow->addWidget(label1);
@@ -116,7 +104,7 @@ void TextViewControls::build(QWidget *window)
     auto *bar = new QVBoxLayout(ctlBox);
     bar->setContentsMargins(4, 3, 4, 3);
     bar->setSpacing(2);
-    bar->addLayout(selectorRow);
+    bar->addWidget(selectorBar);
     bar->addLayout(searchRow);
 
     fulltext = new QTextEdit(window);

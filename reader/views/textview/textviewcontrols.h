@@ -2,6 +2,8 @@
 
 #include <array>
 
+class Navigator;
+class PassageSelectorBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -10,6 +12,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWidget;
+class SelectorSyncGuard;
 
 // The controls of a text view, each under its own object name: the selector bar on top, the
 // text, and the status bar with the position, the note symbol and the automatic scroll.
@@ -19,13 +22,7 @@ struct TextViewControls
     static constexpr int TextMargin = 8;
 
     QWidget *ctlBox = nullptr;
-    QComboBox *combo6 = nullptr; // translation
-    QComboBox *combo1 = nullptr; // book
-    QToolButton *quickmenu1 = nullptr;
-    QComboBox *combo2 = nullptr; // chapter
-    QComboBox *combo3 = nullptr; // verse
-    QComboBox *combo4 = nullptr; // heading
-    QToolButton *quickmenu2 = nullptr;
+    PassageSelectorBar *selectorBar = nullptr; // Combo6, Combo1, Quickmenu1, Combo2 … Quickmenu2
     QLabel *label1 = nullptr;
     QComboBox *combo5 = nullptr; // search text
     QToolButton *command1 = nullptr;
@@ -42,6 +39,7 @@ struct TextViewControls
     QTimer *timer1 = nullptr; // scroll step
     QTimer *timer2 = nullptr; // countdown
 
-    // Creates every control as a child of window and lays them out.
-    void build(QWidget *window);
+    // Creates every control as a child of window and lays them out. The selector bar asks the
+    // navigator for its quick menus and shares the guard.
+    void build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard);
 };

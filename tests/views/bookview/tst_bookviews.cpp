@@ -4,6 +4,7 @@
 #include "bookviews.h"
 #include "bookart.h"
 #include "frmbook.h"
+#include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
@@ -75,9 +76,9 @@ private Q_SLOTS:
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
-        QCOMPARE(view->controls().combo2->currentText(), QStringLiteral("5"));
-        QCOMPARE(view->controls().combo3->currentText(), QStringLiteral("11"));
-        const qint32 verse = view->controls().combo3->currentData().toInt();
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("5"));
+        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("11"));
+        const qint32 verse = view->controls().selectorBar->verseSelector()->currentData().toInt();
         QVERIFY(view->pages().page(view->currentPage()).position <= verse);
         QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
         QVERIFY(!view->controls().frontPage->isVisible());
@@ -90,8 +91,8 @@ private Q_SLOTS:
             m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
         m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
-        QCOMPARE(m_books->view()->controls().combo2->currentText(), QStringLiteral("7"));
-        QCOMPARE(m_books->view()->controls().combo3->currentText(), QStringLiteral("3"));
+        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("7"));
+        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
         QVERIFY(view->pages().pageCount() > mediumPages);
-        QCOMPARE(view->controls().combo2->currentText().toInt(), chapter);
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText().toInt(), chapter);
     }
 
     void bookPairMenuChoosesTheBook()
@@ -117,7 +118,7 @@ private Q_SLOTS:
         m_books->OpenBookViewAt(Passage::at(0, 0));
         // "2.Timotheus" of the hidden pair menu.
         m_frame->menu(QStringLiteral("mnuTim"))->actions().at(1)->trigger();
-        QCOMPARE(m_books->view()->controls().combo1->currentIndex(), 54);
+        QCOMPARE(m_books->view()->controls().selectorBar->bookSelector()->currentIndex(), 54);
         QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(54));
     }
 

@@ -3,6 +3,7 @@
 #include "bookpagelayout.h"
 #include "recordingnavigator.h"
 #include "frmbook.h"
+#include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
 #include <QApplication>
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(!view.controls().check2->isChecked());
         QCOMPARE(m_sounds, QList<int>{Navigator::PageTurnSound});
         // The selectors follow the left page without navigating.
-        QCOMPARE(view.controls().combo2->currentIndex() + 1, m_position.chapter);
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex() + 1, m_position.chapter);
         QCOMPARE(view.currentPage(), 3);
     }
 
@@ -241,13 +242,13 @@ private Q_SLOTS:
         const int page = view.currentPage();
         pressButton(view, 4);
         QVERIFY(view.currentPage() != page);
-        QCOMPARE(view.controls().combo4->currentIndex(), 1);
+        QCOMPARE(view.controls().selectorBar->headingSelector()->currentIndex(), 1);
         m_navigator.headingChoice = -1; // closed with "x"
-        QTest::mouseClick(view.controls().quickmenu2, Qt::LeftButton);
+        QTest::mouseClick(view.controls().selectorBar->headingQuickMenu(), Qt::LeftButton);
         QVERIFY(view.currentPage() != page);
         m_navigator.headingChoice = 1;
-        QTest::mouseClick(view.controls().quickmenu2, Qt::LeftButton);
-        QCOMPARE(m_navigator.quickMenus.last().selector, view.controls().combo4);
+        QTest::mouseClick(view.controls().selectorBar->headingQuickMenu(), Qt::LeftButton);
+        QCOMPARE(m_navigator.quickMenus.last().selector, view.controls().selectorBar->headingSelector());
         QCOMPARE(view.currentPage(), page);
     }
 
@@ -291,11 +292,11 @@ private Q_SLOTS:
     {
         FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 0);
         view.chooseChapter(7); // chapter 8 of 8
-        QCOMPARE(view.controls().combo2->currentText(), QStringLiteral("8"));
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("8"));
         m_sounds.clear();
-        view.chooseTranslation(view.controls().combo6->findData(1)); // two chapters only
-        QCOMPARE(view.controls().combo2->count(), 2);
-        QCOMPARE(view.controls().combo2->currentIndex(), 1);
+        view.chooseTranslation(view.controls().selectorBar->translationSelector()->findData(1)); // two chapters only
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->count(), 2);
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 1);
         QCOMPARE(m_sounds.value(0), Navigator::ClickSound);
         QVERIFY(view.controls().leftText->toPlainText().contains(QStringLiteral("Vollendet")));
     }
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(withoutBreaks(view.controls().leftText->toPlainText() +
                               view.controls().rightText->toPlainText())
                     .contains(QStringLiteral("Abschnitt 10")));
-        QCOMPARE(view.controls().combo2->currentIndex(), 9);
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 9);
     }
 
     void gotoWithoutBookAsksForOne()
@@ -357,10 +358,10 @@ private Q_SLOTS:
         // Every translation file damaged: the table is empty, but the book list is there.
         const TranslationTable none;
         FrmBook &view = make(none, PersistedState::MediumBookFont);
-        QCOMPARE(view.controls().combo6->count(), 0);
-        QVERIFY(view.controls().combo1->count() > 0);
-        view.controls().combo1->setCurrentIndex(0);
-        Q_EMIT view.controls().combo1->activated(0);
+        QCOMPARE(view.controls().selectorBar->translationSelector()->count(), 0);
+        QVERIFY(view.controls().selectorBar->bookSelector()->count() > 0);
+        view.controls().selectorBar->bookSelector()->setCurrentIndex(0);
+        Q_EMIT view.controls().selectorBar->bookSelector()->activated(0);
         QCOMPARE(m_sink->texts(), QStringList());
         QVERIFY(view.controls().frontPage->isVisible());
     }
@@ -372,8 +373,8 @@ private Q_SLOTS:
         QVERIFY(view.controls().frontPage->isVisible());
         QVERIFY(!view.controls().leftPage->isVisible());
         // As the user's choice in the book selector.
-        view.controls().combo1->setCurrentIndex(0);
-        Q_EMIT view.controls().combo1->activated(0);
+        view.controls().selectorBar->bookSelector()->setCurrentIndex(0);
+        Q_EMIT view.controls().selectorBar->bookSelector()->activated(0);
         QVERIFY(!view.controls().frontPage->isVisible());
         QVERIFY(view.controls().leftPage->isVisible());
         QVERIFY(!(view.controls().leftText->toPlainText()

@@ -4,6 +4,7 @@
 #include "appnavigator.h"
 #include "bookviews.h"
 #include "frmbook.h"
+#include "passageselectorbar.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
 #include "registerpanel.h"
@@ -198,7 +199,7 @@ void TestFrmSkinSelect::okAppliesAndRemembers()
     QVERIFY(m_sink->messages.isEmpty());
     QVERIFY(!select || !select->isVisible());
     QCOMPARE(m_books->view(), view); // the open book keeps its place
-    QCOMPARE(view->controls().combo2->currentIndex(), 1);
+    QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex(), 1);
     QCOMPARE(bookColour(), Blue);
     QCOMPARE(view->outline(), skinOutline(view));
     QVERIFY(view->outline() != builtIn);

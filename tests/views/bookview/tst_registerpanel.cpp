@@ -2,6 +2,7 @@
 
 #include "recordingnavigator.h"
 #include "frmbook.h"
+#include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "selectorsyncguard.h"
 
@@ -131,7 +132,7 @@ private Q_SLOTS:
         // The window's outline follows the tab to the left edge.
         QVERIFY(m_view->outline().contains(mainTab(tab, true)));
         QVERIFY(!m_view->outline().contains(mainTab(tab, false)));
-        QCOMPARE(ui.combo1->currentIndex(), book);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), book);
         QVERIFY(!ui.frontPage->isVisible());
         QVERIFY(ui.leftPage->isVisible());
         QVERIFY(ui.rightLabel->isVisible());
@@ -142,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(panel().state().subState(), BookRegister::tabOfBook(book));
             QVERIFY(!ui.leftDir->isVisible());
             QVERIFY(ui.lblFontSize->isVisible());
-            QVERIFY(ui.combo1->isEnabled());
+            QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
         } else {
             QVERIFY(ui.leftDir->isVisible());
             QVERIFY(ui.rightDir->isVisible());
@@ -150,7 +151,7 @@ private Q_SLOTS:
             QVERIFY(!ui.lblFontSize->isVisible());
             QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
             QCOMPARE(ui.rightLabel->text(), QStringLiteral("Inhalt"));
-            QVERIFY(!ui.combo1->isEnabled());
+            QVERIFY(!ui.selectorBar->bookSelector()->isEnabled());
         }
     }
 
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(!ui.leftPage->isVisible());
         QVERIFY(!ui.rightLabel->isVisible());
         QVERIFY(!ui.rightPageClick->isEnabled());
-        QCOMPARE(ui.combo1->currentIndex(), 24);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 24);
     }
 
     void contentsTabShowsGroupHeadingsAndLeadsBack_data()
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
         QCOMPARE(ui.leftLabel->toolTip(), QString());
         QVERIFY(ui.leftLabel->styleSheet().contains(BookCatalogue::contentsColor().name()));
-        QVERIFY(!ui.combo1->isEnabled());
+        QVERIFY(!ui.selectorBar->bookSelector()->isEnabled());
 
         const QStringList texts = lines(panel().list());
         QCOMPARE(texts.mid(0, 6),
@@ -209,11 +210,11 @@ private Q_SLOTS:
         QVERIFY(ui.leftDir->isVisible());
         QTest::mouseClick(panel().list()->viewport(), Qt::LeftButton, {},
                           panel().list()->visualItemRect(panel().list()->item(5)).center());
-        QCOMPARE(ui.combo1->currentIndex(), 1);
-        QCOMPARE(ui.combo4->currentIndex(), 0);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 1);
+        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 0);
         QVERIFY(!ui.leftDir->isVisible());
         QVERIFY(ui.leftText->isVisible());
-        QVERIFY(ui.combo1->isEnabled());
+        QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
         QCOMPARE(panel().state().subState(), 3);
         QVERIFY(ui.leftLabel->text() != QStringLiteral("Inhalt"));
         QVERIFY(!ui.leftLabel->toolTip().isEmpty());
@@ -221,8 +222,8 @@ private Q_SLOTS:
         // Back to Genesis by its heading: the labels are those of the new spread.
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(1, true));
         panel().chooseContentsLine(3);
-        QCOMPARE(ui.combo1->currentIndex(), 0);
-        QCOMPARE(ui.combo4->currentIndex(), 2);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 0);
+        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 2);
         QVERIFY(ui.leftLabel->text() != QStringLiteral("Inhalt"));
         QCOMPARE(ui.leftLabel->toolTip(), leftTip);
     }
@@ -235,11 +236,11 @@ private Q_SLOTS:
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(1, true));
         QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(2, false));
-        QCOMPARE(ui.combo1->currentIndex(), 0);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 0);
         QVERIFY(!ui.leftDir->isVisible());
         QCOMPARE(ui.leftLabel->text(), label);
         QVERIFY(ui.leftText->isVisible());
-        QVERIFY(ui.combo1->isEnabled());
+        QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
     }
 
     void revelationContentsList()
@@ -251,8 +252,8 @@ private Q_SLOTS:
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(2, true));
         QVERIFY(ui.leftDir->isVisible());
         panel().chooseContentsLine(2);
-        QCOMPARE(ui.combo1->currentIndex(), 65);
-        QCOMPARE(ui.combo4->currentIndex(), 1);
+        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 65);
+        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 1);
         QVERIFY(ui.rightText->isVisible());
     }
 
@@ -289,7 +290,7 @@ private Q_SLOTS:
         QFETCH(int, lastBook);
         m_view->chooseBook(44);
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(tab, false));
-        QCOMPARE(m_view->controls().combo1->currentIndex(), firstBook);
+        QCOMPARE(m_view->controls().selectorBar->bookSelector()->currentIndex(), firstBook);
         auto *popup = m_host->findChild<QMenu *>(menu);
         QVERIFY(popup);
         QVERIFY(popup->isVisible());

@@ -1,0 +1,345 @@
+#include "passageselectorbar.h"
+
+#include "fulltitles.h"
+#include "navigator.h"
+#include "selectorentries.h"
+#include "selectorsyncguard.h"
+
+#include "bookcatalogue.h"
+#include "translationtable.h"
+#include "verseindex.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+constexpr int EventsEvery = 100;
+
+// Sized by a number of characters, not by the longest entry, so that the row still fits when
+// the views are tiled side by side; the stretch of the row gives them the room there is.
+void sizeByCharacters(QComboBox *selector, int characters)
+{
+    selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    selector->setMinimumContentsLength(characters);
+    selector->setMaxVisibleItems(20);
+}
+
+template <typename T>
+T *make(QWidget *parent, const char *name, const QString &tip = {})
+{
+    T *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if (!tip.isEmpty())
+        w->setToolTip(tip);
+    return w;
+}
+
+} // namespace
+
+PassageSelectorBar::PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &guard,
+                                       Arrangement arrangement, QWidget *parent)
+    : QWidget(parent)
+    , m_navigator(navigator)
+    , m_guard(guard)
+{
+    setObjectName(QStringLiteral("PassageSelectorBar"));
+    build(arrangement);
+    connectControls();
+}
+
+void PassageSelectorBar::build(Arrangement arrangement)
+{
+    m_translationSelector =
+        make<QComboBox>(this, "Combo6", QStringLiteral("Auswahl Bibelübersetzung"));
+    QFont bold = m_translationSelector->font();
+    bold.setBold(true);
+    m_translationSelector->setFont(bold);
+    m_bookSelector = make<QComboBox>(this, "Combo1", QStringLiteral("Auswahl Buch"));
+    m_bookQuickMenu = make<QToolButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
+    m_chapterSelector = make<QComboBox>(this, "Combo2");
+    m_verseSelector = make<QComboBox>(this, "Combo3");
+    m_headingSelector = make<QComboBox>(this, "Combo4");
+    m_headingQuickMenu =
+        make<QToolButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
+    for (QToolButton *button : {m_bookQuickMenu, m_headingQuickMenu})
+        button->setAutoRaise(true);
+
+    if (arrangement == Arrangement::BookFrame) {
+        // Places on the book's frame, which draws the artwork around them.
+        setGeometry(10, 8, 652, 24);
+        m_translationSelector->setGeometry(0, 0, 150, 24);
+        m_bookSelector->setGeometry(154, 0, 110, 24);
+        m_bookQuickMenu->setGeometry(266, 0, 22, 24);
+        m_chapterSelector->setGeometry(292, 0, 58, 24);
+        m_verseSelector->setGeometry(354, 0, 58, 24);
+        m_headingSelector->setGeometry(416, 0, 212, 24);
+        m_headingQuickMenu->setGeometry(630, 0, 22, 24);
+        return;
+    }
+    sizeByCharacters(m_translationSelector, 18);
+    sizeByCharacters(m_bookSelector, 10);
+    sizeByCharacters(m_chapterSelector, 3);
+    sizeByCharacters(m_verseSelector, 3);
+    sizeByCharacters(m_headingSelector, 6);
+    for (QWidget *control : controls())
+        control->setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(m_translationSelector, 3);
+    row->addWidget(m_bookSelector, 1);
+    row->addWidget(m_bookQuickMenu);
+    row->addWidget(m_chapterSelector);
+    row->addWidget(m_verseSelector);
+    row->addWidget(m_headingSelector, 3);
+    row->addWidget(m_headingQuickMenu);
+}
+
+void PassageSelectorBar::connectControls()
+{
+    // The selection follows every change of a list, also those made to follow a position.
+    connect(m_translationSelector, &QComboBox::currentIndexChanged, this,
+            &PassageSelectorBar::takeTranslation);
+    connect(m_chapterSelector, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { m_selection.setChapterEntry(entry); });
+    connect(m_verseSelector, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { m_selection.setVerseEntry(entry); });
+    connect(m_headingSelector, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { m_selection.setHeadingEntry(entry); });
+
+    connect(m_translationSelector, &QComboBox::activated, this,
+            &PassageSelectorBar::translationActivated);
+    connect(m_bookSelector, &QComboBox::activated, this, &PassageSelectorBar::bookActivated);
+    connect(m_chapterSelector, &QComboBox::activated, this, [this] {
+        if (!ignores(m_chapterSelector))
+            Q_EMIT chapterChosen();
+    });
+    connect(m_verseSelector, &QComboBox::activated, this, [this] {
+        if (!ignores(m_verseSelector))
+            Q_EMIT verseChosen();
+    });
+    connect(m_headingSelector, &QComboBox::activated, this, [this] {
+        if (!ignores(m_headingSelector))
+            Q_EMIT headingChosen();
+    });
+    connect(m_bookQuickMenu, &QToolButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
+    connect(m_headingQuickMenu, &QToolButton::clicked, this,
+            &PassageSelectorBar::showHeadingQuickMenu);
+}
+
+QList<QWidget *> PassageSelectorBar::controls() const
+{
+    return {m_translationSelector, m_bookSelector,    m_bookQuickMenu,   m_chapterSelector,
+            m_verseSelector,       m_headingSelector, m_headingQuickMenu};
+}
+
+void PassageSelectorBar::setSources(const VerseIndex *records, const QTextDocument *text)
+{
+    m_records = records;
+    m_text = text;
+}
+
+void PassageSelectorBar::fillTranslations(const TranslationTable &translations)
+{
+    for (const auto &item : translations.selectorItems())
+        m_translationSelector->addItem(item.title, item.slot);
+    FullTitles::show(m_translationSelector, true);
+    m_translationSelector->setCurrentIndex(m_translationSelector->count() > 0 ? 0 : -1);
+    takeTranslation();
+}
+
+void PassageSelectorBar::takeTranslation()
+{
+    const int entry = m_translationSelector->currentIndex();
+    m_selection.setTranslation(entry < 0 ? PassageSelection::NoEntry
+                                         : m_translationSelector->itemData(entry).toInt());
+}
+
+void PassageSelectorBar::fillBooks(bool withFileNumbers)
+{
+    for (int book = 0; book < BookCatalogue::BookCount; ++book) {
+        m_bookSelector->addItem(BookCatalogue::shortName(book),
+                                withFileNumbers ? QVariant(BookCatalogue::fileBookNumber(book))
+                                                : QVariant());
+    }
+    m_bookSelector->setCurrentIndex(-1);
+}
+
+int PassageSelectorBar::translationEntryOf(int slot) const
+{
+    const int entry = m_translationSelector->findData(slot);
+    if (entry >= 0)
+        return entry;
+    return slot >= 0 && slot < m_translationSelector->count() ? slot : -1;
+}
+
+void PassageSelectorBar::setTranslationEntry(int entry)
+{
+    if (entry >= 0 && entry < m_translationSelector->count())
+        m_translationSelector->setCurrentIndex(entry);
+}
+
+void PassageSelectorBar::clearContents()
+{
+    m_selection.setContents({}, 0);
+    m_headingSelector->clear();
+    m_chapterSelector->clear();
+    m_verseSelector->clear();
+}
+
+namespace {
+
+void fill(QComboBox *selector, const QList<SelectorEntry> &entries, bool keepPainting)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        selector->addItem(entries[i].text, entries[i].position);
+        if (keepPainting && (i + 1) % EventsEvery == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    selector->setCurrentIndex(-1);
+}
+
+} // namespace
+
+void PassageSelectorBar::showContents()
+{
+    clearContents();
+    if (!m_records)
+        return;
+    const QList<SelectorEntry> headings = SelectorEntries::headings(m_records->headings());
+    const QList<SelectorEntry> chapters = SelectorEntries::chapters(m_records->verses());
+    QList<int> numbers;
+    numbers.reserve(chapters.size());
+    for (const SelectorEntry &chapter : chapters)
+        numbers.append(chapter.text.toInt());
+    // The selection learns the lists first, so that it takes every entry the lists choose.
+    m_selection.setContents(numbers, int(headings.size()));
+    fill(m_headingSelector, headings, m_keepsPainting);
+    fill(m_chapterSelector, chapters, m_keepsPainting);
+}
+
+void PassageSelectorBar::fillVerses()
+{
+    const bool chapterEnabled = m_chapterSelector->isEnabled();
+    const bool verseEnabled = m_verseSelector->isEnabled();
+    m_chapterSelector->setEnabled(false);
+    m_verseSelector->setEnabled(false);
+    m_verseSelector->clear();
+    const QList<SelectorEntry> verses =
+        m_records ? SelectorEntries::verses(m_records->verses(), m_selection.chapterNumber())
+                  : QList<SelectorEntry>{};
+    m_selection.setVerseCount(int(verses.size()));
+    fill(m_verseSelector, verses, m_keepsPainting);
+    m_chapterSelector->setEnabled(chapterEnabled);
+    m_verseSelector->setEnabled(verseEnabled);
+}
+
+void PassageSelectorBar::chooseTranslation(int entry)
+{
+    if (entry < 0 || entry >= m_translationSelector->count())
+        return;
+    m_translationSelector->setCurrentIndex(entry);
+    translationActivated();
+}
+
+void PassageSelectorBar::chooseBook(int entry)
+{
+    if (entry < 0 || entry >= m_bookSelector->count())
+        return;
+    m_bookSelector->setCurrentIndex(entry);
+    bookActivated();
+}
+
+void PassageSelectorBar::chooseChapter(int entry)
+{
+    if (entry < 0 || entry >= m_chapterSelector->count())
+        return;
+    m_chapterSelector->setCurrentIndex(entry);
+    if (!ignores(m_chapterSelector))
+        Q_EMIT chapterChosen();
+}
+
+void PassageSelectorBar::chooseVerse(int entry)
+{
+    if (entry < 0 || entry >= m_verseSelector->count())
+        return;
+    m_verseSelector->setCurrentIndex(entry);
+    if (!ignores(m_verseSelector))
+        Q_EMIT verseChosen();
+}
+
+void PassageSelectorBar::chooseHeading(int entry)
+{
+    if (entry < 0 || entry >= m_headingSelector->count())
+        return;
+    m_headingSelector->setCurrentIndex(entry);
+    if (!ignores(m_headingSelector))
+        Q_EMIT headingChosen();
+}
+
+void PassageSelectorBar::translationActivated()
+{
+    const int chapter = m_selection.chapterEntry();
+    const int verse = m_selection.verseEntry();
+    Q_EMIT translationChosen();
+    chooseChapter(PassageSelection::keptEntry(chapter, m_selection.chapterCount()));
+    chooseVerse(PassageSelection::keptEntry(verse, m_selection.verseCount()));
+}
+
+void PassageSelectorBar::bookActivated()
+{
+    const int book = m_bookSelector->currentIndex();
+    if (book < 0 || m_bookSelector->count() == 0)
+        return;
+    // The lists of the book before are no longer the chosen book's.
+    clearContents();
+    m_selection.setBook(book);
+    Q_EMIT bookChosen();
+}
+
+bool PassageSelectorBar::ignores(const QComboBox *selector) const
+{
+    return m_guard.isSet() || !m_text || m_text->isEmpty() || selector->currentIndex() < 0 ||
+           selector->count() == 0;
+}
+
+void PassageSelectorBar::followVerseWithHeading(qint32 position)
+{
+    SelectorSyncGuard::Scope sync(m_guard);
+    const int heading = m_records ? m_records->headingNumberAt(position) : 0;
+    if (heading > 0)
+        m_headingSelector->setCurrentIndex(heading - 1);
+    else
+        m_headingSelector->setCurrentIndex(m_headingSelector->count() > 0 ? 0 : -1);
+}
+
+QString PassageSelectorBar::range(const QComboBox *selector)
+{
+    return selector->itemText(0) + QStringLiteral(" bis ") +
+           selector->itemText(selector->count() - 1);
+}
+
+void PassageSelectorBar::showBookQuickMenu()
+{
+    const int book = bookIndex();
+    const int chosen = m_navigator.showBookQuickMenu(m_bookSelector, std::max(book, 0),
+                                                     Navigator::AllBooksColoured);
+    if (chosen != book)
+        chooseBook(chosen);
+}
+
+void PassageSelectorBar::showHeadingQuickMenu()
+{
+    if (m_headingSelector->count() == 0)
+        return;
+    const int chosen = m_navigator.showHeadingQuickMenu(
+        m_headingSelector, Passage::at(translationSlot(), bookIndex()),
+        m_headingSelector->currentIndex());
+    // The current heading chosen again jumps back to it, as any choice does.
+    if (chosen >= 0)
+        chooseHeading(chosen);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "passageselection.h"
+
+#include <QWidget>
+
+class Navigator;
+class QComboBox;
+class QTextDocument;
+class QToolButton;
+class SelectorSyncGuard;
+class TranslationTable;
+class VerseIndex;
+
+// The selectors of a reading window: translation, book, chapter, verse and heading, with the
+// quick menus for books and headings. The text view and the book view share it. The chosen
+// passage lives in a PassageSelection the bar keeps in step with its lists; a window reads it
+// there and answers the bar's signals by showing the passage.
+class PassageSelectorBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Row: one row that shares the window's width (text view). BookFrame: the fixed places on
+    // the book's control frame (book view).
+    enum class Arrangement { Row, BookFrame };
+
+    // The guard and the navigator are shared and must outlive the bar.
+    PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &guard, Arrangement arrangement,
+                       QWidget *parent = nullptr);
+
+    QComboBox *translationSelector() const { return m_translationSelector; }
+    QComboBox *bookSelector() const { return m_bookSelector; }
+    QComboBox *chapterSelector() const { return m_chapterSelector; }
+    QComboBox *verseSelector() const { return m_verseSelector; }
+    QComboBox *headingSelector() const { return m_headingSelector; }
+    QToolButton *bookQuickMenu() const { return m_bookQuickMenu; }
+    QToolButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    // The five selectors and the two quick-menu buttons.
+    QList<QWidget *> controls() const;
+
+    const PassageSelection &selection() const { return m_selection; }
+    // The slot of the chosen translation; -1 when none is chosen.
+    int translationSlot() const { return m_selection.translation(); }
+    // The chosen book; -1 when none is chosen.
+    int bookIndex() const { return m_selection.book(); }
+
+    // records: the window's verse index; text: the book's text, whose emptiness makes the
+    // chapter, verse and heading selectors ignore choices. Both must outlive the bar.
+    void setSources(const VerseIndex *records, const QTextDocument *text);
+    // Pending painting is done every 100 entries while a list fills.
+    void setKeepsPainting(bool keepsPainting) { m_keepsPainting = keepsPainting; }
+
+    // The translations in use, the first chosen.
+    void fillTranslations(const TranslationTable &translations);
+    // The 66 short names; with file numbers each entry carries the book's FileBookNumber.
+    void fillBooks(bool withFileNumbers);
+    // The entry of a translation slot; the slot itself as an entry when no entry carries it
+    // and the list is that long; -1 otherwise.
+    int translationEntryOf(int slot) const;
+    // Chooses a translation entry without reloading (the book view opening a passage).
+    void setTranslationEntry(int entry);
+
+    // The lists of the chosen book are emptied, then filled from the sources; nothing chosen.
+    void clearContents();
+    void showContents();
+    // The verses of the chosen chapter; none chosen.
+    void fillVerses();
+
+    // The user's choice of an entry; an entry outside the list is not chosen. A chapter,
+    // verse or heading choice is ignored while the guard is set or the text is empty.
+    void chooseTranslation(int entry);
+    void chooseBook(int entry);
+    void chooseChapter(int entry);
+    void chooseVerse(int entry);
+    void chooseHeading(int entry);
+    // The heading selector shows the heading a verse at position lies under, or the first
+    // heading when none starts before it. Does not navigate.
+    void followVerseWithHeading(qint32 position);
+
+    // "first bis last" of a selector's entries.
+    static QString range(const QComboBox *selector);
+
+Q_SIGNALS:
+    // The window opens the chosen book again in the new translation; the bar then chooses the
+    // chapter and verse that were chosen before, as far as the new lists reach.
+    void translationChosen();
+    void bookChosen();
+    void chapterChosen();
+    void verseChosen();
+    void headingChosen();
+
+private:
+    void build(Arrangement arrangement);
+    void connectControls();
+    void takeTranslation();
+    void translationActivated();
+    void bookActivated();
+    bool ignores(const QComboBox *selector) const;
+    void showBookQuickMenu();
+    void showHeadingQuickMenu();
+
+    Navigator &m_navigator;
+    SelectorSyncGuard &m_guard;
+    const VerseIndex *m_records = nullptr;
+    const QTextDocument *m_text = nullptr;
+    bool m_keepsPainting = false;
+    PassageSelection m_selection;
+    QComboBox *m_translationSelector = nullptr;
+    QComboBox *m_bookSelector = nullptr;
+    QToolButton *m_bookQuickMenu = nullptr;
+    QComboBox *m_chapterSelector = nullptr;
+    QComboBox *m_verseSelector = nullptr;
+    QComboBox *m_headingSelector = nullptr;
+    QToolButton *m_headingQuickMenu = nullptr;
+};
