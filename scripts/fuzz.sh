@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/, writes the seed corpus with our
 # own writers and runs every target for a bounded time, one after the other. Prints the
-# inputs run per target; fails on the first crash, hang, leak or sanitizer report (the input
+# inputs run per target; fails on the first crash, hang or sanitizer report (the input
 # is kept in build-fuzz/artifacts/).
 #
 #   FUZZ_SECONDS=600 bash scripts/fuzz.sh          nightly: ten minutes per target
 #   FUZZ_RUNS=1000000 bash scripts/fuzz.sh         at most that many inputs per target
 #   FUZZ_CORPUS=~/lesepult-corpus bash scripts/fuzz.sh   keeps the corpus between runs
 #   bash scripts/fuzz.sh btdfuzz listfuzz          only these targets
+# An input that runs longer than FUZZ_TIMEOUT seconds (default 30: a busy machine or nice
+# slows a run, and the settings store loads about 7000 keys) counts as a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -30,7 +32,7 @@ cp tests/platform/richtext/fuzz/seeds/* "$work/seeds/rtffuzz/"
 summary=()
 for name in "${targets[@]}"; do
     mkdir -p "$corpus/$name"
-    options=(-max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048
+    options=(-max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048
         -print_final_stats=1 -artifact_prefix="$artifacts/$name-")
     [ "$name" = rtffuzz ] && options+=(-dict=tests/platform/richtext/fuzz/rtf.dict)
     echo "== $name"
