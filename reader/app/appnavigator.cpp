@@ -5,15 +5,18 @@
 #include "bibleregister.h"
 #include "bookskins.h"
 #include "bookviews.h"
+#include "commandids.h"
 #include "extraswindows.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
+#include "messagesink.h"
 #include "passageopener.h"
 #include "persistedstate.h"
 #include "quickmenus.h"
 #include "referencewindows.h"
 #include "searchwindows.h"
 #include "soundclips.h"
+#include "startup.h"
 #include "textviews.h"
 #include "translationtable.h"
 #include "windoweffects.h"
@@ -71,6 +74,13 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_referenceWindows = installReferenceWindows(frame, programFolder, BibleRegister::instance(),
                                                  translations, *m_passageOpener);
     m_extrasWindows = installExtrasWindows(frame, state, store, programFolder);
+    commands.set(CommandId::ManageTranslations, [programFolder] {
+        if (!Startup::startUpdateProgram(programFolder))
+            Messages::show(QStringLiteral("Die Übersetzungsverwaltung LesepultUpdate kann nicht "
+                                          "gestartet werden:\n%1")
+                               .arg(Startup::updateProgramPath(programFolder)),
+                           QStringLiteral("Lesepult"), MessageSink::Icon::Error);
+    });
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);

@@ -2,6 +2,7 @@
 
 #include "messagesink.h"
 #include "programfolder.h"
+#include "programpaths.h"
 #include "splashwindow.h"
 #include "translationtable.h"
 
@@ -19,7 +20,8 @@ Startup::Startup(const QString &programFolder, TranslationTable &table, Steps st
 
 bool Startup::discoverTranslations(const QString &folder, TranslationTable &table)
 {
-    const QStringList files = TranslationTable::discover(folder);
+    const QStringList files =
+        TranslationTable::discover(ProgramPaths(folder).translationFolders());
     if (files.isEmpty())
         return false;
     table.assign(files);
@@ -48,6 +50,11 @@ QString Startup::updateProgramPath(const QString &folder)
     return ProgramFolder::join(folder, QStringLiteral("LesepultUpdate"));
 }
 
+bool Startup::startUpdateProgram(const QString &folder)
+{
+    return QProcess::startDetached(updateProgramPath(folder), {}, folder);
+}
+
 Startup::Outcome Startup::run()
 {
     SplashWindow splash;
@@ -57,7 +64,7 @@ Startup::Outcome Startup::run()
     if (!discoverTranslations(m_folder, m_table)) {
         Messages::show(noTranslationsMessage(m_folder), QStringLiteral("Lesepult"),
                        MessageSink::Icon::Error);
-        QProcess::startDetached(updateProgramPath(m_folder), {}, m_folder); // may be missing
+        startUpdateProgram(m_folder); // may be missing
         splash.close();
         return Outcome::NoTranslations;
     }

@@ -34,12 +34,16 @@ public:
 
     Outcome run();
 
-    // Fills the table from the ".btd" files of the folder; false when there is none at all.
+    // Fills the table from the ".btd" files of the program folder (and of the user's data
+    // folder when the program folder is read-only); false when there is none at all.
     static bool discoverTranslations(const QString &folder, TranslationTable &table);
     static QString noTranslationsMessage(const QString &folder);
     // Names the data file that ended the slot assignment.
     static QString damagedFileMessage(const QString &path);
     static QString updateProgramPath(const QString &folder);
+    // Starts LesepultUpdate from the program folder as a program of its own; false when it
+    // cannot be started.
+    static bool startUpdateProgram(const QString &folder);
 
     // How long "fertig ..." stays: tests shorten the pauses.
     void setPauseScale(double scale) { m_pauseScale = scale; }

@@ -8,13 +8,20 @@
 
 QStringList TranslationTable::discover(const QString &folder)
 {
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.btd")},
-                                                           QDir::Files, QDir::Name);
+    return discover(QStringList{folder});
+}
+
+QStringList TranslationTable::discover(const QStringList &folders)
+{
     QStringList paths;
-    for (const QFileInfo &file : files) {
-        if (paths.size() == SlotCount)
-            break;
-        paths.append(file.absoluteFilePath());
+    for (const QString &folder : folders) {
+        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.btd")},
+                                                               QDir::Files, QDir::Name);
+        for (const QFileInfo &file : files) {
+            if (paths.size() == SlotCount)
+                return paths;
+            paths.append(file.absoluteFilePath());
+        }
     }
     return paths;
 }

@@ -16,7 +16,8 @@ struct TranslationEntry
     bool inUse() const { return !title.trimmed().isEmpty(); }
 };
 
-// The 20 translation slots, filled once at start from the ".btd" files of the program folder.
+// The 20 translation slots, filled once at start from the ".btd" files of the program folder
+// (and of the user's data folder when the program folder is read-only).
 class TranslationTable
 {
 public:
@@ -24,6 +25,9 @@ public:
 
     // The ".btd" files of a folder in listing order (by name), at most 20.
     static QStringList discover(const QString &folder);
+    // The same over several folders, each in listing order, the folders in the order given,
+    // at most 20 in all.
+    static QStringList discover(const QStringList &folders);
 
     // Gives each file the slot its header names. Stops at the first file whose title cannot
     // be read; a slot number outside 0..19 skips the file; a later file replaces an earlier

@@ -18,6 +18,7 @@
 #include "persistedstate.h"
 #include "persistedstateio.h"
 #include "settingsstore.h"
+#include "programpaths.h"
 #include "skinfile.h"
 
 #include <QAction>
@@ -312,7 +313,7 @@ void MDIFrm::runExitSequence()
         QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
         MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
     m_store.sync();
-    SkinFile::removePicture(m_programFolder);
+    SkinFile::removePicture(ProgramPaths(m_programFolder).writeFolder());
     if (m_navigator)
         m_navigator->releaseWindowEffects();
     QCoreApplication::processEvents();

@@ -12,5 +12,5 @@ QStringList CommandId::all()
             ToolboxLeft,     ToolboxRight,     AfterShowNormal,   AfterShowMinimise,
             AfterShowToFront, TileBelow,       TileBeside,        Cascade,
             ArrangeIcons,    Help,             Website,           Contact,
-            Tips,            About};
+            Tips,            About,            ManageTranslations};
 }

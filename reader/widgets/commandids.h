@@ -55,6 +55,8 @@ inline const QString Website = QStringLiteral("MnuWeb");
 inline const QString Contact = QStringLiteral("MnuKontakt");
 inline const QString Tips = QStringLiteral("MnuTipTrick");
 inline const QString About = QStringLiteral("mnuInfo1");
+// Our addition: starts LesepultUpdate, the translation installer.
+inline const QString ManageTranslations = QStringLiteral("MnuUebersetzungen");
 
 // Every id above.
 QStringList all();

@@ -20,6 +20,7 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void noTranslationsStartsUpdateProgram();
     void missingUpdateProgramIsIgnored();
+    void readOnlyProgramFolderFindsUserTranslations();
     void firstAndLaterStarts();
     void unreadableFilesStillOpenMainWindow();
     void readingFontIsWrittenAtOnce_data();
@@ -72,6 +73,30 @@ void TestStartup::noTranslationsStartsUpdateProgram()
                                   "gestartet."));
     QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
     QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("updater-ran"))));
+}
+
+void TestStartup::readOnlyProgramFolderFindsUserTranslations()
+{
+    // An installed program: the WEB in the read-only program folder, an import in the user's
+    // data folder. Both are offered, the program folder's first.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("programm"));
+    const QString data = dir.filePath(QStringLiteral("daten"));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/Lesepult")));
+    makeTranslation(program, QStringLiteral("WEB"), 0);
+    makeTranslation(data + QStringLiteral("/Lesepult"), QStringLiteral("Luther"), 1);
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+
+    TranslationTable table;
+    const bool found = Startup::discoverTranslations(program, table);
+    qputenv("XDG_DATA_HOME", oldData);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(found);
+    QCOMPARE(table.entry(0).title, QStringLiteral("WEB"));
+    QCOMPARE(table.entry(1).title, QStringLiteral("Luther"));
 }
 
 void TestStartup::missingUpdateProgramIsIgnored()

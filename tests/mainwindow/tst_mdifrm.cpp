@@ -233,6 +233,7 @@ void TestMDIFrm::menuItems_data()
         {"MnuWeb", "MnuHelp", "Downloadseite im Web", "Ctrl+D"},
         {"MnuKontakt", "MnuHelp", "Kontakt", "Ctrl+K"},
         {"MnuTipTrick", "MnuHelp", "Tips und Tricks", "Ctrl+T"},
+        {"MnuUebersetzungen", "MnuHelp", "Übersetzungen verwalten ...", ""},
         {"mnuInfo1", "MnuHelp", "Info zum Lesepult", "Ctrl+I"},
     };
     for (const auto &row : rows) {
@@ -286,7 +287,8 @@ void TestMDIFrm::menuOrder_data()
     QTest::newRow("mnuMintop") << "mnuMintop"
                                << "mnuSetWindowMin mnuSetWindowTop mnuSetWindowNo";
     QTest::newRow("MnuHelp") << "MnuHelp"
-                             << "MnuHilfe1 - MnuWeb MnuKontakt - MnuTipTrick mnuInfo1";
+                             << "MnuHilfe1 - MnuWeb MnuKontakt - MnuTipTrick MnuUebersetzungen "
+                                "mnuInfo1";
 }
 
 void TestMDIFrm::menuOrder()
@@ -351,7 +353,7 @@ void TestMDIFrm::itemWithoutCommandIsDisabled_data()
         "mnuReadlist",    "MnuZProgPath",  "mnuBookSkins",   "mnuBGFileopen",  "mnuBGIntern",
         "mnuBGEmpty",     "MnuGoodWord",   "mnuWSE",         "MnuGrafic",      "MnuRegister",
         "MnuKurzel",      "MnuWecker",     "mnuCalendar",    "MnuZProg",       "MnuHilfe1",
-        "MnuWeb",         "MnuKontakt",    "MnuTipTrick",    "mnuInfo1"};
+        "MnuWeb",         "MnuKontakt",    "MnuTipTrick",    "mnuInfo1",       "MnuUebersetzungen"};
     for (const char *name : later)
         QTest::newRow(name) << QString::fromUtf8(name) << false;
 }

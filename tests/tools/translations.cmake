@@ -1,6 +1,6 @@
 # The builder and the translation made from Debian's World English Bible module.
 set(SUPPORT ${CMAKE_SOURCE_DIR}/tests/support)
-lesepult_add_test(tst_translationbuilder SOURCES tst_translationbuilder.cpp LIBS btdbuild)
+lesepult_add_test(tst_translationbuilder SOURCES tst_translationbuilder.cpp LIBS lesepult_import)
 target_include_directories(tst_translationbuilder PRIVATE ${SUPPORT})
 
 set(web_btd ${CMAKE_BINARY_DIR}/tests/WEB.btd)

@@ -437,21 +437,21 @@ void TstOsisImporter::errors_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("not xml") << QByteArray("Das ist kein XML.\n") << "is not an XML file";
-    QTest::newRow("empty") << QByteArray() << "is not an XML file";
+    QTest::newRow("not xml") << QByteArray("Das ist kein XML.\n") << "ist keine XML-Datei";
+    QTest::newRow("empty") << QByteArray() << "ist keine XML-Datei";
     QTest::newRow("wrong root")
         << QByteArray("<?xml version='1.0'?>\n<XMLBIBLE biblename='x'></XMLBIBLE>")
-        << "is not in OSIS format: its root element is <XMLBIBLE>, expected <osis>";
+        << "ist keine OSIS-Bibel: ihr Wurzelelement ist <XMLBIBLE>, erwartet wird <osis>";
     QTest::newRow("mismatched tag")
         << osis("<div type='book' osisID='Gen'><chapter osisID='Gen.1'>\n"
                 "<verse osisID='Gen.1.1'>Text</chapter>\n</div>")
-        << "at line 5, column";
+        << "in Zeile 5, Spalte";
     QTest::newRow("truncated") << QByteArray(osisOpen + "<div type='book' osisID='Gen'>\n<chapter")
-                               << "line 5";
+                               << "Zeile 5";
     QTest::newRow("no book") << osis("<div type='book' osisID='Tob'><chapter osisID='Tob.1'>"
                                      "<verse osisID='Tob.1.1'>T</verse></chapter></div>")
-                             << "No book of the 66 books";
-    QTest::newRow("no verse") << osis("") << "No book of the 66 books";
+                             << "keines der 66 Bücher";
+    QTest::newRow("no verse") << osis("") << "keines der 66 Bücher";
 }
 
 void TstOsisImporter::errors()
@@ -465,7 +465,8 @@ void TstOsisImporter::errors()
     const QString missingPath = m_dir.filePath(QStringLiteral("fehlt.xml"));
     const auto missing = Importers::fromOsis(missingPath, ImportOptions());
     QVERIFY(!missing.ok());
-    QCOMPARE(missing.error(), QStringLiteral("File not found: ") + missingPath);
+    QCOMPARE(missing.error(),
+             QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(missingPath));
 }
 
 void TstOsisImporter::luther1912()

@@ -52,7 +52,7 @@ void TstSwordImporter::initTestCase()
 
 #define REQUIRE_WEB()                                                                              \
     if (!m_web->ok()) {                                                                            \
-        QVERIFY2(m_web->error().contains(QStringLiteral("not installed")),                         \
+        QVERIFY2(m_web->error().contains(QStringLiteral("nicht installiert")),                         \
                  qPrintable(m_web->error()));                                                      \
         QSKIP("SWORD module engWEB2015eb is not installed (package sword-text-web)");              \
     }                                                                                              \
@@ -63,7 +63,8 @@ void TstSwordImporter::notInstalled()
     const auto result = Importers::fromSword(QStringLiteral("NoSuchModule"), ImportOptions());
     QVERIFY(!result.ok());
     QVERIFY2(
-        result.error().startsWith(QStringLiteral("SWORD module NoSuchModule is not installed")),
+        result.error().startsWith(
+            QStringLiteral("Das SWORD-Modul NoSuchModule ist nicht installiert")),
         qPrintable(result.error()));
 }
 

@@ -139,18 +139,18 @@ void TstZefaniaImporter::errors_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("not xml") << QByteArray("{ \"bible\": 1 }") << "is not an XML file";
+    QTest::newRow("not xml") << QByteArray("{ \"bible\": 1 }") << "ist keine XML-Datei";
     QTest::newRow("osis")
         << QByteArray("<osis xmlns='http://www.bibletechnologies.net/2003/OSIS/namespace'/>")
-        << "is not in Zefania XML format: its root element is <osis>, expected <XMLBIBLE>";
+        << "ist keine Zefania-XML-Bibel: ihr Wurzelelement ist <osis>, erwartet wird <XMLBIBLE>";
     QTest::newRow("malformed")
         << QByteArray("<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER cnumber=\"1\">\n"
                       "<VERS vnumber=\"1\">Text</CHAPTER>")
-        << "at line 4, column";
+        << "in Zeile 4, Spalte";
     QTest::newRow("no book")
         << QByteArray("<XMLBIBLE><BIBLEBOOK bnumber=\"70\"><CHAPTER cnumber=\"1\">"
                       "<VERS vnumber=\"1\">Text</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>")
-        << "No book of the 66 books";
+        << "keines der 66 Bücher";
 }
 
 void TstZefaniaImporter::errors()
@@ -164,7 +164,7 @@ void TstZefaniaImporter::errors()
     const auto missing =
         Importers::fromZefania(m_dir.filePath(QStringLiteral("nicht-da.xml")), ImportOptions());
     QVERIFY(!missing.ok());
-    QVERIFY2(missing.error().startsWith(QStringLiteral("File not found: ")),
+    QVERIFY2(missing.error().endsWith(QStringLiteral("wurde nicht gefunden.")),
              qPrintable(missing.error()));
 }
 

@@ -3,6 +3,7 @@
 #include "bookart.h"
 
 #include "programfolder.h"
+#include "programpaths.h"
 #include "settingsstore.h"
 #include "skinfile.h"
 
@@ -25,6 +26,13 @@ QImage bookSized(const QImage &picture)
     if (picture.isNull() || picture.size() == book)
         return picture;
     return picture.scaled(book, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The picture is written where the program may write: beside the skins, or in the user's
+// data folder when the program folder is read-only.
+QString pictureFolder(const QString &programFolder)
+{
+    return ProgramPaths(programFolder).writeFolder();
 }
 
 } // namespace
@@ -55,7 +63,7 @@ BookSkins::Listing BookSkins::list() const
 
 QImage BookSkins::extractPicture(const QString &fileName, bool *extracted) const
 {
-    const QString target = SkinFile::pictureFile(m_folder);
+    const QString target = SkinFile::pictureFile(pictureFolder(m_folder));
     QString name;
     *extracted = SkinFile::extract(ProgramFolder::join(m_folder, fileName), target,
                                    SkinFile::BookViewKind, &name) &&
@@ -75,7 +83,7 @@ BookSkins::Choice BookSkins::choose(const QString &fileName, QImage *picture)
     if (loaded.isNull())
         return Choice::NotAPicture;
     store(fileName);
-    SkinFile::removePicture(m_folder);
+    SkinFile::removePicture(pictureFolder(m_folder));
     if (picture)
         *picture = bookSized(loaded);
     return Choice::Applied;
@@ -96,11 +104,11 @@ QImage BookSkins::storedPicture() const
     const QString fileName = storedSkin();
     if (fileName.isEmpty())
         return {};
-    SkinFile::removePicture(m_folder);
+    SkinFile::removePicture(pictureFolder(m_folder));
     bool extracted = false;
     const QImage loaded = extractPicture(fileName, &extracted);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    SkinFile::removePicture(m_folder);
+    SkinFile::removePicture(pictureFolder(m_folder));
     return bookSized(loaded);
 }
 

@@ -191,10 +191,15 @@ void ZefaniaReader::flushHeadings()
 Result<SourceBible> Importers::fromZefania(const QString &path, const ImportOptions &options)
 {
     XmlInput input;
-    const QString error = input.open(path, QStringLiteral("Zefania XML"),
+    const QString error = input.open(path, QStringLiteral("Zefania-XML"),
                                      {QStringLiteral("XMLBIBLE")}, Qt::CaseInsensitive);
     if (!error.isEmpty())
         return Result<SourceBible>::failure(error);
+    return readZefania(input, options);
+}
+
+Result<SourceBible> Importers::readZefania(XmlInput &input, const ImportOptions &options)
+{
     ZefaniaReader reader(input.reader(), options);
     reader.read();
     if (input.reader().hasError())
@@ -202,4 +207,18 @@ Result<SourceBible> Importers::fromZefania(const QString &path, const ImportOpti
     if (!reader.collector().hasBooks())
         return Result<SourceBible>::failure(input.noBookMessage());
     return reader.collector().take(reader.title());
+}
+
+Result<SourceBible> Importers::fromXml(const QString &path, const ImportOptions &options)
+{
+    // The OSIS root is matched as OSIS spells it; Zefania files come in any case.
+    XmlInput input;
+    const QString error =
+        input.open(path, QStringLiteral("OSIS- oder Zefania-XML"),
+                   {QStringLiteral("osis"), QStringLiteral("XMLBIBLE")}, Qt::CaseInsensitive);
+    if (!error.isEmpty())
+        return Result<SourceBible>::failure(error);
+    if (input.rootName() == QLatin1String("osis"))
+        return readOsis(input, options);
+    return readZefania(input, options);
 }

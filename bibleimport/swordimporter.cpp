@@ -11,6 +11,7 @@
 #include <swmodule.h>
 #include <versekey.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -24,18 +25,40 @@ QString fromModule(const sword::SWModule &module, const char *text)
                                                      : QString::fromUtf8(text);
 }
 
+bool isBible(const sword::SWModule *module)
+{
+    return module && std::strcmp(module->getType(), "Biblical Texts") == 0;
+}
+
 QString installedModules(sword::SWMgr &manager)
 {
     QStringList names;
     for (const auto &entry : manager.getModules()) {
-        if (entry.second && std::strcmp(entry.second->getType(), "Biblical Texts") == 0)
+        if (isBible(entry.second))
             names.append(QString::fromUtf8(entry.first.c_str()));
     }
-    return names.isEmpty() ? QStringLiteral("no Bible modules are installed")
-                           : QStringLiteral("installed Bible modules: %1").arg(names.join(u", "));
+    return names.isEmpty() ? QStringLiteral("es ist kein Bibelmodul installiert")
+                           : QStringLiteral("installierte Bibelmodule: %1").arg(names.join(u", "));
 }
 
 } // namespace
+
+QList<Importers::SwordBible> Importers::swordBibles()
+{
+    sword::SWMgr manager;
+    QList<SwordBible> bibles;
+    for (const auto &entry : manager.getModules()) {
+        if (!isBible(entry.second))
+            continue;
+        bibles.append({QString::fromUtf8(entry.first.c_str()),
+                       fromModule(*entry.second, entry.second->getDescription()).simplified(),
+                       QString::fromUtf8(entry.second->getLanguage())});
+    }
+    std::sort(bibles.begin(), bibles.end(), [](const SwordBible &a, const SwordBible &b) {
+        return QString::localeAwareCompare(a.description, b.description) < 0;
+    });
+    return bibles;
+}
 
 Result<SourceBible> Importers::fromSword(const QString &moduleName, const ImportOptions &options)
 {
@@ -45,18 +68,19 @@ Result<SourceBible> Importers::fromSword(const QString &moduleName, const Import
     sword::SWMgr manager(new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8));
     sword::SWModule *module = manager.getModule(moduleName.toUtf8().constData());
     if (!module) {
-        return Result<SourceBible>::failure(QStringLiteral("SWORD module %1 is not installed (%2)")
-                                                .arg(moduleName, installedModules(manager)));
-    }
-    if (std::strcmp(module->getType(), "Biblical Texts") != 0) {
         return Result<SourceBible>::failure(
-            QStringLiteral("SWORD module %1 is not a Bible text but of type \"%2\"")
+            QStringLiteral("Das SWORD-Modul %1 ist nicht installiert (%2).")
+                .arg(moduleName, installedModules(manager)));
+    }
+    if (!isBible(module)) {
+        return Result<SourceBible>::failure(
+            QStringLiteral("Das SWORD-Modul %1 ist kein Bibeltext, sondern vom Typ „%2“.")
                 .arg(moduleName, QString::fromUtf8(module->getType())));
     }
     auto *key = dynamic_cast<sword::VerseKey *>(module->getKey());
     if (!key) {
         return Result<SourceBible>::failure(
-            QStringLiteral("SWORD module %1 has no verse keys").arg(moduleName));
+            QStringLiteral("Das SWORD-Modul %1 hat keine Verse.").arg(moduleName));
     }
     // Only verses: no module, testament, book or chapter introductions (Book 0:0, Book N:0).
     key->setIntros(false);
@@ -105,7 +129,7 @@ Result<SourceBible> Importers::fromSword(const QString &moduleName, const Import
     }
     if (!collector.hasBooks()) {
         return Result<SourceBible>::failure(
-            QStringLiteral("No book of the 66 books of the Bible found in SWORD module %1")
+            QStringLiteral("Im SWORD-Modul %1 steht keines der 66 Bücher der Bibel.")
                 .arg(moduleName));
     }
     return collector.take(fromModule(*module, module->getDescription()).simplified());

@@ -119,11 +119,11 @@ Result<BuiltBook> BookBuilder::build(int bookIndex, const SourceBook &book)
     const QString written = document.toPlainText();
     if (RtfReader::plainText(built.richText) != written)
         return Result<BuiltBook>::failure(
-            QStringLiteral("%1: the written text does not read back the same")
+            QStringLiteral("%1: der geschriebene Text liest sich nicht gleich zurück.")
                 .arg(BookCatalogue::shortName(bookIndex)));
     if (written.size() > SectionRecords::MaxThreeByteNumber)
         return Result<BuiltBook>::failure(
-            QStringLiteral("%1: text too long for the records").arg(BookCatalogue::shortName(bookIndex)));
+            QStringLiteral("%1: der Text ist zu lang für das Versverzeichnis.").arg(BookCatalogue::shortName(bookIndex)));
 
     // Pages are laid out from the written text, exactly as the book view loads it.
     const std::array<int, 3> kinds = {BtdFormat::PagesSmall, BtdFormat::PagesMedium,

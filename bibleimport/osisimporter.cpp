@@ -306,6 +306,11 @@ Result<SourceBible> Importers::fromOsis(const QString &path, const ImportOptions
     const QString error = input.open(path, QStringLiteral("OSIS"), {QStringLiteral("osis")});
     if (!error.isEmpty())
         return Result<SourceBible>::failure(error);
+    return readOsis(input, options);
+}
+
+Result<SourceBible> Importers::readOsis(XmlInput &input, const ImportOptions &options)
+{
     OsisReader reader(input.reader(), options);
     reader.read();
     if (input.reader().hasError())

@@ -40,6 +40,6 @@ Result<QByteArray> TranslationBuilder::build(const SourceBible &bible, const Opt
         anyBook = true;
     }
     if (!anyBook)
-        return Result<QByteArray>::failure(QStringLiteral("the source holds none of the 66 books"));
+        return Result<QByteArray>::failure(QStringLiteral("Die Quelle enthält keines der 66 Bücher der Bibel."));
     return writer.toBytes();
 }
