@@ -1,4 +1,5 @@
-// libFuzzer entry: arbitrary bytes as an OSIS and as a Zefania source of the data file tool.
+// libFuzzer entry: arbitrary bytes as an OSIS and as a Zefania source of the importer (plain,
+// gzip or xz packed).
 #include "fuzzinput.h"
 #include "importers.h"
 
