@@ -47,7 +47,7 @@ ListExport::Outcome ListExport::write(ListFileKind kind, const PersistedState &s
 {
     QString error;
     if (!ListFileIo::writeFile(path, fileBytes(kind, state), &error))
-        return {false, ListFileIo::abortMessage(error)};
+        return {false, ListFileIo::abortMessage(error + u'\n' + path)}; // what and where
     return {true, UserMessage::information(QStringLiteral("Die Datei wurde erstellt"),
                                            QStringLiteral("Datei speichern"))};
 }

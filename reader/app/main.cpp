@@ -3,6 +3,7 @@
 #include "messageboxsink.h"
 #include "programfolder.h"
 #include "programsession.h"
+#include "singleinstance.h"
 #include "startup.h"
 #include "translationtable.h"
 
@@ -27,6 +28,11 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
+    // One copy per user: a second would save its own lists over the first one's.
+    SingleInstance instance(SingleInstance::defaultServerPath());
+    if (instance.claim() == SingleInstance::Role::Secondary)
+        return 0;
+
     MessageBoxSink messages;
     MessageSink::install(&messages);
 
@@ -39,6 +45,14 @@ int main(int argc, char *argv[])
         mainWindow->load();
         return mainWindow.get();
     };
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &app, [&mainWindow] {
+        if (!mainWindow)
+            return;
+        // Back from the taskbar as it was, maximised or not.
+        mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+        mainWindow->raise();
+        mainWindow->activateWindow();
+    });
     Startup startup(ProgramFolder::path(), TranslationTable::instance(), steps);
     if (startup.run() == Startup::Outcome::NoTranslations)
         return 0;

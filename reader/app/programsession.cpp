@@ -16,12 +16,39 @@ const QString DialogWait = QStringLiteral("DialogWait");
 ProgramSession::ProgramSession(const QString &programFolder)
     : m_programFolder(programFolder)
 {
+    m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
 }
 
 ProgramSession::ProgramSession(const QString &programFolder, const QString &storePath)
     : m_programFolder(programFolder)
     , m_store(storePath)
 {
+    m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
+}
+
+UserMessage ProgramSession::saveFailureMessage(const QString &storePath, const QString &reason)
+{
+    return UserMessage::error(
+        QStringLiteral("Lesepult kann Ihre Einstellungen und Listen nicht speichern.\n\n%1\n"
+                       "Datei: %2\n\nIhre Änderungen bleiben erhalten, solange Lesepult läuft. "
+                       "Das Programm versucht regelmäßig, erneut zu speichern.")
+            .arg(reason, storePath),
+        QStringLiteral("Lesepult"));
+}
+
+void ProgramSession::onStoreSynced(bool ok)
+{
+    // One message per outage: every autosave until the disk is fixed would repeat it.
+    if (ok) {
+        m_saveFailureShown = false;
+        return;
+    }
+    if (m_autosaver)
+        m_autosaver->retryLater();
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    Messages::show(saveFailureMessage(m_store.filePath(), m_store.lastError()));
 }
 
 ProgramSession::~ProgramSession() = default;

@@ -3,6 +3,7 @@
 #include "persistedstate.h"
 #include "settingsstore.h"
 #include "startup.h"
+#include "usermessage.h"
 
 #include <QStringList>
 
@@ -35,11 +36,20 @@ public:
     // Shows that message once, after start; later calls show nothing.
     void reportResetValues();
 
+    // What the user reads when the store cannot be written: what failed, why and where.
+    static UserMessage saveFailureMessage(const QString &storePath, const QString &reason);
+    // Until the store can be written again, the user has been told.
+    bool saveFailureShown() const { return m_saveFailureShown; }
+    StateAutosaver *autosaver() const { return m_autosaver.get(); }
+
 private:
+    void onStoreSynced(bool ok);
+
     QString m_programFolder;
     SettingsStore m_store;
     PersistedState m_state;
     std::unique_ptr<StateAutosaver> m_autosaver;
     QStringList m_resetValues;
     bool m_resetReported = false;
+    bool m_saveFailureShown = false;
 };

@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "atomicfile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -157,9 +159,31 @@ bool SettingsStore::sync()
 {
     clearStaleLock();
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
-        return true;
+    const bool ok = m_settings->status() == QSettings::NoError;
+    if (ok) {
+        m_lastError.clear();
+    } else {
+        m_lastError = diagnose();
+        reopenKeepingValues();
+    }
+    if (m_observer)
+        m_observer(ok);
+    return ok;
+}
 
+QString SettingsStore::diagnose() const
+{
+    // QSettings only says that it failed; a trial write of the same size finds out why.
+    const QFileInfo info(m_filePath);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return QStringLiteral("Der Ordner kann nicht angelegt werden: ") + folder;
+    const QString reason = AtomicFile::probe(m_filePath, qMax<qint64>(info.size(), 256 * 1024));
+    return reason.isEmpty() ? QStringLiteral("Die Datei kann nicht geschrieben werden.") : reason;
+}
+
+void SettingsStore::reopenKeepingValues()
+{
     // QSettings keeps reporting an error once one happened. Carry every value, the unwritten
     // ones included, over to a fresh object so that a later sync can succeed.
     QList<std::pair<QString, QVariant>> values;
@@ -171,5 +195,4 @@ bool SettingsStore::sync()
     open();
     for (const auto &[key, value] : std::as_const(values))
         m_settings->setValue(key, value);
-    return false;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -52,11 +53,21 @@ public:
     // crash or kill during the write leaves the previous file whole. False when the file could
     // not be written; the changes stay pending for the next sync.
     bool sync();
+    // Why the last sync failed, in German; empty after a sync that worked.
+    QString lastError() const { return m_lastError; }
+    // Called after every sync with its outcome, whoever asked for it: lets the program tell
+    // the user once and try again later.
+    void setSyncObserver(std::function<void(bool ok)> observer) { m_observer = std::move(observer); }
 
 private:
     void open();
     void clearStaleLock();
 
     QString m_filePath;
+    QString diagnose() const;
+    void reopenKeepingValues();
+
     std::unique_ptr<QSettings> m_settings;
+    QString m_lastError;
+    std::function<void(bool)> m_observer;
 };

@@ -6,6 +6,7 @@
 #include "windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <optional>
@@ -97,6 +98,10 @@ bool extract(const QString &path, const QString &target, int kind, QString *name
     if (BtdFormat::crc32(picture) != h->crc)
         return false;
 
+    // The save would write through a link placed under the picture's fixed name into
+    // whatever file it points to; the link itself goes instead.
+    if (QFileInfo(target).isSymLink())
+        QFile::remove(target);
     if (!AtomicFile::write(target, picture))
         return false;
     if (name)

@@ -11,10 +11,13 @@ StateAutosaver::StateAutosaver(PersistedState &state, SettingsStore &store, QObj
 {
     m_quietTimer.setSingleShot(true);
     m_longestTimer.setSingleShot(true);
+    m_retryTimer.setSingleShot(true);
     setDelays(DefaultQuietDelay, DefaultLongestDelay);
+    setRetryDelay(DefaultRetryDelay);
     connect(&m_state, &PersistedState::changed, this, &StateAutosaver::onChanged);
     connect(&m_quietTimer, &QTimer::timeout, this, [this] { save(); });
     connect(&m_longestTimer, &QTimer::timeout, this, [this] { save(); });
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] { save(); });
 }
 
 StateAutosaver::~StateAutosaver() = default;
@@ -28,6 +31,12 @@ void StateAutosaver::setDelays(std::chrono::milliseconds quiet, std::chrono::mil
 bool StateAutosaver::isSaved() const
 {
     return m_savedRevision == m_state.revision();
+}
+
+void StateAutosaver::retryLater()
+{
+    if (!m_retryTimer.isActive())
+        m_retryTimer.start();
 }
 
 bool StateAutosaver::flush()
@@ -46,10 +55,13 @@ bool StateAutosaver::save()
 {
     m_quietTimer.stop();
     m_longestTimer.stop();
+    m_retryTimer.stop();
     const quint64 revision = m_state.revision();
     const bool ok = SavePersistedState(m_store, m_state);
     if (ok)
         m_savedRevision = revision;
+    else
+        retryLater();
     Q_EMIT saved(ok);
     return ok;
 }

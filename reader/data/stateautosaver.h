@@ -21,12 +21,19 @@ class StateAutosaver : public QObject
 public:
     static constexpr std::chrono::milliseconds DefaultQuietDelay{2000};
     static constexpr std::chrono::milliseconds DefaultLongestDelay{5000};
+    // After a failed save: a full disk or a read-only folder may be fixed meanwhile.
+    static constexpr std::chrono::milliseconds DefaultRetryDelay{30000};
 
     // Neither state nor store is owned; both must outlive the autosaver.
     StateAutosaver(PersistedState &state, SettingsStore &store, QObject *parent = nullptr);
     ~StateAutosaver() override;
 
     void setDelays(std::chrono::milliseconds quiet, std::chrono::milliseconds longest);
+    void setRetryDelay(std::chrono::milliseconds retry) { m_retryTimer.setInterval(retry); }
+    // Saves again after the retry delay, also when the state has not changed since: a write
+    // of the store from elsewhere (the reading font, a window's setting) failed.
+    void retryLater();
+    bool isRetrying() const { return m_retryTimer.isActive(); }
 
     // True while changes wait for their save.
     bool isPending() const { return m_quietTimer.isActive(); }
@@ -37,7 +44,8 @@ public:
     bool flush();
 
 Q_SIGNALS:
-    // After each save; a failed save is tried again at the next change or flush().
+    // After each save; a failed save is tried again after the retry delay, at the next change
+    // or at flush().
     void saved(bool ok);
 
 private:
@@ -48,5 +56,6 @@ private:
     SettingsStore &m_store;
     QTimer m_quietTimer;
     QTimer m_longestTimer;
+    QTimer m_retryTimer;
     quint64 m_savedRevision;
 };

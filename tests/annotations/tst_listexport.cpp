@@ -206,6 +206,7 @@ void TestListExport::failedWriteKeepsTheOldFile()
     QVERIFY(!outcome.ok);
     QVERIFY(outcome.message.text.startsWith(QStringLiteral("Aktion wurde abgebrochen !!!\n")));
     QVERIFY(outcome.message.text.size() > 29); // the system's reason follows
+    QVERIFY(outcome.message.text.endsWith(u'\n' + path)); // and the file
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.bmt")});
 }
@@ -230,6 +231,7 @@ void TestListExport::failures()
     const QString prefix = QStringLiteral("Aktion wurde abgebrochen !!!\n");
     QVERIFY(outcome.message.text.startsWith(prefix));
     QVERIFY(outcome.message.text.size() > prefix.size()); // the system's reason follows
+    QVERIFY(outcome.message.text.endsWith(u'\n' + dir.filePath(name)));
     QCOMPARE(outcome.message.title, QStringLiteral("Fehler Import/Export"));
     QCOMPARE(outcome.message.icon, MessageIcon::Error);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("ordner"))).isDir());

@@ -2,10 +2,12 @@
 #include "programsession.h"
 #include "recordingsink.h"
 #include "startup.h"
+#include "stateautosaver.h"
 #include "translationtable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void readingFontIsWrittenAtOnce();
     void resetValuesReportedOnce();
     void resetMessageEmptyForCleanStore();
+    void saveFailureToldOnceAndRetried();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -262,6 +265,70 @@ void TestStartup::readingFontIsWrittenAtOnce()
     session.state().setReadingFontSize(PersistedState::DefaultReadingFontSize);
     QCOMPARE(stored("FontName"), QStringLiteral("Times New Roman"));
     QCOMPARE(stored("FontSize"), QStringLiteral("10"));
+}
+
+void TestStartup::saveFailureToldOnceAndRetried()
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("config"));
+    const auto block = [&folder] {
+        QFile blocker(folder);
+        return blocker.open(QIODevice::WriteOnly); // a file where the folder should be
+    };
+    QVERIFY(block());
+    const QString storePath = folder + QStringLiteral("/Lesepult.conf");
+    RecordingSink sink;
+    ProgramSession session(dir.path(), storePath);
+    session.startupSteps().loadState({});
+    StateAutosaver *saver = session.autosaver();
+    QVERIFY(saver);
+    saver->setDelays(10ms, 20ms);
+    saver->setRetryDelay(50ms);
+    QSignalSpy saved(saver, &StateAutosaver::saved);
+    const auto addBookmark = [&session](const QString &text) {
+        BookmarkEntry e;
+        e.book = 42;
+        e.description = text;
+        session.state().bookmarks().add(e);
+    };
+
+    addBookmark(QStringLiteral("erstes"));
+    QTRY_VERIFY(saved.size() >= 1);
+    addBookmark(QStringLiteral("zweites"));
+    QTRY_VERIFY(saved.size() >= 4); // the later changes and the retries fail as well
+    QCOMPARE(sink.messages.size(), 1);
+    const RecordingSink::Message &told = sink.messages.first();
+    QCOMPARE(told.title, QStringLiteral("Lesepult"));
+    QCOMPARE(told.icon, MessageSink::Icon::Error);
+    QVERIFY2(told.text.startsWith(QStringLiteral(
+                 "Lesepult kann Ihre Einstellungen und Listen nicht speichern.")),
+             qPrintable(told.text));
+    QVERIFY(told.text.contains(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + folder));
+    QVERIFY(told.text.contains(QStringLiteral("Datei: ") + storePath));
+    QVERIFY(session.saveFailureShown());
+    QCOMPARE(session.state().bookmarks().at(1).description.trimmed(), QStringLiteral("zweites"));
+
+    // Once the folder can be written the retry saves, without any further change.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().mkpath(folder));
+    QTRY_VERIFY(QFileInfo::exists(storePath));
+    QTRY_VERIFY(!session.saveFailureShown());
+    {
+        SettingsStore reread(storePath);
+        QCOMPARE(reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"),
+                            QStringLiteral("1")),
+                 QStringLiteral("zweites"));
+    }
+    QCOMPARE(sink.messages.size(), 1);
+
+    // A new failure later is a new outage: the user hears of it again, once.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(block());
+    addBookmark(QStringLiteral("drittes"));
+    QTRY_COMPARE(sink.messages.size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(sink.messages.size(), 2);
 }
 
 QTEST_MAIN(TestStartup)

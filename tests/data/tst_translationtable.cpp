@@ -1,9 +1,11 @@
+#include "bibletextfile.h"
 #include "bibletextwriter.h"
 #include "btdformat.h"
 #include "programfolder.h"
 #include "recordingsink.h"
 #include "translationtable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,10 @@ private Q_SLOTS:
     void assignment_data();
     void assignment();
     void discoveryTakesFirstTwenty();
+    void twentyFilesFillEverySlot();
+    void folderWithUmlautsAndSpaces();
+    void fiveMegabyteBook_data();
+    void fiveMegabyteBook();
     void selectorItems();
     void join_data();
     void join();
@@ -103,6 +109,91 @@ void TestTranslationTable::discoveryTakesFirstTwenty()
     table.assign(found);
     QCOMPARE(table.entry(0).title, QStringLiteral("Titel f00")); // f20 was not considered
     QVERIFY(TranslationTable::discover(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+void TestTranslationTable::twentyFilesFillEverySlot()
+{
+    // Numbers given backwards: the slot is the file's own number, not its place.
+    QTemporaryDir dir;
+    QStringList specs;
+    for (int i = 0; i < 20; ++i)
+        specs.append(QStringLiteral("f%1:%2").arg(i, 2, 10, QLatin1Char('0')).arg(19 - i));
+    makeFiles(dir.path(), specs);
+    TranslationTable table;
+    table.assign(TranslationTable::discover(dir.path()));
+    for (int s = 0; s < TranslationTable::SlotCount; ++s) {
+        QVERIFY(table.inUse(s));
+        QCOMPARE(table.entry(s).title, QStringLiteral("Titel f%1").arg(19 - s, 2, 10, QLatin1Char('0')));
+    }
+    QVERIFY(table.damagedFile().isEmpty());
+}
+
+void TestTranslationTable::folderWithUmlautsAndSpaces()
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("Programme für Bibeln/Lesepult Übersetzungen ä ö ü ß"));
+    QVERIFY(QDir().mkpath(folder));
+    BibleTextWriter w;
+    w.setTitle(QStringLiteral("Schlachter Übersetzung"));
+    w.setTranslationNumber(4);
+    w.setSection(0, BtdFormat::RichText, QByteArray("{\\rtf1 Am Anfang}"));
+    QVERIFY(w.write(folder + QStringLiteral("/Schlachter Ü 2000.btd")));
+    makeFiles(folder, {QStringLiteral("Zweite Bibel:5")});
+
+    const QStringList found = TranslationTable::discover(folder);
+    QCOMPARE(found.size(), 2);
+    TranslationTable table;
+    table.assign(found);
+    QCOMPARE(table.entry(4).title, QStringLiteral("Schlachter Übersetzung"));
+    QCOMPARE(table.path(4), folder + QStringLiteral("/Schlachter Ü 2000.btd"));
+    QCOMPARE(table.entry(5).title, QStringLiteral("Titel Zweite Bibel"));
+    const BibleTextFile::Section section = BibleTextFile::readSection(table.path(4), 0, BtdFormat::RichText);
+    QVERIFY2(section.ok(), qPrintable(section.message));
+    QCOMPARE(section.bytes, QByteArray("{\\rtf1 Am Anfang}"));
+    // Paths the program builds in such a folder keep every character.
+    QCOMPARE(ProgramFolder::join(folder, QStringLiteral("\\Register.dat")),
+             folder + QStringLiteral("/Register.dat"));
+}
+
+void TestTranslationTable::fiveMegabyteBook_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::newRow("zlib") << 1;
+    QTest::newRow("stored") << 0;
+}
+
+void TestTranslationTable::fiveMegabyteBook()
+{
+    QFETCH(int, compression);
+    // Text that compresses no better than a real book: words from a fixed generator.
+    QByteArray text = "{\\rtf1\\ansi ";
+    quint32 seed = 12345;
+    while (text.size() < 5 * 1024 * 1024) {
+        seed = seed * 1103515245u + 12345u;
+        const int length = 2 + int((seed >> 16) % 9);
+        for (int i = 0; i < length; ++i)
+            text.append(char('a' + (seed >> (i + 3)) % 26));
+        text.append((seed >> 8) % 11 == 0 ? ".\\par " : " ");
+    }
+    text.append('}');
+    QTemporaryDir dir;
+    BibleTextWriter w;
+    w.setTitle(QStringLiteral("Große Bibel"));
+    w.setCompression(compression);
+    w.setSection(0, BtdFormat::RichText, text);
+    w.setSection(65, BtdFormat::RichText, QByteArray("{\\rtf1 Amen.}"));
+    const QString path = dir.filePath(QStringLiteral("gross.btd"));
+    QVERIFY(w.write(path));
+    TranslationTable table;
+    table.assign(TranslationTable::discover(dir.path()));
+    QVERIFY(table.inUse(0));
+    const BibleTextFile::Section big = BibleTextFile::readSection(path, 0, BtdFormat::RichText);
+    QVERIFY2(big.ok(), qPrintable(big.message));
+    QCOMPARE(big.bytes.size(), text.size());
+    QVERIFY(big.bytes == text);
+    // The books after the big one are found at their own place.
+    QCOMPARE(BibleTextFile::readSection(path, 65, BtdFormat::RichText).bytes,
+             QByteArray("{\\rtf1 Amen.}"));
 }
 
 void TestTranslationTable::selectorItems()

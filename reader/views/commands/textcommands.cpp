@@ -9,6 +9,7 @@
 #include "textcommandtarget.h"
 #include "textviewcontext.h"
 
+#include "atomicfile.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "rtfwriter.h"
@@ -229,9 +230,8 @@ QString TextCommands::chooseSaveTarget(bool offerCancel)
         if (answer == Answer::Cancel)
             return {};
         if (answer == Answer::Yes) {
-            // A write-protected file is replaced too.
+            // A write-protected file is replaced too. It stays until the new one is whole.
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-            QFile::remove(path);
             return path;
         }
     }
@@ -239,9 +239,11 @@ QString TextCommands::chooseSaveTarget(bool offerCancel)
 
 void TextCommands::writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        Messages::show(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") + path,
+    // A full disk or a vanished folder leaves a file being replaced as it was.
+    QString error;
+    if (!AtomicFile::write(path, bytes, &error)) {
+        Messages::show(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") + path +
+                           u'\n' + error,
                        SaveTitle, MessageSink::Icon::Warning);
     }
 }

@@ -1,6 +1,7 @@
 #include "viewfixture.h"
 
 #include "textcommands.h"
+#include "tinydisk.h"
 
 #include "rtfreader.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void saveSelection();
     void saveText_data();
     void saveText();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
     void print_data();
     void print();
     void markChapterRead();
@@ -390,6 +393,46 @@ void TestTextCommands::saveText()
         return;
     }
     QCOMPARE(RtfReader::plainText(bytes), m_view->textControl()->toPlainText());
+}
+
+void TestTextCommands::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("disk-full") << "full";
+    QTest::newRow("folder-is-a-file") << "folder";
+}
+
+void TestTextCommands::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, kind);
+    TinyDisk disk(TinyDisk::Kind::SizeLimit);
+    QString path = m_files->filePath(QStringLiteral("alt.rtf"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("alt");
+    }
+    if (kind == u"full")
+        QVERIFY(disk.fill());
+    else
+        path += QStringLiteral("/neu.rtf");
+    m_savePaths.append(path);
+    m_answers = {TextCommandDialogs::Answer::Yes};
+    commands().saveText();
+    QVERIFY(disk.free());
+
+    const QStringList texts = m_sink->texts();
+    QVERIFY(!texts.isEmpty());
+    const QString told = texts.last();
+    QVERIFY2(told.startsWith(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") +
+                             path + u'\n'),
+             qPrintable(told));
+    QVERIFY(told.size() > path.size() + 45); // the reason follows
+    QCOMPARE(m_sink->messages.last().icon, MessageSink::Icon::Warning);
+    QFile old(m_files->filePath(QStringLiteral("alt.rtf")));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("alt"));
+    QCOMPARE(QDir(m_files->path()).entryList(QDir::Files), QStringList{"alt.rtf"});
 }
 
 void TestTextCommands::print_data()

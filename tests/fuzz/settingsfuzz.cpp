@@ -1,0 +1,33 @@
+// libFuzzer entry: arbitrary bytes as the settings store's file, loaded the way start-up
+// loads it.
+#include "fuzzinput.h"
+#include "persistedstate.h"
+#include "persistedstateio.h"
+#include "settingsstore.h"
+
+#include <QCoreApplication>
+
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static int argc = 1;
+    static char name[] = "settingsfuzz";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static FuzzInput input(QStringLiteral("Lesepult.conf"));
+    const QString path = input.write(data, size);
+    if (path.isEmpty())
+        return 0;
+    // Loading only: a save writes about 7000 keys and would slow the run a hundredfold; the
+    // unit tests cover the round trip.
+    SettingsStore store(path);
+    PersistedState state;
+    LoadPersistedState(store, state, QStringLiteral("/opt/lesepult"));
+    state.expandReadingList();
+    return 0;
+}
