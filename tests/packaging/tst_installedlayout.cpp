@@ -85,7 +85,13 @@ void TstInstalledLayout::initTestCase()
     m_env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("lesepultdriver"));
     m_env.insert(QStringLiteral("LESEPULT_DRIVER_REPORT"),
                  m_dir.filePath(QStringLiteral("report")));
+    // The runtime folder holds the one-copy socket: a reader the tester has open must not
+    // take over the started program.
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
     QDir().mkpath(m_dir.filePath(QStringLiteral("home/data")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("run")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TstInstalledLayout::cleanupTestCase()

@@ -56,7 +56,7 @@ void TstSwordImporter::initTestCase()
                  qPrintable(m_web->error()));                                                      \
         QSKIP("SWORD module engWEB2015eb is not installed (package sword-text-web)");              \
     }                                                                                              \
-    const SourceBible &web = m_web->value();
+    [[maybe_unused]] const SourceBible &web = m_web->value();
 
 void TstSwordImporter::notInstalled()
 {
