@@ -19,5 +19,8 @@ constexpr int contentHeight(int windowTwips)
 // Gives the window a fixed size for its contents, and its child-window frame, if it has one,
 // the size that holds them with the frame's own caption and border.
 void setContentSize(QWidget *window, int width, int height);
+// The same size as the smallest the window takes: the reader may widen it, and make it higher
+// where growsHigher. The window and its frame take exactly the given height.
+void setMinimumContentSize(QWidget *window, int width, int height, bool growsHigher);
 
 } // namespace FixedWindow

@@ -307,6 +307,7 @@ void FrmBook::turnBy(int delta)
         BookCatalogue::groupLabel(book_) + QStringLiteral(", ") + BookCatalogue::longName(book_),
         m_pages.bookSummary(int(m_index.headings().size())), BookCatalogue::groupColor(book_, true));
     updateNoteIndicator(left.position, m_pages.spreadEnd(p));
+    m_state.rememberBookViewPlace(translationSlot(), book_, p);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -391,6 +392,7 @@ void FrmBook::translationChosen()
     switchOffAutoTurn();
     play(Navigator::ClickSound);
     m_currentPage = 3;
+    m_state.rememberTranslation(translationSlot());
     if (bookIndex() < 0)
         return;
     loadBook();
