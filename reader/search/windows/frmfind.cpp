@@ -1,11 +1,11 @@
 #include "frmfind.h"
 
 #include "counterdisplay.h"
-#include "fixedwindow.h"
 #include "searchscopes.h"
 
 #include "biblesearch.h"
 #include "bookcatalogue.h"
+#include "fixedframe.h"
 #include "fulltitles.h"
 #include "messagesink.h"
 #include "persistedstate.h"
@@ -430,8 +430,8 @@ void FrmFind::setResultsShown(bool shown)
     }
     m_frame2->setVisible(shown);
     // The lists grow with a larger window; without results only wider.
-    FixedWindow::setMinimumContentSize(
-        this, ContentWidth, FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips),
+    FixedFrame::setMinimumContentSize(
+        this, ContentWidth, FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips),
         shown);
 }
 
