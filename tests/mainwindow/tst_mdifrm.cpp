@@ -266,12 +266,12 @@ void TestMDIFrm::menuOrder_data()
     QTest::newRow("menu bar") << ""
                               << "mnuDatei MnuBearbeiten MnuExtras MnuFenster MnuHelp";
     QTest::newRow("mnuDatei") << "mnuDatei"
-                              << "MnuBuchöffnen MnuTextöffnen - mnuPrinterSetup - MnuAddIns "
+                              << "MnuBuchöffnen MnuTextöffnen MnuZuletztGelesen - mnuPrinterSetup - MnuAddIns "
                                  "MnuImpExp - MnuBeenden";
     QTest::newRow("MnuAddIns") << "MnuAddIns"
                                << "MnuAddInsKLoad";
     QTest::newRow("MnuBearbeiten") << "MnuBearbeiten"
-                                   << "MnuMultisuche MnuÜberschrift MnuNotizblock MnuMarktxt "
+                                   << "MnuSpringen - MnuMultisuche MnuÜberschrift MnuNotizblock MnuMarktxt "
                                       "mnuLesezeichen mnuNotetextlist - mnuReadlist MnuZProgPath "
                                       "- mnuBookSkins mnuBackground";
     QTest::newRow("mnuBackground") << "mnuBackground"
