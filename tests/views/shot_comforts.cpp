@@ -15,6 +15,7 @@
 #include "textviews.h"
 #include "translationtable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
     settle();
 
     // Ctrl+J from the main window, a wrong reference, its hint.
-    QTest::keyClick(&frame, Qt::Key_J, Qt::ControlModifier);
+    frame.action(QStringLiteral("MnuSpringen"))->trigger();
     settle();
     FrmTxt *text = navigator->textViews().activeView();
     if (!text)
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
     QTest::keyClicks(field, QStringLiteral("Ps 23"));
     QTest::keyClick(field, Qt::Key_Return);
     settle();
-    QTest::keyClick(&frame, Qt::Key_J, Qt::ControlModifier);
+    frame.action(QStringLiteral("MnuSpringen"))->trigger();
     QTest::keyClicks(field, QStringLiteral("Joh 22,1"));
     QTest::keyClick(field, Qt::Key_Return);
     save(out + QStringLiteral("/1-reference-hint.png"));
