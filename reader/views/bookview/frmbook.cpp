@@ -14,6 +14,7 @@
 #include "searchfield.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
+#include "windowdrag.h"
 
 #include "bookcatalogue.h"
 #include "messagesink.h"
@@ -26,8 +27,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -103,14 +102,11 @@ void FrmBook::connectControls()
     connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmBook::openTextView);
     connect(m_ui.lblFontSize, &QToolButton::clicked, this, &FrmBook::showFontSizeMenu);
     connect(m_ui.noteText, &QToolButton::clicked, this, [this] { m_navigator.showNotesList(); });
-    const auto frame = [this] {
-        auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-        return sub ? static_cast<QWidget *>(sub) : window();
-    };
-    connect(m_ui.minimizeForm, &QToolButton::clicked, this, [frame] { frame()->showMinimized(); });
-    connect(m_ui.closeFrom, &QToolButton::clicked, this, [frame] { frame()->close(); });
-    m_ui.frame1->installEventFilter(this);
-    m_ui.frontPage->installEventFilter(this);
+    connect(m_ui.minimizeForm, &QToolButton::clicked, this,
+            [this] { WindowDrag::frameOf(this)->showMinimized(); });
+    connect(m_ui.closeFrom, &QToolButton::clicked, this,
+            [this] { WindowDrag::frameOf(this)->close(); });
+    WindowDrag::install(this, {m_ui.frame1, m_ui.frontPage});
 }
 
 void FrmBook::loadControls()
@@ -509,26 +505,4 @@ void FrmBook::hideContents()
 void FrmBook::play(Navigator::Sound clip)
 {
     m_navigator.playSound(clip);
-}
-
-bool FrmBook::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_ui.frame1 && watched != m_ui.frontPage)
-        return QWidget::eventFilter(watched, event);
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    QWidget *frame = sub ? static_cast<QWidget *>(sub) : window();
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_dragOffset = mouse->globalPosition().toPoint() - frame->pos();
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseMove) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() & Qt::LeftButton) {
-            frame->move(mouse->globalPosition().toPoint() - m_dragOffset);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
