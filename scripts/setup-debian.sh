@@ -10,7 +10,7 @@ packages=(
     libsword-dev sword-text-web
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
     xz-utils xvfb xauth poppler-utils ccache
-    dbus-daemon dbus-session-bus-common imagemagick
+    dbus-daemon dbus-session-bus-common imagemagick trayer
     clang libclang-rt-dev
     dpkg-dev file lintian appstream desktop-file-utils
     libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev espeak-ng-data sox

@@ -4,6 +4,8 @@
 #include "os.h"
 #include "project.h"
 #include "system_p.h"
+#include "tooltips.h"
+#include "trays.h"
 #include "user.h"
 #include "window.h"
 
@@ -34,14 +36,14 @@ System::~System()
     delete d->window.data();
 }
 
-QObject *System::toolTips() const
+QObject *System::toolTips()
 {
-    return nullptr;
+    return child(d->toolTips, this);
 }
 
-QObject *System::trays() const
+QObject *System::trays()
 {
-    return nullptr;
+    return child(d->trays, this);
 }
 
 QObject *System::os()
