@@ -127,14 +127,13 @@ void TipWindow::showAt(const QPoint &spot)
     move(topLeft);
     if (!isVisible())
         show();
-    raise();
     update();
 }
 
 void TipWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, m_balloon);
     QRect body = rect();
     QPainterPath outline;
     if (m_balloon) {

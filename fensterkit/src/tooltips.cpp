@@ -42,9 +42,12 @@ QObject *ToolTips::add(QObject *Form, QObject *Control, const QString &ToolTipTe
     return tip;
 }
 
-QList<QObject *> ToolTips::NewEnum() const
+QVariantList ToolTips::NewEnum() const
 {
-    return d->members.members();
+    QVariantList all;
+    for (QObject *member : d->members.members())
+        all.append(QVariant::fromValue(member));
+    return all;
 }
 
 QObject *ToolTips::Item(const QVariant &Key) const

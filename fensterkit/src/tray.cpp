@@ -74,7 +74,13 @@ void apply(QSystemTrayIcon *icon, const QIcon &picture, int style, const QString
 class TrayPrivate
 {
 public:
-    QSystemTrayIcon *icon() const { return shellIcons().value(window); }
+    QSystemTrayIcon *icon() const
+    {
+        QSystemTrayIcon *shellIcon = shellIcons().value(window);
+        if (!shellIcon)
+            shellIcons().remove(window);
+        return shellIcon;
+    }
 
     Internal::LiveToken token;
     QObject *window = nullptr;
@@ -99,12 +105,9 @@ bool Tray::addIcon(const QIcon &icon, int style, const QString &message, const Q
 {
     if (!d->window || d->icon())
         return false;
-    auto *shellIcon = new QSystemTrayIcon;
+    // A child of the window, so it goes with the window.
+    auto *shellIcon = new QSystemTrayIcon(d->window);
     shellIcons().insert(d->window, shellIcon);
-    QObject *window = d->window;
-    connect(window, &QObject::destroyed, shellIcon, [window] {
-        delete shellIcons().take(window).data();
-    });
     shellIcon->setIcon(icon);
     shellIcon->show();
     apply(shellIcon, icon, style, message, title, messageIcon, trayCallbackMessage, delay);

@@ -42,9 +42,12 @@ QObject *Trays::add(QObject *hwnd, const QIcon &ICON, int style, const QString &
     return tray;
 }
 
-QList<QObject *> Trays::NewEnum() const
+QVariantList Trays::NewEnum() const
 {
-    return d->members.members();
+    QVariantList all;
+    for (QObject *member : d->members.members())
+        all.append(QVariant::fromValue(member));
+    return all;
 }
 
 QObject *Trays::Item(const QVariant &Key) const

@@ -204,6 +204,12 @@ void TestFensterkitObjects::membersInInterfaceOrder_data()
                               << list("ShutDown") << QStringLiteral(FK_CLSID_COMPUTER);
     QTest::newRow("Project") << QStringLiteral("Project") << list("System")
                              << list("WorkingInIDE IDEVisible") << QStringLiteral(FK_CLSID_PROJECT);
+    QTest::newRow("ToolTips") << QStringLiteral("ToolTips") << list("System Count")
+                              << list("add NewEnum Item remove exists")
+                              << QStringLiteral(FK_CLSID_TOOLTIPS);
+    QTest::newRow("Trays") << QStringLiteral("Trays") << list("System Count Available")
+                           << list("add NewEnum Item remove exists")
+                           << QStringLiteral(FK_CLSID_TRAYS);
 }
 
 void TestFensterkitObjects::membersInInterfaceOrder()
@@ -287,7 +293,7 @@ void TestFensterkitObjects::enumerationValues()
 void TestFensterkitObjects::everyPropertyReads()
 {
     // Every readable member of every object answers without a bound form.
-    const char *children[] = {"OS", "Computer", "User", "Window", "Project"};
+    const char *children[] = {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"};
     for (const char *name : children) {
         QObject *object = child(m_system, name);
         QVERIFY2(object, name);
@@ -296,20 +302,18 @@ void TestFensterkitObjects::everyPropertyReads()
             QVERIFY2(meta->property(i).read(object).isValid(), meta->property(i).name());
     }
     QVERIFY(child(window(), "Menu"));
-    QCOMPARE(child(m_system, "ToolTips"), nullptr);
-    QCOMPARE(child(m_system, "Trays"), nullptr);
 }
 
 void TestFensterkitObjects::sameChildTwice()
 {
-    for (const char *name : {"OS", "Computer", "User", "Window", "Project"})
+    for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"})
         QCOMPARE(child(m_system, name), child(m_system, name));
     QCOMPARE(child(window(), "Menu"), child(window(), "Menu"));
 }
 
 void TestFensterkitObjects::childrenKnowTheirSystem()
 {
-    for (const char *name : {"OS", "Computer", "User", "Window", "Project"})
+    for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"})
         QCOMPARE(child(child(m_system, name), "System"), m_system.data());
     QCOMPARE(child(child(window(), "Menu"), "System"), m_system.data());
 }
@@ -488,7 +492,7 @@ void TestFensterkitObjects::loadsAndUnloadsRepeatedly()
         QVERIFY2(library.load(), qPrintable(library.errorString()));
         QObject *system = createSystem(library);
         QVERIFY(system);
-        for (const char *name : {"OS", "Computer", "User", "Project"})
+        for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Project"})
             QVERIFY(child(system, name));
         QObject *win = child(system, "Window");
         call(win, "Init", Q_ARG(QObject *, &form));

@@ -56,7 +56,8 @@ public:
     Q_INVOKABLE QObject *add(QObject *Form, QObject *Control, const QString &ToolTipText,
                              const QString &Key, const QString &ToolTipTitle, int toolTipStyle,
                              int ToolTipIcon, int ToolTipBehavior);
-    Q_INVOKABLE QList<QObject *> NewEnum() const;
+    // The members in order, each a QObject * in a QVariant.
+    Q_INVOKABLE QVariantList NewEnum() const;
     // By key, or by 1-based position when Key is a number; null when there is none.
     Q_INVOKABLE QObject *Item(const QVariant &Key) const;
     Q_INVOKABLE void remove(const QVariant &Key);

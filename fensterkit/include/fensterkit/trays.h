@@ -52,7 +52,8 @@ public:
     Q_INVOKABLE QObject *add(QObject *hwnd, const QIcon &ICON, int style, const QString &message,
                              const QString &title, int messageIcon, const QString &Key,
                              int trayCallbackMessage, int Delay);
-    Q_INVOKABLE QList<QObject *> NewEnum() const;
+    // The members in order, each a QObject * in a QVariant.
+    Q_INVOKABLE QVariantList NewEnum() const;
     Q_INVOKABLE QObject *Item(const QVariant &Key) const;
     Q_INVOKABLE void remove(const QVariant &Key);
     Q_INVOKABLE bool exists(const QVariant &Key) const;
