@@ -221,13 +221,14 @@ void ToolTip::TitleIcon(const QString &ToolTipTitle, int icon)
 
 QString ToolTip::text() const
 {
-    return d->hasTool() ? d->window->text() : QString();
+    // What a client reads back fits the system's 1024-character buffer.
+    return d->hasTool() ? d->window->text().left(1023) : QString();
 }
 
 void ToolTip::setText(const QString &text)
 {
     if (d->hasTool())
-        d->window->setText(text.left(1023));
+        d->window->setText(text);
 }
 
 int ToolTip::backColor() const

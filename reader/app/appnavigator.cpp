@@ -139,6 +139,17 @@ bool AppNavigator::soundOutputAvailable()
     return MediaWindows::soundOutputAvailable();
 }
 
+void AppNavigator::applyFlatLook(QComboBox *combo)
+{
+    if (m_effects)
+        m_effects->attachFlatLook(combo);
+}
+
+bool AppNavigator::setNoteTip(QWidget *indicator, const QString &title, const QString &text)
+{
+    return m_effects && m_effects->setNoteTip(indicator, title, text);
+}
+
 void AppNavigator::popUpBookFontSizeMenu()
 {
     if (QMenu *menu = m_frame.menu(QStringLiteral("mnuBookFontSize")))

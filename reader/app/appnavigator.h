@@ -62,6 +62,8 @@ public:
     bool midiOutputAvailable() override;
     void openMusicPlayer() override;
     bool soundOutputAvailable() override;
+    void applyFlatLook(QComboBox *combo) override;
+    bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) override;
 
 private:
     MDIFrm &m_frame;

@@ -49,6 +49,9 @@ PassageSelectorBar::PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &
     setObjectName(QStringLiteral("PassageSelectorBar"));
     build(arrangement);
     connectControls();
+    for (QComboBox *selector : {m_translationSelector, m_bookSelector, m_chapterSelector,
+                                m_verseSelector, m_headingSelector})
+        m_navigator.applyFlatLook(selector);
 }
 
 void PassageSelectorBar::build(Arrangement arrangement)

@@ -83,6 +83,12 @@ public:
     bool midiOutputAvailable() override { return hasMidi; }
     void openMusicPlayer() override { calls.append(QStringLiteral("musicPlayer")); }
     bool soundOutputAvailable() override { return hasSoundOutput; }
+    void applyFlatLook(QComboBox *combo) override { flatCombos.append(combo); }
+    bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) override
+    {
+        noteTips.append({indicator, title, text});
+        return hasBalloons;
+    }
 
     // Answers of the quick menus; negative: closed with "x" (the book menu then returns the
     // current entry, the heading menu -1).
@@ -91,6 +97,7 @@ public:
     bool hasSpeech = false;
     bool hasMidi = false;
     bool hasSoundOutput = true;
+    bool hasBalloons = false;
     QPixmap skinPicture;
     // Where the test wants text views really opened.
     std::function<void(const Passage &, int)> forwardTextView;
@@ -103,5 +110,13 @@ public:
     QStringList spoken;
     int reopened = 0;
     QList<QWidget *> afterShown;
+    struct NoteTip
+    {
+        QWidget *indicator;
+        QString title;
+        QString text;
+    };
+    QList<QComboBox *> flatCombos;
+    QList<NoteTip> noteTips;
     QStringList calls;
 };

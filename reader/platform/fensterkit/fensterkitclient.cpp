@@ -30,6 +30,7 @@ FensterkitClient::FensterkitClient(QWidget *mainWindow)
 FensterkitClient::~FensterkitClient()
 {
     release();
+    delete m_subclasser.data();
 }
 
 QString FensterkitClient::registeredLibrary()
@@ -75,6 +76,23 @@ QObject *FensterkitClient::system()
     QMetaObject::invokeMethod(child(created, "Window"), "Init", Qt::DirectConnection,
                               Q_ARG(QObject *, m_mainWindow));
     return m_system;
+}
+
+QObject *FensterkitClient::subclasser()
+{
+    if (m_subclasser || !load())
+        return m_subclasser;
+    auto create = reinterpret_cast<DllGetClassObjectFunction>(
+        m_library.resolve("DllGetClassObject"));
+    QObject *created = nullptr;
+    if (create && create(FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS, &created) == FK_S_OK)
+        m_subclasser = created;
+    return m_subclasser;
+}
+
+QObject *FensterkitClient::toolTips()
+{
+    return child(system(), "ToolTips");
 }
 
 bool FensterkitClient::setupMenus(bool lightLook, const QList<MenuPicture> &pictures)

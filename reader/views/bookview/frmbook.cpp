@@ -117,6 +117,7 @@ void FrmBook::connectControls()
 void FrmBook::loadControls()
 {
     m_guard.clear();
+    m_navigator.applyFlatLook(m_ui.combo5);
     m_bar->fillTranslations(m_translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
@@ -506,8 +507,9 @@ void FrmBook::updateNoteIndicator(qint32 first, qint32 last)
     const NoteIndicator note =
         NoteIndicator::build(m_state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(note.isShown());
-    m_ui.noteText->setToolTip(note.isShown() ? note.title + QLatin1Char('\n') + note.text
-                                             : QString());
+    const bool balloon = m_navigator.setNoteTip(m_ui.noteText, note.title, note.text);
+    m_ui.noteText->setToolTip(note.isShown() && !balloon ? note.title + QLatin1Char('\n') + note.text
+                                                         : QString());
 }
 
 void FrmBook::hideContents()

@@ -98,6 +98,7 @@ void FrmTxt::connectControls()
 void FrmTxt::loadControls()
 {
     m_context.guard.clear();
+    m_context.navigator.applyFlatLook(m_ui.combo5);
     m_bar->fillTranslations(m_context.translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());
@@ -373,7 +374,9 @@ void FrmTxt::updateNoteIndicator(qint32 first, qint32 last)
     const NoteIndicator indicator =
         NoteIndicator::build(m_context.state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(indicator.isShown());
-    m_ui.noteText->setToolTip(indicator.isShown() ? indicator.toolTip() : QString());
+    const bool balloon =
+        m_context.navigator.setNoteTip(m_ui.noteText, indicator.title, indicator.text);
+    m_ui.noteText->setToolTip(indicator.isShown() && !balloon ? indicator.toolTip() : QString());
 }
 
 void FrmTxt::switchOffAutoScroll()

@@ -416,6 +416,10 @@ private Q_SLOTS:
         pressButton(view, 5);
         QVERIFY(view.controls().noteText->isVisibleTo(&view));
         QVERIFY(view.controls().noteText->toolTip().contains(QStringLiteral("Schlussnotiz")));
+        QCOMPARE(m_navigator.noteTips.last().indicator, view.controls().noteText);
+        QCOMPARE(m_navigator.noteTips.last().text, QStringLiteral("Schlussnotiz"));
+        for (QComboBox *box : view.findChildren<QComboBox *>())
+            QVERIFY2(m_navigator.flatCombos.contains(box), qPrintable(box->objectName()));
         QTextEdit *page = view.controls().rightText;
         if (!page->toPlainText().contains(QStringLiteral("Halleluja")))
             page = view.controls().leftText;

@@ -2,6 +2,7 @@
 
 #include "annotationmaker.h"
 #include "frmnotetextinput.h"
+#include "noteindicator.h"
 #include "textcommands.h"
 
 #include "annotationlisting.h"
@@ -404,8 +405,20 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
             symbol->toolTip().indexOf(QStringLiteral("Sabbat")));
     QVERIFY(!symbol->toolTip().contains(QStringLiteral("andere")));
     QCOMPARE(symbol->toolTipDuration(), 30000);
+    QCOMPARE(m_harness->navigator.noteTips.last().indicator, symbol);
+
+    // With the library's balloon the plain tooltip steps aside.
+    m_harness->navigator.hasBalloons = true;
+    QTest::keyClick(text, Qt::Key_Right);
+    QVERIFY(symbol->isVisible());
+    QCOMPARE(symbol->toolTip(), QString());
+    const RecordingNavigator::NoteTip balloon = m_harness->navigator.noteTips.last();
+    QCOMPARE(balloon.title, QStringLiteral("Notizen/Anmerkungen zum Text"));
+    QCOMPARE(balloon.text, QStringLiteral("Ruhe") + NoteIndicator::separator()
+                               + QStringLiteral("Sabbat"));
 
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_harness->navigator.noteTips.last().text, QString());
     QVERIFY(!symbol->isVisible());
 
     symbol->click();

@@ -176,6 +176,10 @@ void TestFrmTxt::controls()
     QCOMPARE(timer2->interval(), 1000);
     QVERIFY(!timer1->isActive() && !timer2->isActive());
     QVERIFY(view->findChild<QToolButton *>(QStringLiteral("NoteText"))->isHidden());
+    // Every combo box of the window gets the flat look.
+    for (QComboBox *box : view->findChildren<QComboBox *>())
+        QVERIFY2(m_harness->navigator.flatCombos.contains(box), qPrintable(box->objectName()));
+    QCOMPARE(view->findChildren<QComboBox *>().size(), 6);
     QVERIFY(view->textControl()->isReadOnly());
     QVERIFY(view->textControl()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
