@@ -125,16 +125,23 @@ void TipWindow::showAt(const QPoint &spot)
             topLeft.setY(spot.y() - height() - 20);
     }
     move(topLeft);
+    if (m_balloon) {
+        // Without a compositor the see-through corners would show black: the shape cuts them.
+        QRect body;
+        // Grown by a pixel so the antialiased edge stays inside the shape.
+        QPainterPathStroker edge;
+        edge.setWidth(2);
+        const QPainterPath shape = outline(body);
+        setMask(QRegion(shape.united(edge.createStroke(shape)).toFillPolygon().toPolygon()));
+    }
     if (!isVisible())
         show();
     update();
 }
 
-void TipWindow::paintEvent(QPaintEvent *)
+QPainterPath TipWindow::outline(QRect &body) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, m_balloon);
-    QRect body = rect();
+    body = rect();
     QPainterPath outline;
     if (m_balloon) {
         body = m_stemDown ? body.adjusted(0, 0, 0, -StemHeight) : body.adjusted(0, StemHeight, 0, 0);
@@ -152,6 +159,15 @@ void TipWindow::paintEvent(QPaintEvent *)
     } else {
         outline.addRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    return outline;
+}
+
+void TipWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, m_balloon);
+    QRect body;
+    const QPainterPath outline = this->outline(body);
     painter.setPen(QPen(m_textColour.lighter(m_textColour.lightness() < 60 ? 250 : 100), 1));
     painter.setBrush(m_back);
     painter.drawPath(outline);

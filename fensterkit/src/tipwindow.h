@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -40,6 +41,8 @@ protected:
 
 private:
     QSize contentSize() const;
+    // The balloon's or rectangle's outline; body becomes the part without the stem.
+    QPainterPath outline(QRect &body) const;
     QRect textRect(const QRect &body) const;
     void relayout();
 
