@@ -46,6 +46,7 @@ private Q_SLOTS:
     void setupThemesAndGivesPictures();
     void exitReleasesEverything();
     void missingLibraryLeavesPlainMenus();
+    void subclassingAndTipsFromTheLibrary();
 
 private:
     QMainWindow *m_form = nullptr;
@@ -124,8 +125,27 @@ void TestFensterkitClient::missingLibraryLeavesPlainMenus()
     QVERIFY(!client.setupMenus(true, {{m_open, redSquare()}}));
     QVERIFY(!client.holdsSystem());
     QVERIFY(!m_open->property("FensterkitItem").isValid());
+    // No flat look and no balloons either; their users fall back to the plain controls.
+    QCOMPARE(client.subclasser(), nullptr);
+    QCOMPARE(client.toolTips(), nullptr);
     client.animateAndRelease();
     QVERIFY(m_form->isVisible());
+}
+
+void TestFensterkitClient::subclassingAndTipsFromTheLibrary()
+{
+    registerLibrary(QStringLiteral(FENSTERKIT_LIBRARY_FILE));
+    FensterkitClient client(m_form);
+    QObject *subclass = client.subclasser();
+    QVERIFY(subclass);
+    QCOMPARE(client.subclasser(), subclass);
+    QVERIFY(subclass->metaObject()->indexOfMethod("AttachMessage(QObject*,QObject*,int)") >= 0);
+    QObject *tips = client.toolTips();
+    QVERIFY(tips);
+    QCOMPARE(tips->property("System").value<QObject *>(), client.system());
+    // The subclassing outlives the System, which the exit releases first.
+    client.release();
+    QCOMPARE(client.subclasser(), subclass);
 }
 
 QTEST_MAIN(TestFensterkitClient)
