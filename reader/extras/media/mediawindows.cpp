@@ -4,6 +4,7 @@
 #include "speechwindow.h"
 
 #include "mciinterpreter.h"
+#include "mediahelpers.h"
 #include "messagesink.h"
 #include "midisequencer.h"
 #include "midisynth.h"
@@ -23,6 +24,8 @@ MediaWindows::MediaWindows(QMdiArea *area, QWidget *mainWindow, SettingsStore &s
 
 MediaWindows::~MediaWindows()
 {
+    if (m_interpreter)
+        MediaHelpers::installInterpreter(nullptr);
     if (m_playerFrame)
         m_playerFrame->close();
 }
@@ -46,6 +49,8 @@ MciInterpreter &MediaWindows::interpreter()
                 m_synth = std::make_shared<MidiSynth>();
             return std::make_unique<MidiSequencer>(m_synth, MidiSequencer::Output::Speakers);
         });
+        // Any window may send media commands from now on.
+        MediaHelpers::installInterpreter(m_interpreter.get());
     }
     return *m_interpreter;
 }
