@@ -140,6 +140,13 @@ void MultiButton::setHandPointer(bool hand)
         unsetCursor();
 }
 
+QImage MultiButton::pictureNormal() const
+{
+    if (!m_picture.isNull() || icon().isNull())
+        return m_picture;
+    return icon().pixmap(iconSize(), devicePixelRatio()).toImage();
+}
+
 bool MultiButton::isHot() const
 {
     return m_hover->isHot();
@@ -226,7 +233,8 @@ QSize MultiButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const QSize caption = text().isEmpty() ? QSize() : metrics.size(Qt::TextShowMnemonic, text());
-    const QSize pic = m_picture.isNull() ? QSize() : m_picture.size() / m_picture.devicePixelRatio();
+    const QImage picture = pictureNormal();
+    const QSize pic = picture.isNull() ? QSize() : picture.size() / picture.devicePixelRatio();
     QSize inner;
     if (m_picturePosition == 0 || m_picturePosition == 1)
         inner = QSize(caption.width() + (pic.isEmpty() || caption.isEmpty() ? 0 : 4) + pic.width(),
@@ -255,7 +263,7 @@ void MultiButton::paintEvent(QPaintEvent *)
     face.bounds = rect();
     face.caption = text();
     face.font = font();
-    face.picture = m_picture;
+    face.picture = pictureNormal();
     face.pictureOver = m_pictureOver;
     face.picturePosition = m_picturePosition;
     face.useMask = m_useMask;

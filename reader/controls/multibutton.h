@@ -57,7 +57,8 @@ public:
     void setPicturePosition(int position); // 0..4
     bool useGreyscale() const { return m_useGreyscale; }
     void setUseGreyscale(bool grey);
-    QImage pictureNormal() const { return m_picture; }
+    // The icon set with setIcon() stands in when no picture is set.
+    QImage pictureNormal() const;
     void setPictureNormal(const QImage &picture);
     QImage pictureOver() const { return m_pictureOver; }
     void setPictureOver(const QImage &picture);

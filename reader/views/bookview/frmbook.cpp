@@ -16,6 +16,7 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "sectionrecords.h"
@@ -78,6 +79,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     connectControls();
     loadControls();
     setBookPicture(m_navigator.bookSkinPicture());
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmBook::~FrmBook() = default;
