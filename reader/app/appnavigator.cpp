@@ -9,6 +9,8 @@
 #include "deskwindows.h"
 #include "extraswindows.h"
 #include "frmskinselect.h"
+#include "mainbackground.h"
+#include "mediahelpers.h"
 #include "mdifrm.h"
 #include "messagesink.h"
 #include "mediawindows.h"
@@ -36,6 +38,7 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     QMdiArea *area = frame.mdiArea();
     CommandRegistry &commands = frame.commands();
     m_sounds = new SoundClips(this);
+    MediaHelpers::installSoundPlayer([this](int number) { m_sounds->play(number); });
     m_textViews = new TextViews(area, *this, state, translations,
                                 frame.menu(QStringLiteral("MnuMenu")), this);
     m_bookViews = new BookViews(area, *this, state, translations, m_textViews->context().guard,
@@ -61,12 +64,17 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_deskWindows = new DeskWindows(frame, *this, state, store, programFolder);
     m_deskWindows->registerCommands(commands);
     m_mediaWindows = new MediaWindows(area, &frame, store, this);
+    m_background = new MainBackground(area, store, this);
+    m_background->registerCommands(commands);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
 }
 
-AppNavigator::~AppNavigator() = default;
+AppNavigator::~AppNavigator()
+{
+    MediaHelpers::installSoundPlayer({});
+}
 
 void AppNavigator::openInTextView(const Passage &passage, int selectionLength)
 {
@@ -99,6 +107,11 @@ void AppNavigator::reopenBookView()
 void AppNavigator::showNotesList()
 {
     m_annotationWindows->openFromMenu(AnnotationWindows::Window::Notes);
+}
+
+void AppNavigator::paintBackground()
+{
+    m_background->DoBackgroundPattern();
 }
 
 void AppNavigator::playSound(Sound clip)

@@ -12,6 +12,7 @@ class ExtrasWindows;
 class ReferenceWindows;
 class BookSkins;
 class BookViews;
+class MainBackground;
 class MDIFrm;
 class MediaWindows;
 class PersistedState;
@@ -54,7 +55,7 @@ public:
     void popUpBookFontSizeMenu() override;
     QPixmap bookSkinPicture() override;
     void applyAfterShowMode(QWidget *window) override;
-    void paintBackground() override {}
+    void paintBackground() override;
     void showGoodWord() override;
     void showTip() override;
     void setupMenus(bool newLook) override;
@@ -78,6 +79,7 @@ private:
     ExtrasWindows *m_extrasWindows = nullptr;
     DeskWindows *m_deskWindows = nullptr;
     MediaWindows *m_mediaWindows = nullptr;
+    MainBackground *m_background = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

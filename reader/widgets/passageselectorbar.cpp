@@ -6,6 +6,7 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 #include "translationtable.h"
 #include "verseindex.h"
 
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTextDocument>
-#include <QToolButton>
 
 namespace {
 
@@ -62,14 +62,15 @@ void PassageSelectorBar::build(Arrangement arrangement)
     bold.setBold(true);
     m_translationSelector->setFont(bold);
     m_bookSelector = make<QComboBox>(this, "Combo1", QStringLiteral("Auswahl Buch"));
-    m_bookQuickMenu = make<QToolButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
+    m_bookQuickMenu =
+        make<MultiButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
     m_chapterSelector = make<QComboBox>(this, "Combo2");
     m_verseSelector = make<QComboBox>(this, "Combo3");
     m_headingSelector = make<QComboBox>(this, "Combo4");
     m_headingQuickMenu =
-        make<QToolButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
-    for (QToolButton *button : {m_bookQuickMenu, m_headingQuickMenu})
-        button->setAutoRaise(true);
+        make<MultiButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
+    for (MultiButton *button : {m_bookQuickMenu, m_headingQuickMenu})
+        button->setButtonType(MultiButton::Flat);
 
     if (arrangement == Arrangement::BookFrame) {
         // Places on the book's frame, which draws the artwork around them.
@@ -88,8 +89,6 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    for (QWidget *control : controls())
-        control->setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -129,8 +128,8 @@ void PassageSelectorBar::connectControls()
         if (!ignores(m_headingSelector))
             Q_EMIT headingChosen();
     });
-    connect(m_bookQuickMenu, &QToolButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
-    connect(m_headingQuickMenu, &QToolButton::clicked, this,
+    connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
+    connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
 }
 

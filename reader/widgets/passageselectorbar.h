@@ -7,7 +7,7 @@
 class Navigator;
 class QComboBox;
 class QTextDocument;
-class QToolButton;
+class MultiButton;
 class SelectorSyncGuard;
 class TranslationTable;
 class VerseIndex;
@@ -34,8 +34,8 @@ public:
     QComboBox *chapterSelector() const { return m_chapterSelector; }
     QComboBox *verseSelector() const { return m_verseSelector; }
     QComboBox *headingSelector() const { return m_headingSelector; }
-    QToolButton *bookQuickMenu() const { return m_bookQuickMenu; }
-    QToolButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    MultiButton *bookQuickMenu() const { return m_bookQuickMenu; }
+    MultiButton *headingQuickMenu() const { return m_headingQuickMenu; }
     // The five selectors and the two quick-menu buttons.
     QList<QWidget *> controls() const;
 
@@ -108,9 +108,9 @@ private:
     PassageSelection m_selection;
     QComboBox *m_translationSelector = nullptr;
     QComboBox *m_bookSelector = nullptr;
-    QToolButton *m_bookQuickMenu = nullptr;
+    MultiButton *m_bookQuickMenu = nullptr;
     QComboBox *m_chapterSelector = nullptr;
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
-    QToolButton *m_headingQuickMenu = nullptr;
+    MultiButton *m_headingQuickMenu = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "viewfixture.h"
 
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
 #include <QComboBox>
 #include <QTest>
-#include <QToolButton>
 
 Q_DECLARE_METATYPE(Passage)
 

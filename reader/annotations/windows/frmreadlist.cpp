@@ -4,6 +4,8 @@
 #include "navigator.h"
 #include "userprompts.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -91,9 +92,8 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     const QStringList captions = {QStringLiteral("Zufallsauswahl"), QStringLiteral("Liste löschen"),
                                   QStringLiteral("Schliessen")};
     for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = new QPushButton(captions[i], this);
+        m_buttons[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_buttons[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        m_buttons[i]->setCursor(Qt::PointingHandCursor);
         bottom->addWidget(m_buttons[i]);
     }
     bottom->addStretch(1);
@@ -110,10 +110,10 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         showPage(value);
         m_scroll->setEnabled(true);
     });
-    connect(m_buttons[0], &QPushButton::clicked, this, &FrmReadList::chooseAtRandom);
-    connect(m_buttons[1], &QPushButton::clicked, this, &FrmReadList::clearList);
+    connect(m_buttons[0], &MultiButton::clicked, this, &FrmReadList::chooseAtRandom);
+    connect(m_buttons[1], &MultiButton::clicked, this, &FrmReadList::clearList);
     // The child-window frame closes with the list; closing the list alone left an empty frame.
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
+    connect(m_buttons[2], &MultiButton::clicked, this, [this] {
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
             frame->close();
         else
@@ -123,6 +123,7 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     setFixedSize(616, 398);
     showPage(0);
     showReadCount();
+    HandCursor::ApplyHandCursor(this);
 }
 
 int FrmReadList::page() const

@@ -11,7 +11,7 @@ struct AnnotationWindowContext;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+class MultiButton;
 class QScrollBar;
 
 // The reading list: six books a page, a check box per chapter, eleven pages on the scroll bar
@@ -49,7 +49,7 @@ private:
     std::array<QListWidget *, ReadingListPages::ColumnCount> m_lists{};
     std::array<QLabel *, ReadingListPages::ColumnCount> m_footers{};
     QScrollBar *m_scroll = nullptr;
-    std::array<QPushButton *, 3> m_buttons{};
+    std::array<MultiButton *, 3> m_buttons{};
     QLabel *m_info = nullptr;
     bool m_drawing = false;
     int m_wheelAngle = 0;

@@ -3,7 +3,9 @@
 #include "externalprogram.h"
 #include "makercontact.h"
 
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -13,7 +15,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -60,30 +61,30 @@ frmAbout::frmAbout(QWidget *parent)
     QLabel *link = label(QStringLiteral("lbLink"), MakerContact::mailAddress(),
                          QRect(24, 216, 260, 20));
     link->setToolTip(QStringLiteral("email"));
-    link->setCursor(Qt::PointingHandCursor);
+    link->setCursor(HandCursor::cursor());
     link->setStyleSheet(QStringLiteral("color: #1a3c8c; text-decoration: underline;"));
     link->installEventFilter(this);
     m_link = link;
 
-    auto *sysInfo = new QPushButton(QStringLiteral("SystemInfo..."), this);
+    auto *sysInfo = new MultiButton(MultiButton::Flat, QStringLiteral("SystemInfo..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setCursor(Qt::PointingHandCursor);
+    sysInfo->setCursor(HandCursor::cursor());
     sysInfo->setGeometry(228, 270, 110, 28);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new MultiButton(MultiButton::Flat, QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setCursor(Qt::PointingHandCursor);
+    ok->setCursor(HandCursor::cursor());
     ok->setDefault(true);
     ok->setGeometry(346, 270, 90, 28);
     QLabel *close = label(QStringLiteral("LblClose"), QStringLiteral("X"),
                           QRect(AboutSize.width() - 26, 6, 18, 18));
     close->setToolTip(QStringLiteral("Schließen"));
     close->setAlignment(Qt::AlignCenter);
-    close->setCursor(Qt::PointingHandCursor);
+    close->setCursor(HandCursor::cursor());
     close->installEventFilter(this);
     m_close = close;
 
-    connect(sysInfo, &QPushButton::clicked, this, &frmAbout::showSystemInformation);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sysInfo, &MultiButton::clicked, this, &frmAbout::showSystemInformation);
+    connect(ok, &MultiButton::clicked, this, &QDialog::accept);
 
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -1,5 +1,7 @@
 #include "frmhelp.h"
 
+#include "handcursor.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -22,7 +24,7 @@ QToolButton *toolButton(const QString &name, const QString &text, const QString 
     button->setText(text);
     button->setToolTip(tip);
     button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(HandCursor::cursor());
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "keyreleasefilter.h"
 
 #include "linefile.h"
+#include "multibutton.h"
 #include "prefixsearch.h"
 #include "programfolder.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 
 FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
@@ -43,15 +43,15 @@ FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
     m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text2->setGeometry(8, 240, size.width() - 16, size.height() - 240 - 42);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new MultiButton(MultiButton::Flat, QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setCursor(Qt::PointingHandCursor);
+    m_cmdOK->setHandPointer(true);
     m_cmdOK->setGeometry(size.width() - 98, size.height() - 34, 90, 26);
 
     setFixedSize(size);
     connect(m_list1, &QListWidget::currentRowChanged, this, &FrmWSE::showSelected);
     m_text1->installEventFilter(new KeyReleaseFilter(this, [this] { find(); }));
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] { ChildWindowSize::close(this); });
+    connect(m_cmdOK, &MultiButton::clicked, this, [this] { ChildWindowSize::close(this); });
     load();
 }
 

@@ -7,7 +7,9 @@
 #include "bookcatalogue.h"
 #include "fixedframe.h"
 #include "fulltitles.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "persistedstate.h"
 #include "searchfield.h"
 #include "searchmatch.h"
@@ -27,7 +29,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -112,12 +113,12 @@ void FrmFind::buildControls()
     left->addLayout(options);
 
     auto *buttons = new QHBoxLayout;
-    m_command1 = named(new QPushButton(QStringLiteral("Suchen     "), m_frame1),
+    m_command1 = named(new MultiButton(MultiButton::Flat, QStringLiteral("Suchen     "), m_frame1),
                        QStringLiteral("Command1"));
     m_command1->setIcon(ToolboxPictures::themed(QStringLiteral("edit-find"), QStringLiteral("S"),
                                                 QColor(0, 0, 160)));
-    m_command1->setLayoutDirection(Qt::RightToLeft); // the picture right of the caption
-    m_command2 = named(new QPushButton(QStringLiteral("Abbrechen"), m_frame1),
+    m_command1->setPicturePosition(1); // the picture right of the caption
+    m_command2 = named(new MultiButton(MultiButton::Flat, QStringLiteral("Abbrechen"), m_frame1),
                        QStringLiteral("Command2"));
     m_command2->setEnabled(false);
     buttons->addWidget(m_command1);
@@ -174,7 +175,8 @@ void FrmFind::buildControls()
                                   QStringLiteral("x-office-address-book")};
     const QString openGlyphs[2] = {QStringLiteral("T"), QStringLiteral("B")};
     for (int i = 0; i < 2; ++i) {
-        m_command3[i] = named(new QPushButton(m_frame2), QStringLiteral("Command3_%1").arg(i));
+        m_command3[i] = named(new MultiButton(MultiButton::Flat, QString(), m_frame2),
+                              QStringLiteral("Command3_%1").arg(i));
         m_command3[i]->setIcon(ToolboxPictures::themed(openNames[i], openGlyphs[i],
                                                        QColor(0, 96, 160)));
         m_command3[i]->setIconSize(QSize(24, 24));
@@ -201,11 +203,9 @@ void FrmFind::buildControls()
     status->addWidget(m_counter);
     layout->addWidget(m_infoliste);
 
-    // The hand cursor on everything the user clicks.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_combo1, m_check1[0], m_check1[1], m_list1, m_combo2, m_combo3, m_command1,
-             m_command2, m_check2, m_list2, m_command3[0], m_command3[1]})
-        w->setCursor(Qt::PointingHandCursor);
+    // The hand on the clickable controls; the matches are links.
+    HandCursor::ApplyHandCursor(this);
+    m_list2->setCursor(HandCursor::cursor());
 
     // Enter and completion in the search field; the length limit goes first.
     m_searchField = new SearchField(m_combo1, this);
@@ -214,8 +214,8 @@ void FrmFind::buildControls()
     m_list1->viewport()->installEventFilter(this);
 
     connect(m_searchField, &SearchField::searchRequested, this, &FrmFind::search);
-    connect(m_command1, &QPushButton::clicked, this, &FrmFind::search);
-    connect(m_command2, &QPushButton::clicked, this, &FrmFind::cancelSearch);
+    connect(m_command1, &MultiButton::clicked, this, &FrmFind::search);
+    connect(m_command2, &MultiButton::clicked, this, &FrmFind::cancelSearch);
     connect(m_combo2, &QComboBox::activated, this, [this](int entry) {
         choosePreset(entry);
         sound(Navigator::ClickSound);
@@ -226,8 +226,8 @@ void FrmFind::buildControls()
         connect(option, &QCheckBox::clicked, this, [this] { sound(Navigator::ClickSound); });
     connect(m_check2, &QCheckBox::toggled, this, &FrmFind::setResultsShown);
     connect(m_list2, &QListWidget::currentRowChanged, this, &FrmFind::showResult);
-    connect(m_command3[0], &QPushButton::clicked, this, [this] { openResult(0); });
-    connect(m_command3[1], &QPushButton::clicked, this, [this] { openResult(1); });
+    connect(m_command3[0], &MultiButton::clicked, this, [this] { openResult(0); });
+    connect(m_command3[1], &MultiButton::clicked, this, [this] { openResult(1); });
 }
 
 void FrmFind::loadControls()
@@ -367,7 +367,7 @@ void FrmFind::setSearching(bool searching)
 
 void FrmFind::updateOpeners()
 {
-    for (QPushButton *opener : m_command3)
+    for (MultiButton *opener : m_command3)
         opener->setEnabled(!m_searching);
 }
 

@@ -17,7 +17,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
+class MultiButton;
 class SearchField;
 class TranslationTable;
 
@@ -93,13 +93,13 @@ private:
     QListWidget *m_list1 = nullptr;
     QComboBox *m_combo2 = nullptr;
     QComboBox *m_combo3 = nullptr;
-    QPushButton *m_command1 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    MultiButton *m_command1 = nullptr;
+    MultiButton *m_command2 = nullptr;
     QCheckBox *m_check2 = nullptr;
     QFrame *m_frame2 = nullptr;
     QListWidget *m_list2 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
-    std::array<QPushButton *, 2> m_command3{};
+    std::array<MultiButton *, 2> m_command3{};
     QFrame *m_infoliste = nullptr;
     QLabel *m_infoLabel = nullptr;
     CounterDisplay *m_counter = nullptr;

@@ -1,5 +1,7 @@
 #include "bookart.h"
 
+#include "handcursor.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,22 +154,7 @@ QPixmap fontSizeIcon(qreal pixelRatio)
 
 QCursor handCursor()
 {
-    const qreal ratio = 2;
-    QPixmap pixmap = canvas(24, 24, ratio);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath hand;
-    hand.setFillRule(Qt::WindingFill);
-    hand.addRoundedRect(QRectF(6, 1, 4.5, 13), 2.2, 2.2); // pointing finger
-    hand.addRoundedRect(QRectF(10, 8, 4, 7), 2, 2);
-    hand.addRoundedRect(QRectF(14, 9, 4, 7), 2, 2);
-    hand.addRoundedRect(QRectF(18, 10, 3.5, 7), 1.8, 1.8);
-    hand.addRoundedRect(QRectF(2, 11, 6, 4), 2, 2); // thumb
-    hand.addRoundedRect(QRectF(5, 12, 16.5, 10), 4, 4);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(hand.simplified());
-    return QCursor(pixmap, 8, 1);
+    return HandCursor::cursor();
 }
 
 } // namespace BookArt

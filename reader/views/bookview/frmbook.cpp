@@ -16,6 +16,7 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
+#include "handcursor.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "translationtable.h"
@@ -77,6 +78,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     connectControls();
     loadControls();
     setBookPicture(m_navigator.bookSkinPicture());
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmBook::~FrmBook() = default;

@@ -18,8 +18,9 @@ struct TextCommandDialogs
 
     // The font dialog starting at current; nothing when cancelled.
     std::function<std::optional<QFont>(const QFont &current)> chooseFont;
-    // A save dialog for rich text; an empty path when cancelled.
-    std::function<QString(const QString &title)> chooseSaveFile;
+    // A save dialog for rich text titled prefix + " - Speichern unter"; an empty path when
+    // cancelled.
+    std::function<QString(const QString &titlePrefix)> chooseSaveFile;
     // A question with Yes, No and Cancel.
     std::function<Answer(const QString &text, const QString &title)> askYesNoCancel;
     // The printer a print command prints on.

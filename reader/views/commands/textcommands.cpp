@@ -216,7 +216,7 @@ QString TextCommands::chooseSaveTarget(bool offerCancel)
     for (;;) {
         const QString path =
             m_dialogs.chooseSaveFile
-                ? m_dialogs.chooseSaveFile(QStringLiteral("Text - Speichern unter"))
+                ? m_dialogs.chooseSaveFile(QStringLiteral("Text"))
                 : QString();
         if (path.isEmpty())
             return {};

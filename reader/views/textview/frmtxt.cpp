@@ -14,7 +14,9 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 #include "translationtable.h"
@@ -30,7 +32,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ FrmTxt::FrmTxt(TextViewContext &context, int slot, QWidget *parent)
     m_bar->fillBooks(false);
     connectControls();
     loadControls();
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmTxt::~FrmTxt() = default;
@@ -83,15 +85,15 @@ void FrmTxt::connectControls()
     connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmTxt::chapterChosen);
     connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
     connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
-    connect(m_ui.command1, &QToolButton::clicked, this, &FrmTxt::search);
+    connect(m_ui.command1, &MultiButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
-    connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmTxt::showInBookView);
-    connect(m_ui.quickmenuText, &QToolButton::clicked, this, [this] {
+    connect(m_ui.cmdGoto, &MultiButton::clicked, this, &FrmTxt::showInBookView);
+    connect(m_ui.quickmenuText, &MultiButton::clicked, this, [this] {
         // The menu names the caret's chapter: tracking brings it up to date first.
         trackCaret();
         popUpContextMenu(mapToGlobal(QPoint(0, 0)));
     });
-    connect(m_ui.noteText, &QToolButton::clicked, this,
+    connect(m_ui.noteText, &MultiButton::clicked, this,
             [this] { m_context.navigator.showNotesList(); });
 }
 

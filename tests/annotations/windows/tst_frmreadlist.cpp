@@ -3,10 +3,11 @@
 #include "frmreadlist.h"
 
 #include "bookcatalogue.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void randomChoiceAlwaysOffered();
     void clearAsksFirst_data();
     void clearAsksFirst();
+    void buttonsAndHandCursor();
 
 private:
     FrmReadList *make(RandomChapterChooser chooser = RandomChapterChooser());
@@ -206,7 +208,7 @@ void TestFrmReadList::randomChoiceAsks()
     }));
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Zufallsauswahl"));
     QCOMPARE(m_sink->messages[0].text,
@@ -225,7 +227,7 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
     m_state->setReadingList(all);
     make();
     m_sink->clear();
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
     QVERIFY(bookViewCalls().isEmpty());
 }
@@ -233,8 +235,8 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
 void TestFrmReadList::randomChoiceAlwaysOffered()
 {
     make();
-    QVERIFY(child<QPushButton>("Command1_0")->isEnabled());
-    QVERIFY(child<QPushButton>("Command1_1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_0")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_1")->isEnabled());
 }
 
 void TestFrmReadList::clearAsksFirst_data()
@@ -253,7 +255,7 @@ void TestFrmReadList::clearAsksFirst()
     m_window->showPage(10);
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_1"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].text,
              QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"));
@@ -264,6 +266,16 @@ void TestFrmReadList::clearAsksFirst()
              QStringLiteral("Gelesen %1 von 1208 Kapiteln").arg(yes ? 0 : 2));
     if (yes)
         QCOMPARE(child<QListWidget>("List1_0")->item(0)->checkState(), Qt::Unchecked);
+}
+
+void TestFrmReadList::buttonsAndHandCursor()
+{
+    make();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(child<MultiButton>(QStringLiteral("Command1_%1").arg(i))->buttonType(),
+                 int(MultiButton::Flat));
+    const QString faults = handCursorFaults(m_window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestFrmReadList)

@@ -3,6 +3,8 @@
 #include "counterdisplay.h"
 #include "frmfind.h"
 
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "recordingsink.h"
 #include "searchmatch.h"
 
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void longBookNamesFit();
     void oneInstance();
     void closeDuringSearch();
+    void buttonsAndHandCursor();
 
 private:
     FrmFind *open();
@@ -111,7 +113,7 @@ void TestFrmFind::searchFor(const QString &text, int translationEntry)
 {
     child<QComboBox>("Combo3")->setCurrentIndex(translationEntry);
     child<QComboBox>("Combo1")->setEditText(text);
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1"), Qt::LeftButton);
 }
 
 void TestFrmFind::load()
@@ -133,8 +135,8 @@ void TestFrmFind::load()
     QCOMPARE(translations->itemData(1).toInt(), 1);
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Standby"));
     QVERIFY(child<QLabel>("InfoLabel")->font().bold());
-    QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("Suchen     "));
+    QVERIFY(!child<MultiButton>("Command2")->isEnabled());
+    QCOMPARE(child<MultiButton>("Command1")->text(), QStringLiteral("Suchen     "));
     QCOMPARE(child<QCheckBox>("Check1_0")->text(), QStringLiteral("Gross/klein"));
     QCOMPARE(child<QCheckBox>("Check1_0")->toolTip(),
              QStringLiteral("Gross/kleinschreibung unterscheidung"));
@@ -210,8 +212,8 @@ void TestFrmFind::noTicksFindsNothing()
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gefunden: 0"));
     QCOMPARE(child<QListWidget>("List2")->count(), 0);
     QVERIFY(child<QCheckBox>("Check2")->isChecked());
-    QVERIFY(child<QPushButton>("Command1")->isEnabled());
-    QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1")->isEnabled());
+    QVERIFY(!child<MultiButton>("Command2")->isEnabled());
     QCOMPARE(m_harness->sounds, QList<int>({630, 629}));
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 0);
 }
@@ -306,7 +308,7 @@ void TestFrmFind::cancelKeepsWhatWasFound()
     m_find->choosePreset(0);
     m_find->setKeepAliveInterval(std::chrono::milliseconds(0));
     auto *results = child<QListWidget>("List2");
-    auto *cancel = child<QPushButton>("Command2");
+    auto *cancel = child<MultiButton>("Command2");
     int keepAlives = 0;
     bool enabledDuringSearch = false;
     bool startDisabled = false;
@@ -314,7 +316,7 @@ void TestFrmFind::cancelKeepsWhatWasFound()
         ++keepAlives;
         if (results->count() >= 50 && cancel->isEnabled()) {
             enabledDuringSearch = true;
-            startDisabled = !child<QPushButton>("Command1")->isEnabled()
+            startDisabled = !child<MultiButton>("Command1")->isEnabled()
                             && !child<QListWidget>("List1")->isEnabled()
                             && !child<QComboBox>("Combo1")->isEnabled();
             // The button's release sets the flag.
@@ -330,7 +332,7 @@ void TestFrmFind::cancelKeepsWhatWasFound()
     QVERIFY(found < 10000);
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gefunden: %1").arg(found));
     QVERIFY(!cancel->isEnabled());
-    QVERIFY(child<QPushButton>("Command1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1")->isEnabled());
     // The flag does not outlive the search: the next one runs to its end.
     m_find->setKeepAliveInterval(std::chrono::milliseconds(20));
     disconnect(m_find, &FrmFind::keepAlive, this, nullptr);
@@ -347,12 +349,12 @@ void TestFrmFind::resultOpensTextViewAtVerse()
     auto *results = child<QListWidget>("List2");
     // Nothing without a chosen entry.
     results->setCurrentRow(-1);
-    QTest::mouseClick(child<QPushButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QVERIFY(!m_harness->activeTextView());
     QVERIFY(m_harness->afterShown.isEmpty());
 
     results->setCurrentRow(2); // Genesis 2:2
-    QTest::mouseClick(child<QPushButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
@@ -365,7 +367,7 @@ void TestFrmFind::resultOpensTextViewAtVerse()
 
 void TestFrmFind::bookViewButton()
 {
-    auto *button = child<QPushButton>("Command3_1");
+    auto *button = child<MultiButton>("Command3_1");
     QVERIFY(button->isEnabled());
     tick(1, 1);
     searchFor(QStringLiteral("redete"));
@@ -484,6 +486,17 @@ void TestFrmFind::closeDuringSearch()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frame);
     QVERIFY(m_harness->area->subWindowList().isEmpty());
+}
+
+void TestFrmFind::buttonsAndHandCursor()
+{
+    for (const char *name : {"Command1", "Command2", "Command3_0", "Command3_1"})
+        QCOMPARE(child<MultiButton>(name)->buttonType(), int(MultiButton::Flat));
+    QCOMPARE(child<MultiButton>("Command1")->picturePosition(), 1);
+    QVERIFY(!child<MultiButton>("Command1")->pictureNormal().isNull());
+    const QString faults = handCursorFaults(m_find, {QStringLiteral("List2")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(HandCursor::isShownBy(child<QListWidget>("List2")));
 }
 
 QTEST_MAIN(TestFrmFind)

@@ -9,6 +9,7 @@
 
 #include "appnavigator.h"
 #include "mdifrm.h"
+#include "multibutton.h"
 #include "recordingsink.h"
 #include "settingsstore.h"
 
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 using namespace SearchWindowFixture;
 
@@ -110,7 +110,7 @@ void TestInstallSearchWindows::bookQuickMenuOfTextView()
     FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
-    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu1"));
+    auto *quick = view->findChild<MultiButton *>(QStringLiteral("Quickmenu1"));
     QVERIFY(quick->isEnabled());
     QuickMenus::setMenuRunner([](QWidget *menu) {
         auto *books = qobject_cast<frmAXMenu *>(menu);
@@ -129,7 +129,7 @@ void TestInstallSearchWindows::headingQuickMenuOfTextView()
     FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
-    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"));
+    auto *quick = view->findChild<MultiButton *>(QStringLiteral("Quickmenu2"));
     QVERIFY(quick->isEnabled());
     QStringList seen;
     QuickMenus::setMenuRunner([&](QWidget *menu) {
@@ -153,7 +153,7 @@ void TestInstallSearchWindows::afterShowModeMinimises()
     FrmCapList *list = m_windows->showHeadingList();
     list->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(0);
     list->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
-    QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("Command3_0")),
+    QTest::mouseClick(list->findChild<MultiButton *>(QStringLiteral("Command3_0")),
                       Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(list->parentWidget()->isMinimized());

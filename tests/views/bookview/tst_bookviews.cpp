@@ -4,6 +4,7 @@
 #include "bookviews.h"
 #include "bookart.h"
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "mdifrm.h"
@@ -72,7 +73,7 @@ private Q_SLOTS:
     {
         FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 4, 10));
         QVERIFY(text);
-        QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+        QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
@@ -159,7 +160,7 @@ private Q_SLOTS:
             m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
             break;
         case 1:
-            QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+            QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                               Qt::LeftButton);
             break;
         case 2:

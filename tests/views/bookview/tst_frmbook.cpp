@@ -3,6 +3,8 @@
 #include "bookpagelayout.h"
 #include "recordingnavigator.h"
 #include "frmbook.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
@@ -468,6 +470,19 @@ private Q_SLOTS:
         word.movePosition(QTextCursor::EndOfBlock);
         QVERIFY(word.charFormat().foreground().color()
                 != BookCatalogue::colorFromInt(m_state->markedColor()));
+    }
+
+    void handCursorOnTheTableControls()
+    {
+        FrmBook &view = make(m_table, PersistedState::MediumBookFont);
+        // The register's picture and contents lines are the book's own links; the book has
+        // no context-menu button of the text view.
+        const QString faults =
+            handCursorFaults(&view, {QStringLiteral("RegisterArt"), QStringLiteral("List1")},
+                             {QStringLiteral("QuickmenuText")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QVERIFY(HandCursor::isShownBy(view.findChild<QWidget *>(QStringLiteral("BookPic"))));
+        QVERIFY(HandCursor::isShownBy(view.findChild<QWidget *>(QStringLiteral("Command_3"))));
     }
 
     void pageTurnBenchmark()

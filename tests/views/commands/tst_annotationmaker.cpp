@@ -8,6 +8,7 @@
 #include "annotationlisting.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 #include "persistedstateio.h"
 #include "settingsstore.h"
 
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -358,7 +358,7 @@ void TestAnnotationMaker::note()
     QCOMPARE(m_proposed.size(), 1);
     QCOMPARE(m_proposed.first().size(), proposedLength);
     QVERIFY(m_sink->messages.isEmpty());
-    auto *symbol = m_view->findChild<QToolButton *>(QStringLiteral("NoteText"));
+    auto *symbol = m_view->findChild<MultiButton *>(QStringLiteral("NoteText"));
     QCOMPARE(m_state->notes().isUsed(0), !stored.isEmpty());
     QCOMPARE(symbol->isVisible(), !stored.isEmpty());
     if (stored.isEmpty())
@@ -391,7 +391,7 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
     m_state->notes().set(0, {0, 0, verse, QStringLiteral("Ruhe")});
     m_state->notes().set(3, {0, 0, verse + 30, QStringLiteral("Sabbat")});
     m_state->notes().set(5, {1, 0, verse, QStringLiteral("andere Übersetzung")});
-    auto *symbol = m_view->findChild<QToolButton *>(QStringLiteral("NoteText"));
+    auto *symbol = m_view->findChild<MultiButton *>(QStringLiteral("NoteText"));
     QVERIFY(!symbol->isVisible());
 
     QTextEdit *text = m_view->textControl();

@@ -82,7 +82,7 @@ void TestTextCommands::init()
     m_pdf = m_files->filePath(QStringLiteral("druck.pdf"));
     TextCommandDialogs dialogs;
     dialogs.chooseSaveFile = [this](const QString &title) {
-        [&] { QCOMPARE(title, QStringLiteral("Text - Speichern unter")); }();
+        [&] { QCOMPARE(title, QStringLiteral("Text")); }();
         return m_savePaths.isEmpty() ? QString() : m_savePaths.takeFirst();
     };
     dialogs.askYesNoCancel = [this](const QString &text, const QString &title) {
