@@ -11,6 +11,7 @@
 #include "frmskinselect.h"
 #include "mainbackground.h"
 #include "mediahelpers.h"
+#include "frmtxt.h"
 #include "mdifrm.h"
 #include "messagesink.h"
 #include "mediawindows.h"
@@ -25,6 +26,8 @@
 #include "windoweffects.h"
 
 #include <QCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
@@ -89,9 +92,20 @@ void AppNavigator::openInBookView(const Passage &passage)
     m_bookViews->OpenBookViewAt(passage);
 }
 
+int AppNavigator::activeTranslation()
+{
+    QMdiSubWindow *active = m_frame.mdiArea()->activeSubWindow();
+    if (FrmTxt *text = m_textViews->activeView())
+        return text->translationSlot();
+    if (FrmBook *book = m_bookViews->view(); book && active && active->widget() == book)
+        return book->translationSlot();
+    const int last = m_state.resume().translation;
+    return m_translations.inUse(last) ? last : 0;
+}
+
 void AppNavigator::showBookView()
 {
-    m_bookViews->showBookView();
+    m_bookViews->showBookViewWhereLeft();
 }
 
 void AppNavigator::showBookInBookView(int book)

@@ -43,6 +43,7 @@ public:
 
     void openInTextView(const Passage &passage, int selectionLength = 0) override;
     void openInBookView(const Passage &passage) override;
+    int activeTranslation() override;
     void showBookView() override;
     void showBookInBookView(int book) override;
     void reopenBookView() override;

@@ -1,5 +1,6 @@
 #include "persistedstateio.h"
 
+#include "bookcatalogue.h"
 #include "fixedtext.h"
 #include "persistedstate.h"
 #include "settingsstore.h"
@@ -142,6 +143,42 @@ void loadSettings(ValueReader &in, PersistedState &state)
                                     PersistedState::DefaultAfterShowMode));
 }
 
+// Our own section, so that the settings the program always had keep their shape.
+const QString ResumeSection = QStringLiteral("Resume");
+
+void loadResume(ValueReader &in, PersistedState &state)
+{
+    constexpr int none = ReadingResume::None;
+    const auto number = [&in](const char *k, int min, int max, int fallback) {
+        return int(in.integer(ResumeSection, QString::fromLatin1(k), min, max, fallback));
+    };
+    ReadingResume r;
+    r.translation = number("Translation", none, 19, none);
+    r.bookViewTranslation = number("BookViewTranslation", none, 19, none);
+    r.bookViewBook = number("BookViewBook", none, BookCatalogue::BookCount - 1, none);
+    r.bookViewPage = number("BookViewPage", 0, 32767, 0);
+    r.textTranslation = number("TextTranslation", none, 19, none);
+    r.textBook = number("TextBook", none, BookCatalogue::BookCount - 1, none);
+    r.textChapter = number("TextChapter", 0, 150, 0);
+    r.textVerse = number("TextVerse", 0, 255, 0);
+    state.setResume(r);
+}
+
+void saveResume(SettingsStore &store, const ReadingResume &r)
+{
+    const auto save = [&store](const char *k, int n) {
+        store.save(ResumeSection, QString::fromLatin1(k), QString::number(n));
+    };
+    save("Translation", r.translation);
+    save("BookViewTranslation", r.bookViewTranslation);
+    save("BookViewBook", r.bookViewBook);
+    save("BookViewPage", r.bookViewPage);
+    save("TextTranslation", r.textTranslation);
+    save("TextBook", r.textBook);
+    save("TextChapter", r.textChapter);
+    save("TextVerse", r.textVerse);
+}
+
 void loadBookmarks(ValueReader &in, PersistedState &state)
 {
     BookmarkList list;
@@ -220,6 +257,7 @@ QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
         !programFolder.isEmpty())
         store.save(QStringLiteral("UserProgPath"), QStringLiteral("Path"), programFolder);
     loadSettings(in, state);
+    loadResume(in, state);
 
     step("lade Lesezeichen");
     loadBookmarks(in, state);
@@ -251,6 +289,7 @@ bool SavePersistedState(SettingsStore &store, const PersistedState &state)
                state.alarm().armed ? QStringLiteral("1") : QStringLiteral("0"));
     for (int i = 0; i < SearchHistory::Size; ++i)
         store.save(QStringLiteral("FindText"), key(i), state.searchHistory().at(i));
+    saveResume(store, state.resume());
 
     for (int k = 0; k < BookmarkList::SlotCount; ++k) {
         const BookmarkEntry &e = state.bookmarks().at(k);

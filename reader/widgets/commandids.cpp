@@ -12,5 +12,6 @@ QStringList CommandId::all()
             ToolboxLeft,     ToolboxRight,     AfterShowNormal,   AfterShowMinimise,
             AfterShowToFront, TileBelow,       TileBeside,        Cascade,
             ArrangeIcons,    Help,             Website,           Contact,
-            Tips,            About,            ManageTranslations};
+            Tips,            About,            ManageTranslations, LastRead,
+            GoToReference};
 }

@@ -31,6 +31,9 @@ public:
     virtual void openInTextView(const Passage &passage, int selectionLength = 0) = 0;
     // Brings the one book view forward, created when needed, and opens it at the passage.
     virtual void openInBookView(const Passage &passage) = 0;
+    // The translation slot of the active reading view; of the one chosen last when no view
+    // is active; 0 when no translation was chosen yet.
+    virtual int activeTranslation() = 0;
     // Brings the book view forward as it stands.
     virtual void showBookView() = 0;
     // The book view moves to the book as if the user had chosen it, keeping its translation.

@@ -10,9 +10,14 @@
 #include "translationtable.h"
 #include "verseindex.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
 
 namespace {
@@ -89,6 +94,16 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
+    m_referenceField = make<QLineEdit>(
+        this, "ReferenceField", QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
+    m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
+    m_referenceField->setMaxLength(60);
+    m_referenceField->setMinimumWidth(
+        m_referenceField->fontMetrics().horizontalAdvance(QStringLiteral("1. Kor 13,4-7")) + 16);
+    m_referenceHint = make<QLabel>(this, "ReferenceHint");
+    // Dark red on the window's colour: readable, and no box the reader must click away.
+    m_referenceHint->setStyleSheet(QStringLiteral("color: #a40000; font-weight: bold;"));
+    m_referenceHint->hide();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -99,6 +114,9 @@ void PassageSelectorBar::build(Arrangement arrangement)
     row->addWidget(m_verseSelector);
     row->addWidget(m_headingSelector, 3);
     row->addWidget(m_headingQuickMenu);
+    row->addSpacing(6);
+    row->addWidget(m_referenceField, 2);
+    row->addWidget(m_referenceHint);
 }
 
 void PassageSelectorBar::connectControls()
@@ -129,8 +147,48 @@ void PassageSelectorBar::connectControls()
             Q_EMIT headingChosen();
     });
     connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
+    m_bookSelector->installEventFilter(this);
     connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
+    if (m_referenceField) {
+        connect(m_referenceField, &QLineEdit::returnPressed, this,
+                &PassageSelectorBar::takeReference);
+        connect(m_referenceField, &QLineEdit::textEdited, this,
+                [this] { showReferenceHint({}); });
+    }
+}
+
+void PassageSelectorBar::takeReference()
+{
+    const auto reference = ReferenceParser::parse(m_referenceField->text());
+    if (!reference) {
+        showReferenceHint(reference.error());
+        return;
+    }
+    showReferenceHint({});
+    Q_EMIT referenceChosen(*reference);
+}
+
+void PassageSelectorBar::focusReferenceField()
+{
+    if (!m_referenceField)
+        return;
+    m_referenceField->setFocus(Qt::ShortcutFocusReason);
+    m_referenceField->selectAll();
+}
+
+void PassageSelectorBar::showReferenceHint(const QString &hint)
+{
+    if (!m_referenceHint)
+        return;
+    m_referenceHint->setText(hint);
+    m_referenceHint->setVisible(!hint.isEmpty());
+    // The field shows the fault too, for a reader who looks only at it.
+    m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
+                                                   : QStringLiteral("border: 1px solid #a40000;"));
+    m_referenceField->setToolTip(hint.isEmpty()
+                                     ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)")
+                                     : hint);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -317,6 +375,55 @@ void PassageSelectorBar::followVerseWithHeading(qint32 position)
         m_headingSelector->setCurrentIndex(heading - 1);
     else
         m_headingSelector->setCurrentIndex(m_headingSelector->count() > 0 ? 0 : -1);
+}
+
+namespace {
+
+QString typingKey(const QString &text)
+{
+    QString key = text.toLower();
+    key.remove(u'.');
+    key.remove(u' ');
+    return key;
+}
+
+} // namespace
+
+int PassageSelectorBar::bookStartingWith(const QString &typed)
+{
+    const QString key = typingKey(typed);
+    if (key.isEmpty())
+        return -1;
+    for (int book = 0; book < BookCatalogue::BookCount; ++book) {
+        if (typingKey(BookCatalogue::shortName(book)).startsWith(key) ||
+            typingKey(ReferenceParser::citationName(book)).startsWith(key))
+            return book;
+    }
+    return -1;
+}
+
+bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Typing picks a book by the start of its name, the canonical order deciding, where the
+    // list's own search would want the dots typed too.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return QWidget::eventFilter(watched, event);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_typedAt > QApplication::keyboardInputInterval())
+        m_typedBook.clear();
+    // A blank on its own still opens the list, as the keyboard expects.
+    if (m_typedBook.isEmpty() && text == u" ")
+        return QWidget::eventFilter(watched, event);
+    m_typedAt = now;
+    m_typedBook += text;
+    const int book = bookStartingWith(m_typedBook);
+    if (book >= 0 && book != m_bookSelector->currentIndex())
+        chooseBook(book);
+    return true;
 }
 
 QString PassageSelectorBar::range(const QComboBox *selector)

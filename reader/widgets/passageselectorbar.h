@@ -1,11 +1,14 @@
 #pragma once
 
 #include "passageselection.h"
+#include "referenceparser.h"
 
 #include <QWidget>
 
 class Navigator;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTextDocument;
 class MultiButton;
 class SelectorSyncGuard;
@@ -36,6 +39,14 @@ public:
     QComboBox *headingSelector() const { return m_headingSelector; }
     MultiButton *bookQuickMenu() const { return m_bookQuickMenu; }
     MultiButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    // The field a reader types a reference into ("Joh 3,16") and the hint beside it when the
+    // reference is wrong; only the row of the text view has them, the book frame has not.
+    QLineEdit *referenceField() const { return m_referenceField; }
+    QLabel *referenceHint() const { return m_referenceHint; }
+    // Puts the keyboard into the reference field, its text selected.
+    void focusReferenceField();
+    // A short hint beside the field, until the reader types again; empty hides it.
+    void showReferenceHint(const QString &hint);
     // The five selectors and the two quick-menu buttons.
     QList<QWidget *> controls() const;
 
@@ -80,6 +91,9 @@ public:
 
     // "first bis last" of a selector's entries.
     static QString range(const QComboBox *selector);
+    // The first book in canonical order whose short name begins with typed, dots and blanks
+    // not counted ("Joh" Johannes, "1K" 1.Koenige); -1 for none.
+    static int bookStartingWith(const QString &typed);
 
 Q_SIGNALS:
     // The window opens the chosen book again in the new translation; the bar then chooses the
@@ -89,6 +103,11 @@ Q_SIGNALS:
     void chapterChosen();
     void verseChosen();
     void headingChosen();
+    // Enter in the reference field with a reference the parser understood.
+    void referenceChosen(const BibleReference &reference);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build(Arrangement arrangement);
@@ -99,6 +118,7 @@ private:
     bool ignores(const QComboBox *selector) const;
     void showBookQuickMenu();
     void showHeadingQuickMenu();
+    void takeReference();
 
     Navigator &m_navigator;
     SelectorSyncGuard &m_guard;
@@ -113,4 +133,8 @@ private:
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
     MultiButton *m_headingQuickMenu = nullptr;
+    QLineEdit *m_referenceField = nullptr;
+    QLabel *m_referenceHint = nullptr;
+    QString m_typedBook;      // what was typed into the book selector in one go
+    qint64 m_typedAt = 0;     // when, in ms since the epoch
 };

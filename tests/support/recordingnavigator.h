@@ -48,6 +48,7 @@ public:
             forwardTextView(passage, selectionLength);
     }
     void openInBookView(const Passage &passage) override { bookViewOpenings.append(passage); }
+    int activeTranslation() override { return translationOfActiveView; }
     void showBookView() override { calls.append(QStringLiteral("bookView")); }
     void showBookInBookView(int book) override { booksInBookView.append(book); }
     void reopenBookView() override { calls.append(QStringLiteral("reopenBookView")); ++reopened; }
@@ -99,6 +100,7 @@ public:
     bool hasSoundOutput = true;
     bool hasBalloons = false;
     QPixmap skinPicture;
+    int translationOfActiveView = 0;
     // Where the test wants text views really opened.
     std::function<void(const Passage &, int)> forwardTextView;
 

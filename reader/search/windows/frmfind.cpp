@@ -226,6 +226,9 @@ void FrmFind::buildControls()
         connect(option, &QCheckBox::clicked, this, [this] { sound(Navigator::ClickSound); });
     connect(m_check2, &QCheckBox::toggled, this, &FrmFind::setResultsShown);
     connect(m_list2, &QListWidget::currentRowChanged, this, &FrmFind::showResult);
+    // A hit opens as a text view with a double click or Enter, as lists do elsewhere.
+    connect(m_list2, &QListWidget::itemDoubleClicked, this, [this] { openResult(0); });
+    m_list2->installEventFilter(this);
     connect(m_command3[0], &MultiButton::clicked, this, [this] { openResult(0); });
     connect(m_command3[1], &MultiButton::clicked, this, [this] { openResult(1); });
 }
@@ -286,6 +289,14 @@ void FrmFind::search()
         n += chosen[k] ? 1 : 0;
     }
     sound(Navigator::ClickSound);
+    if (n == 0) {
+        // Nothing to search in: the reader learns why instead of "Gefunden: 0".
+        m_list2->clear();
+        m_text1->clear();
+        m_infoLabel->setText(NoBookChosen);
+        Q_EMIT searchFinished();
+        return;
+    }
 
     // 3. Nothing that could start a second search or change this one.
     setSearching(true);
@@ -418,9 +429,10 @@ void FrmFind::setResultsShown(bool shown)
         return;
     }
     m_frame2->setVisible(shown);
-    FixedFrame::setContentSize(
-        this, ContentWidth,
-        FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
+    // The lists grow with a larger window; without results only wider.
+    FixedFrame::setMinimumContentSize(
+        this, ContentWidth, FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips),
+        shown);
 }
 
 void FrmFind::sound(Navigator::Sound clip) const
@@ -430,7 +442,13 @@ void FrmFind::sound(Navigator::Sound clip) const
 
 bool FrmFind::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
+    if (event->type() == QEvent::KeyPress && watched == m_list2) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list2->currentRow() >= 0) {
+            openResult(0);
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress
         && (watched == m_combo1 || watched == m_combo1->lineEdit())) {
         // At 100 characters every further printable key is refused.
         const auto *key = static_cast<QKeyEvent *>(event);

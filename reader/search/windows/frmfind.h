@@ -33,6 +33,8 @@ public:
     static constexpr int ExpandedTwips = 7875;
     static constexpr int ContentWidth = 560;
     static constexpr int MaxSearchLength = 100;
+    static inline const QString NoBookChosen =
+        QStringLiteral("Kein Buch ausgewählt – bitte Bücher ankreuzen");
 
     // Nothing passed is owned; all must outlive the window.
     FrmFind(PersistedState &state, const TranslationTable &translations, Navigator &navigator,

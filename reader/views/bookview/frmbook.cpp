@@ -293,6 +293,7 @@ void FrmBook::showSpread(const std::optional<BookLeafing::Spread> &spread)
     m_ui.rightLabel->setText(spread->rightLabel);
     writeIfDifferent(spread->leftTip, spread->rightTip, spread->labelColour);
     updateNoteIndicator(spread->left.position, spread->end);
+    m_state.rememberBookViewPlace(translationSlot(), bookIndex(), spread->leftPage);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -385,6 +386,7 @@ void FrmBook::translationChosen()
     m_register->SetRegisterClosed();
     switchOffAutoTurn();
     play(Navigator::ClickSound);
+    m_state.rememberTranslation(translationSlot());
     if (bookIndex() < 0)
         return;
     loadBook();

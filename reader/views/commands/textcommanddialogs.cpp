@@ -8,13 +8,42 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QAbstractPrintDialog>
+#include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace {
 
 QWidget *windowOf(QWidget *owner)
 {
     return owner ? owner->window() : nullptr;
+}
+
+bool showPrintDialog(QWidget *owner, QPrinter &printer, int pageCount, const QString &name)
+{
+    printer.setDocName(name);
+    // Without any printer the dialog still offers a PDF file, with a name ready to take.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() ||
+        printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        QString file = name;
+        file.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+        printer.setOutputFileName(QDir(folder).filePath(file + QStringLiteral(".pdf")));
+    }
+    QPrintDialog dialog(&printer, windowOf(owner));
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString askText(QWidget *owner, const QString &prompt, const QString &title,
@@ -60,7 +89,9 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
         }
         return Answer::Cancel;
     };
-    d.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
+    d.setUpPrinter = [owner](QPrinter &printer, int pageCount, const QString &name) {
+        return showPrintDialog(owner, printer, pageCount, name);
+    };
     d.input = [owner](const QString &prompt, const QString &title, const QString &proposed) {
         return askText(owner, prompt, title, proposed);
     };

@@ -19,18 +19,22 @@
 #include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
+#include "referenceparser.h"
 #include "translationtable.h"
 #include "verseindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -85,6 +89,7 @@ void FrmTxt::connectControls()
     connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmTxt::chapterChosen);
     connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
     connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
+    connect(m_bar, &PassageSelectorBar::referenceChosen, this, &FrmTxt::goToReference);
     connect(m_ui.command1, &MultiButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
     connect(m_ui.cmdGoto, &MultiButton::clicked, this, &FrmTxt::showInBookView);
@@ -115,6 +120,18 @@ int FrmTxt::translationSlot() const
 int FrmTxt::bookIndex() const
 {
     return m_bar->bookIndex();
+}
+
+std::optional<ChapterVerse> FrmTxt::verseAt(int position) const
+{
+    if (m_index.isEmpty())
+        return std::nullopt;
+    return m_index.containingVerse(position);
+}
+
+QString FrmTxt::translationTitle() const
+{
+    return m_context.translations.entry(translationSlot()).title.trimmed();
 }
 
 void FrmTxt::showPassage(const Passage &passage)
@@ -162,6 +179,7 @@ void FrmTxt::openChosenBook()
     if (bookIndex() < 0)
         return;
     switchOffAutoScroll();
+    m_context.state.rememberTranslation(translationSlot());
     loadBook();
     keepPainting();
 
@@ -219,12 +237,23 @@ void FrmTxt::loadBook()
 
 void FrmTxt::setLoading(bool loading)
 {
+    // Disabling the control in use would throw the keyboard out of the selector the reader
+    // is working with; it comes back when the load is done.
+    if (loading) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus))
+            m_savedFocus = focus;
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_bar->bookSelector(), m_bar->chapterSelector(), m_bar->verseSelector(),
              m_bar->headingSelector(), m_ui.combo5, m_bar->translationSelector(), m_ui.command1,
              m_ui.check1[0], m_ui.check1[1]})
         w->setEnabled(!loading);
     m_ui.cmdGoto->setEnabled(!loading);
+    if (!loading && m_savedFocus) {
+        m_savedFocus->setFocus();
+        m_savedFocus = nullptr;
+    }
 }
 
 void FrmTxt::colourMarkedTexts()
@@ -253,6 +282,7 @@ void FrmTxt::verseChosen()
     showPositionAtTop(position);
     m_bar->followVerseWithHeading(position);
     updateNoteIndicatorAroundCaret();
+    rememberPlace(position);
 }
 
 void FrmTxt::headingChosen()
@@ -270,6 +300,7 @@ void FrmTxt::headingChosen()
         followChapterAndVerse(place, true);
     }
     updateNoteIndicatorAroundCaret();
+    rememberPlace(position);
 }
 
 void FrmTxt::followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip)
@@ -327,6 +358,16 @@ void FrmTxt::trackCaret()
     }
     current.book = bookIndex();
     updateNoteIndicator(position - NoteRange, position + NoteRange);
+    rememberPlace(position);
+}
+
+void FrmTxt::rememberPlace(qint32 position)
+{
+    if (m_index.isEmpty() || bookIndex() < 0)
+        return;
+    const ChapterVerse place = m_index.containingVerse(position);
+    m_context.state.rememberTextPassage(
+        Passage::at(translationSlot(), bookIndex(), place.chapter, place.verse));
 }
 
 void FrmTxt::popUpContextMenu(const QPoint &globalPosition)
@@ -348,7 +389,18 @@ void FrmTxt::popUpContextMenu(const QPoint &globalPosition)
 
 bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
+    if (watched == m_ui.fulltext && event->type() == QEvent::KeyPress) {
+        // The keyboard's own ways to the context menu: the menu key and Shift+F10.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (menuKey && !m_ui.fulltext->document()->isEmpty()) {
+            trackCaret();
+            const QRect caretBox = m_ui.fulltext->cursorRect();
+            popUpContextMenu(m_ui.fulltext->viewport()->mapToGlobal(caretBox.bottomLeft()));
+            return true;
+        }
+    } else if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
         trackCaret();
     } else if (watched == m_ui.fulltext->viewport() &&
                event->type() == QEvent::MouseButtonRelease) {
@@ -399,6 +451,51 @@ void FrmTxt::search()
 bool FrmTxt::FindInText(const QString &text, bool matchCase, bool wholeWord)
 {
     return m_search.findNext(m_ui.fulltext, text, matchCase, wholeWord);
+}
+
+void FrmTxt::focusReferenceField()
+{
+    m_bar->focusReferenceField();
+}
+
+void FrmTxt::goToReference(const BibleReference &reference)
+{
+    if (reference.book != bookIndex())
+        chooseBook(reference.book);
+    QComboBox *chapters = m_bar->chapterSelector();
+    QComboBox *verses = m_bar->verseSelector();
+    const QString name = ReferenceParser::citationName(reference.book);
+    if (chapters->count() == 0) {
+        m_bar->showReferenceHint(name + QStringLiteral(" fehlt in dieser Übersetzung"));
+        return;
+    }
+    if (reference.chapter > chapters->count()) {
+        m_bar->showReferenceHint(
+            QStringLiteral("%1 hat hier nur %2 Kapitel").arg(name).arg(chapters->count()));
+        return;
+    }
+    chooseChapter(reference.chapter - 1);
+    const int last = std::max(reference.verse, reference.lastVerse);
+    if (last > verses->count()) {
+        m_bar->showReferenceHint(QStringLiteral("%1 %2 hat nur %3 Verse")
+                                     .arg(name)
+                                     .arg(reference.chapter)
+                                     .arg(verses->count()));
+        return;
+    }
+    if (reference.verse > 0) {
+        chooseVerse(reference.verse - 1);
+        // The verses are selected up to the start of the verse after the last.
+        // Each verse is a paragraph: the selection ends with the last verse's.
+        const int start = verses->itemData(reference.verse - 1).toInt();
+        const QTextBlock lastVerse =
+            m_ui.fulltext->document()->findBlock(verses->itemData(last - 1).toInt());
+        const int end = lastVerse.position() + lastVerse.length() - 1;
+        TextPlacement::select(m_ui.fulltext, start, std::max(end - start, 0));
+    }
+    m_bar->referenceField()->clear();
+    m_ui.fulltext->setFocus();
+    trackCaret();
 }
 
 void FrmTxt::showInBookView()

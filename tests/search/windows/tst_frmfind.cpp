@@ -37,7 +37,7 @@ private Q_SLOTS:
     void presets_data();
     void presets();
     void anotherPresetRemovesTicks();
-    void noTicksFindsNothing();
+    void noTicksSaysSo();
     void threeMatches();
     void enterStartsSearch();
     void resultShownWithMatchSelected();
@@ -45,6 +45,9 @@ private Q_SLOTS:
     void limitStopsAt10000();
     void cancelKeepsWhatWasFound();
     void resultOpensTextViewAtVerse();
+    void enterAndDoubleClickOpenHit_data();
+    void enterAndDoubleClickOpenHit();
+    void windowGrowsWithItsLists();
     void bookViewButton();
     void searchTextLimit();
     void lowerPartShownAndHidden();
@@ -206,15 +209,20 @@ void TestFrmFind::anotherPresetRemovesTicks()
         QCOMPARE(list->item(k)->checkState() == Qt::Checked, k >= 44 && k <= 64);
 }
 
-void TestFrmFind::noTicksFindsNothing()
+void TestFrmFind::noTicksSaysSo()
 {
+    // A search before: its lines must not stand beside the hint as if they were found now.
+    tick(0, 0);
     searchFor(QStringLiteral("Gott"));
-    QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gefunden: 0"));
+    QCOMPARE(child<QListWidget>("List2")->count(), 3);
+    m_find->choosePreset(1); // "Keins"
+    m_harness->sounds.clear();
+    searchFor(QStringLiteral("Gott"));
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), FrmFind::NoBookChosen);
     QCOMPARE(child<QListWidget>("List2")->count(), 0);
-    QVERIFY(child<QCheckBox>("Check2")->isChecked());
     QVERIFY(child<MultiButton>("Command1")->isEnabled());
     QVERIFY(!child<MultiButton>("Command2")->isEnabled());
-    QCOMPARE(m_harness->sounds, QList<int>({630, 629}));
+    QCOMPARE(m_harness->sounds, QList<int>({630}));
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 0);
 }
 
@@ -363,6 +371,56 @@ void TestFrmFind::resultOpensTextViewAtVerse()
     QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
     QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
     QCOMPARE(m_harness->afterShown, QList<QWidget *>({m_find}));
+}
+
+void TestFrmFind::enterAndDoubleClickOpenHit_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("enter") << true;
+    QTest::newRow("double-click") << false;
+}
+
+void TestFrmFind::enterAndDoubleClickOpenHit()
+{
+    QFETCH(bool, byEnter);
+    tick(0, 0);
+    searchFor(QStringLiteral("Gott"));
+    auto *results = child<QListWidget>("List2");
+    results->setCurrentRow(2); // Genesis 2:2
+    if (byEnter) {
+        results->setFocus();
+        QTest::keyClick(results, Qt::Key_Return);
+    } else {
+        const QRect line = results->visualItemRect(results->item(2));
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, line.center());
+    }
+    QCoreApplication::processEvents();
+    FrmTxt *view = m_harness->activeTextView();
+    QVERIFY(view);
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
+}
+
+void TestFrmFind::windowGrowsWithItsLists()
+{
+    child<QCheckBox>("Check2")->setChecked(true);
+    QWidget *frame = m_find->parentWidget();
+    auto *results = child<QListWidget>("List2");
+    auto *books = child<QListWidget>("List1");
+    const int resultsHigh = results->height();
+    const int booksHigh = books->height();
+    frame->resize(frame->width() + 200, frame->height() + 150);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_find->height(), 7875 / 15 - 30 + 150);
+    QVERIFY(results->height() > resultsHigh);
+    QVERIFY(results->width() > 400);
+    QVERIFY(books->height() >= booksHigh);
+    // Smaller than the design it does not get.
+    frame->resize(100, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_find->height(), 7875 / 15 - 30);
+    QCOMPARE(m_find->width(), FrmFind::ContentWidth);
 }
 
 void TestFrmFind::bookViewButton()

@@ -8,6 +8,7 @@
 #include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "mdifrm.h"
+#include "persistedstateio.h"
 #include "settingsstore.h"
 #include "toolboxpictures.h"
 
@@ -249,7 +250,116 @@ private Q_SLOTS:
         }
     }
 
+    void keysTurnPages_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("delta"); // as the page buttons count; 0: the first, 999: the last
+        QTest::newRow("page-down") << int(Qt::Key_PageDown) << 0 << 2;
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 2;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 2;
+        QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2;
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2;
+        QTest::newRow("ctrl-page-down-twenty") << int(Qt::Key_PageDown) << int(Qt::ControlModifier)
+                                               << 20;
+        QTest::newRow("ctrl-page-up-twenty") << int(Qt::Key_PageUp) << int(Qt::ControlModifier)
+                                             << -20;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << 999;
+    }
+    void keysTurnPages()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, delta);
+        m_books->OpenBookViewAt(Passage::at(0, 0, 5, 1));
+        FrmBook *view = m_books->view();
+        const int start = view->currentPage();
+        QVERIFY(start > 2);
+        QVERIFY(start + 2 < view->pages().pageCount());
+        const int count = view->pages().pageCount();
+        const int expected = delta == 0     ? view->pages().turn(start, -count)
+                             : delta == 999 ? view->pages().turn(start, count)
+                                            : view->pages().turn(start, delta);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(view->currentPage(), expected);
+        // The selectors follow the page as after a page button.
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+                 m_books->position().chapter);
+    }
+
+    void keysBeforeAnyBookDoNothing()
+    {
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(view->currentPage(), 3);
+        QVERIFY(view->controls().frontPage->isVisible());
+    }
+
+    void bookViewOpensWhereLeftAfterRestart()
+    {
+        m_books->OpenBookViewAt(Passage::at(0, 0, 1, 1));
+        FrmBook *view = m_books->view();
+        view->pressPageButton(3);
+        view->pressPageButton(3);
+        QCOMPARE(view->currentPage(), 5);
+        QCOMPARE(m_state->resume().bookViewPage, 5);
+        restart();
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *again = m_books->view();
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->bookIndex(), 0);
+        QCOMPARE(again->translationSlot(), 0);
+        QCOMPARE(again->currentPage(), 5);
+        QVERIFY(!again->controls().frontPage->isVisible());
+        QCOMPARE(again->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+                 m_books->position().chapter);
+    }
+
+    void bookViewOpensInLastTranslation()
+    {
+        // Only a translation was chosen before: the book stays closed, in that translation.
+        m_state->rememberTranslation(1);
+        restart();
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        QVERIFY(view->controls().frontPage->isVisible());
+        QCOMPARE(view->translationSlot(), 1);
+        // And a new text view too.
+        m_frame->action(QStringLiteral("MnuTextöffnen"))->trigger();
+        QCOMPARE(m_textViews->activeView()->translationSlot(), 1);
+    }
+
+    void activeTranslationForOtherWindows()
+    {
+        auto &navigator = static_cast<Navigator &>(
+            *m_frame->findChild<AppNavigator *>());
+        QCOMPARE(navigator.activeTranslation(), 0);
+        m_textViews->OpenTextView(Passage::at(1, 0, 1, 1));
+        QCOMPARE(navigator.activeTranslation(), 1);
+        m_books->OpenBookViewAt(Passage::at(0, 0, 1, 1));
+        QCOMPARE(navigator.activeTranslation(), 0);
+    }
+
 private:
+    void restart()
+    {
+        QVERIFY(SavePersistedState(*m_store, *m_state));
+        m_frame.reset();
+        m_state = std::make_unique<PersistedState>();
+        LoadPersistedState(*m_store, *m_state, m_dir.path());
+        m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
+        auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        m_textViews = &navigator->textViews();
+        m_books = &navigator->bookViews();
+        m_frame->resize(1100, 800);
+        m_frame->show();
+    }
+
     QTemporaryDir m_dir;
     TranslationTable m_table;
     std::unique_ptr<RecordingSink> m_sink;

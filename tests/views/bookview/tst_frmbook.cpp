@@ -465,10 +465,10 @@ private Q_SLOTS:
             page = view.controls().leftText;
         QTextCursor word(page->document());
         word.setPosition(int(page->toPlainText().indexOf(QStringLiteral("Halleluja"))) + 1);
-        QCOMPARE(word.charFormat().foreground().color(),
+        QCOMPARE(word.charFormat().background().color(),
                  BookCatalogue::colorFromInt(m_state->markedColor()));
         word.movePosition(QTextCursor::EndOfBlock);
-        QVERIFY(word.charFormat().foreground().color()
+        QVERIFY(word.charFormat().background().color()
                 != BookCatalogue::colorFromInt(m_state->markedColor()));
     }
 

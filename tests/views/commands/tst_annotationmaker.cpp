@@ -108,7 +108,7 @@ QColor TestAnnotationMaker::colourAt(FrmTxt *view, int position) const
 {
     QTextCursor cursor(view->textControl()->document());
     cursor.setPosition(position + 1);
-    return cursor.charFormat().foreground().color();
+    return cursor.charFormat().background().color();
 }
 
 void TestAnnotationMaker::useInput(const QString &answer)
