@@ -52,15 +52,20 @@ seconds() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); e
 declare -A series
 add() { series[$1]="${series[$1]:-} $2"; }
 
+# One start of each first: their first start writes configuration and caches.
+lesepult "$bench" launch --title '^Lesepult$' -- "$program/Lesepult" >/dev/null 2>&1 || true
+[ -n "$have_bibletime" ] && { HOME=$bt "$bench" launch --title 'BibleTime' -- bibletime >/dev/null 2>&1 || true; }
+
 for ((i = 1; i <= RUNS; i++)); do
     echo "run $i of $RUNS" >&2
-    out=$(lesepult "$bench" launch --title '^Lesepult$' --key F3 -- "$program/Lesepult")
+    out=$(lesepult "$bench" launch --title '^Lesepult$' --key F3 -- "$program/Lesepult" 2>/dev/null) ||
+        echo "Lesepult: $out" >&2
     add lesepult_start "$(field settled_ms <<<"$out")"
     add lesepult_rss "$(field rss_kb <<<"$out")"
     add lesepult_pss "$(field pss_kb <<<"$out")"
     if [ -n "$have_bibletime" ]; then
-        out=$(HOME=$bt "$bench" launch --title '^BibleTime' -- bibletime --ignore-session \
-              --open-default-bible "Genesis 1:1")
+        out=$(HOME=$bt "$bench" launch --title 'BibleTime' -- bibletime --ignore-session \
+              --open-default-bible "Genesis 1:1" 2>/dev/null) || echo "bibletime: $out" >&2
         add bibletime_start "$(field settled_ms <<<"$out")"
         add bibletime_rss "$(field rss_kb <<<"$out")"
         add bibletime_pss "$(field pss_kb <<<"$out")"

@@ -3,6 +3,7 @@
 #include "bibletextfile.h"
 #include "btdformat.h"
 #include "rtfreader.h"
+#include "sectioncache.h"
 #include "sectionrecords.h"
 
 #include <QTextCursor>
@@ -39,10 +40,19 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
 
 Result<QString> readPlainText(const QString &path, int fileBookPosition)
 {
+    // Each search reads every chosen book: its text is decoded once per state of the file.
+    const auto stamp = SectionCache::stampOf(path);
+    if (stamp) {
+        if (auto kept = SectionCache::plainText(*stamp, fileBookPosition))
+            return std::move(*kept);
+    }
     const auto richText = readRichText(path, fileBookPosition);
     if (!richText)
         return Result<QString>::failure(richText.error());
-    return RtfReader::plainText(*richText);
+    QString text = RtfReader::plainText(*richText);
+    if (stamp)
+        SectionCache::keepPlainText(*stamp, fileBookPosition, text);
+    return text;
 }
 
 void setPointSize(QTextDocument *document, int pointSize)

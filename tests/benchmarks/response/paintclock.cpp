@@ -26,6 +26,8 @@ double PaintClock::measure(const std::function<void()> &action, Target target, i
     m_painted = false;
     const Clock::time_point start = Clock::now();
     action();
+    // Work that went on after the last paint keeps the reader waiting as well.
+    const Clock::time_point handled = Clock::now();
     const auto settle = std::chrono::milliseconds(settleMs);
     const auto limit = std::chrono::milliseconds(limitMs);
     while (!(m_painted && Clock::now() - m_lastPaint >= settle)) {
@@ -36,5 +38,6 @@ double PaintClock::measure(const std::function<void()> &action, Target target, i
     m_target = nullptr;
     if (!m_painted)
         return -1;
-    return std::chrono::duration<double, std::milli>(m_lastPaint - start).count();
+    return std::chrono::duration<double, std::milli>(std::max(m_lastPaint, handled) - start)
+        .count();
 }
