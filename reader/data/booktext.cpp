@@ -32,6 +32,7 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
     const auto richText = readRichText(path, fileBookPosition);
     if (!richText)
         return Result<bool>::failure(richText.error());
+    LayoutPause pause(document);
     RtfReader::read(*richText, document);
     if (!keepSize)
         setPointSize(document, SectionRecords::pointSizeOfKind(pageKind));
@@ -57,11 +58,37 @@ Result<QString> readPlainText(const QString &path, int fileBookPosition)
 
 void setPointSize(QTextDocument *document, int pointSize)
 {
+    // By positions: moving to the end would lay the whole text out first.
     QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
+    cursor.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setFontPointSize(pointSize);
     cursor.mergeCharFormat(format);
+}
+
+namespace {
+const char PausesProperty[] = "lesepultLayoutPauses";
+const char PageSizeProperty[] = "lesepultPausedPageSize";
+} // namespace
+
+LayoutPause::LayoutPause(QTextDocument *document)
+    : m_document(document)
+{
+    // A document without a page size is not laid out (its layout returns at once).
+    const int pauses = m_document->property(PausesProperty).toInt();
+    if (pauses == 0) {
+        m_document->setProperty(PageSizeProperty, m_document->pageSize());
+        m_document->setPageSize(QSizeF(0, 0));
+    }
+    m_document->setProperty(PausesProperty, pauses + 1);
+}
+
+LayoutPause::~LayoutPause()
+{
+    const int pauses = m_document->property(PausesProperty).toInt() - 1;
+    m_document->setProperty(PausesProperty, pauses);
+    if (pauses == 0)
+        m_document->setPageSize(m_document->property(PageSizeProperty).toSizeF());
 }
 
 } // namespace BookText

@@ -213,13 +213,18 @@ void FrmBook::loadBook()
     m_index = VerseIndex();
     m_pages.setTables({}, {});
     m_bar->clearContents();
-    m_ui.fulltext->clear();
     const QString path = m_translations.path(translationSlot());
     const int position = BookCatalogue::fileBookNumber(book) - 1;
     const int kind = m_state.bookFontSize();
-    const auto text = BookText::load(path, position, m_ui.fulltext->document(), kind, false);
-    if (!text)
-        Messages::show(UserMessage::dataError(text.error()));
+    {
+        // The caret goes back to the start before the layout resumes (see LayoutPause).
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        const auto text = BookText::load(path, position, m_ui.fulltext->document(), kind, false);
+        if (!text)
+            Messages::show(UserMessage::dataError(text.error()));
+        m_ui.fulltext->setTextCursor(QTextCursor(m_ui.fulltext->document()));
+    }
     const auto headings = SectionRecords::readHeadings(path, position);
     if (!headings)
         Messages::show(UserMessage::dataError(headings.error()));
