@@ -112,5 +112,15 @@ void Startup::pause(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(int(milliseconds * m_pauseScale), &loop, &QEventLoop::quit);
+    // The pause stays as long as it is; the program reads ahead in it, a slice at a time, so
+    // that the splash keeps painting and the pause ends on time.
+    QTimer work;
+    work.setInterval(0);
+    QObject::connect(&work, &QTimer::timeout, &loop, [this, &work] {
+        if (!m_steps.readAhead || !m_steps.readAhead())
+            work.stop();
+    });
+    if (m_steps.readAhead)
+        work.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

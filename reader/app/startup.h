@@ -28,6 +28,9 @@ public:
         std::function<void()> readBibleRegister;
         std::function<void()> markFirstStartDone;
         std::function<QWidget *()> openMainWindow;
+        // One slice of work that may wait (a book read ahead): run while the splash pauses,
+        // never longer than the pauses; false when nothing is left.
+        std::function<bool()> readAhead;
     };
 
     Startup(const QString &programFolder, TranslationTable &table, Steps steps);

@@ -62,7 +62,7 @@ std::optional<TitleInfo> readTitle(const QString &path)
     return info;
 }
 
-Section readSection(const QString &path, int fileBookPosition, int kind)
+Section readSection(const QString &path, int fileBookPosition, int kind, bool keep)
 {
     auto fail = [](const char *message) { return Section{{}, QString::fromUtf8(message), false}; };
     const char *badData = "Falsche daten in Bibeltext-Datenfile !";
@@ -113,7 +113,7 @@ Section readSection(const QString &path, int fileBookPosition, int kind)
     }
     if (BtdFormat::crc32(bytes) != entry.crc)
         return fail(badData);
-    if (stamp)
+    if (stamp && keep)
         SectionCache::keepSection(*stamp, fileBookPosition, kind, bytes);
     return Section{bytes, {}, false};
 }

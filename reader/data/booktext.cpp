@@ -13,9 +13,10 @@ namespace BookText {
 
 namespace {
 
-Result<QByteArray> readRichText(const QString &path, int fileBookPosition)
+Result<QByteArray> readRichText(const QString &path, int fileBookPosition, bool keep = true)
 {
-    const auto section = BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText);
+    const auto section =
+        BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText, keep);
     if (section.unexpected)
         return Result<QByteArray>::failure(section.message);
     if (!section.ok() || section.bytes.isEmpty())
@@ -47,7 +48,8 @@ Result<QString> readPlainText(const QString &path, int fileBookPosition)
         if (auto kept = SectionCache::plainText(*stamp, fileBookPosition))
             return std::move(*kept);
     }
-    const auto richText = readRichText(path, fileBookPosition);
+    // Only its plain text is kept: the rich text is twice the size and a view may never ask.
+    const auto richText = readRichText(path, fileBookPosition, false);
     if (!richText)
         return Result<QString>::failure(richText.error());
     QString text = RtfReader::plainText(*richText);

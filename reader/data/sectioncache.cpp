@@ -9,14 +9,14 @@
 namespace SectionCache {
 namespace {
 
-// 2 x 5 MB of rich text and 2 x 9 MB of plain text fit: two translations in full.
+// Rich text (5 MB a translation) and plain text (4.5 MB) of several translations.
 constexpr qint64 DefaultLimit = 40 * 1024 * 1024;
 
 struct FileEntries
 {
     Stamp stamp;
     QHash<qint64, QByteArray> sections; // (book << 32) | kind
-    QHash<int, QString> plainTexts;
+    QHash<int, QByteArray> plainTexts; // UTF-8: half the size of the QString for these texts
     qint64 bytes = 0;
 };
 
@@ -115,21 +115,21 @@ std::optional<QString> plainText(const Stamp &file, int fileBookPosition)
     const auto it = entries->plainTexts.constFind(fileBookPosition);
     if (it == entries->plainTexts.cend())
         return std::nullopt;
-    return *it;
+    return QString::fromUtf8(*it);
 }
 
 void keepPlainText(const Stamp &file, int fileBookPosition, const QString &text)
 {
-    const qint64 size = text.size() * qint64(sizeof(QChar));
+    const QByteArray bytes = text.toUtf8();
+    const qint64 size = bytes.size();
     if (size > store().limit)
         return;
     makeRoom(size);
     FileEntries *entries = entriesOf(file, true);
-    QString &slot = entries->plainTexts[fileBookPosition];
-    const qint64 before = slot.size() * qint64(sizeof(QChar));
-    entries->bytes += size - before;
-    store().bytes += size - before;
-    slot = text;
+    QByteArray &slot = entries->plainTexts[fileBookPosition];
+    entries->bytes += size - slot.size();
+    store().bytes += size - slot.size();
+    slot = bytes;
 }
 
 qint64 bytesHeld()

@@ -14,6 +14,9 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -79,6 +82,12 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
     steps.convertReadingList();
     steps.readBibleRegister();
     steps.markFirstStartDone();
+    // What the program does while its splash pauses (700 ms): read the first translation ahead.
+    QElapsedTimer readAhead;
+    readAhead.start();
+    while (steps.readAhead && steps.readAhead()) {
+    }
+    std::fprintf(stderr, "read ahead in %lld ms\n", qlonglong(readAhead.elapsed()));
     std::unique_ptr<MDIFrm> main = createMainWindow(session);
     main->load();
     main->activateWindow();
