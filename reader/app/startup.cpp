@@ -90,7 +90,9 @@ Startup::Outcome Startup::run()
     if (m_steps.readBibleRegister)
         m_steps.readBibleRegister();
     progress(QStringLiteral("lade Hauptprogramm"));
-    pause(200);
+    // The step does what it says instead of waiting: the main window is built meanwhile.
+    if (m_steps.prepareMainWindow)
+        m_steps.prepareMainWindow();
     progress(QStringLiteral("fertig ..."));
     pause(firstStart ? 5000 : 500);
     if (m_steps.markFirstStartDone)

@@ -96,6 +96,8 @@ std::optional<QByteArray> section(const Stamp &file, int fileBookPosition, int k
 
 void keepSection(const Stamp &file, int fileBookPosition, int kind, const QByteArray &bytes)
 {
+    if (store().limit <= 0)
+        return;
     const qint64 size = bytes.size();
     if (size > store().limit)
         return;
@@ -120,6 +122,8 @@ std::optional<QString> plainText(const Stamp &file, int fileBookPosition)
 
 void keepPlainText(const Stamp &file, int fileBookPosition, const QString &text)
 {
+    if (store().limit <= 0)
+        return;
     const QByteArray bytes = text.toUtf8();
     const qint64 size = bytes.size();
     if (size > store().limit)

@@ -30,7 +30,8 @@ void keepSection(const Stamp &file, int fileBookPosition, int kind, const QByteA
 std::optional<QString> plainText(const Stamp &file, int fileBookPosition);
 void keepPlainText(const Stamp &file, int fileBookPosition, const QString &text);
 
-// What is held, in bytes. Past the limit the oldest file's entries go first.
+// What is held, in bytes. Past the limit the oldest file's entries go first; a limit of 0
+// keeps nothing (a program that reads every book once).
 qint64 bytesHeld();
 void setLimit(qint64 bytes);
 void clear();
