@@ -13,6 +13,7 @@ packages=(
     dbus-daemon dbus-session-bus-common imagemagick trayer
     clang libclang-rt-dev
     dpkg-dev file lintian appstream desktop-file-utils
+    libxcb-damage0-dev libxcb-xtest0-dev
     libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev espeak-ng-data sox
 )
 

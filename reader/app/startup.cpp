@@ -90,7 +90,9 @@ Startup::Outcome Startup::run()
     if (m_steps.readBibleRegister)
         m_steps.readBibleRegister();
     progress(QStringLiteral("lade Hauptprogramm"));
-    pause(200);
+    // The step does what it says instead of waiting: the main window is built meanwhile.
+    if (m_steps.prepareMainWindow)
+        m_steps.prepareMainWindow();
     progress(QStringLiteral("fertig ..."));
     pause(firstStart ? 5000 : 500);
     if (m_steps.markFirstStartDone)
@@ -112,5 +114,15 @@ void Startup::pause(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(int(milliseconds * m_pauseScale), &loop, &QEventLoop::quit);
+    // The pause stays as long as it is; the program reads ahead in it, a slice at a time, so
+    // that the splash keeps painting and the pause ends on time.
+    QTimer work;
+    work.setInterval(0);
+    QObject::connect(&work, &QTimer::timeout, &loop, [this, &work] {
+        if (!m_steps.readAhead || !m_steps.readAhead())
+            work.stop();
+    });
+    if (m_steps.readAhead)
+        work.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

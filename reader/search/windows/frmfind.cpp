@@ -316,8 +316,9 @@ void FrmFind::search()
         m_infoLabel->setText(QStringLiteral("Suche in ") + BookCatalogue::longName(p.bookIndex));
     });
     engine.setBookFinishedHandler([this, n](const BibleSearch::Progress &p) {
+        // Painted with the next keep-alive call: a paint per book would cost more than the
+        // search itself.
         m_counter->setFill(CounterDisplay::fillFor(p.booksDone, n));
-        QCoreApplication::processEvents();
     });
     engine.setReadFailureHandler(
         [](const QString &message) { Messages::show(UserMessage::dataError(message)); });

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace BookArt {
 namespace {
@@ -44,7 +45,22 @@ void paintLeaves(QPainter &p, const QRectF &page, bool leftSide)
 
 } // namespace
 
+QPixmap paintBookPicture(qreal pixelRatio);
+
 QPixmap bookPicture(qreal pixelRatio)
+{
+    // Painted once: the book view asks for it several times on every opening (picture,
+    // outline, mask). Qt's pixmap cache lets it go with the application.
+    const QString key = QStringLiteral("lesepult-book-%1").arg(pixelRatio);
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept))
+        return kept;
+    const QPixmap painted = paintBookPicture(pixelRatio);
+    QPixmapCache::insert(key, painted);
+    return painted;
+}
+
+QPixmap paintBookPicture(qreal pixelRatio)
 {
     QPixmap pixmap = canvas(BookWidth, BookHeight, pixelRatio);
     QPainter p(&pixmap);

@@ -16,6 +16,7 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
+#include "booktext.h"
 #include "handcursor.h"
 #include "messagesink.h"
 #include "persistedstate.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -210,9 +212,15 @@ void FrmBook::loadBook()
     setControlsEnabled(false);
     m_leafing.close();
     m_bar->clearContents();
-    m_ui.fulltext->clear();
-    const LoadedBook loaded = BookLoad::load(m_translations.path(translationSlot()), book,
-                                             m_state.bookFontSize(), m_ui.fulltext->document());
+    LoadedBook loaded;
+    {
+        // The caret goes back to the start before the layout resumes (see LayoutPause).
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        loaded = BookLoad::load(m_translations.path(translationSlot()), book,
+                                m_state.bookFontSize(), m_ui.fulltext->document());
+        m_ui.fulltext->setTextCursor(QTextCursor(m_ui.fulltext->document()));
+    }
     for (const QString &problem : loaded.problems)
         Messages::show(UserMessage::dataError(problem));
     m_leafing.open(book, loaded);

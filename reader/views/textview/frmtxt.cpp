@@ -218,12 +218,16 @@ void FrmTxt::loadBook()
     setLoading(true);
     m_index = VerseIndex();
     m_bar->clearContents();
-    m_ui.fulltext->clear();
-    // The book keeps its own sizes; the reading font is applied afterwards when it differs.
-    const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
-    if (!text)
-        Messages::show(UserMessage::dataError(text.error()));
-    m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+    {
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        // The book keeps its own sizes; the reading font is applied afterwards when it differs.
+        const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
+        if (!text)
+            Messages::show(UserMessage::dataError(text.error()));
+        m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+        putCaret(0);
+    }
     const auto headings = SectionRecords::readHeadings(path, fileBook - 1);
     if (!headings)
         Messages::show(UserMessage::dataError(headings.error()));
