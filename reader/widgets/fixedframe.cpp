@@ -1,5 +1,8 @@
 #include "fixedframe.h"
 
+#include "childwindows.h"
+#include "toolboxpictures.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -27,4 +30,35 @@ QMdiSubWindow *FixedFrame::add(QMdiArea *area, QWidget *window, Qt::WindowFlags 
     frame->setWidget(window);
     area->addSubWindow(frame, flags);
     return frame;
+}
+
+QMdiSubWindow *FixedFrame::open(QMdiArea *area, QWidget *window, Qt::WindowFlags flags)
+{
+    QMdiSubWindow *frame = add(area, window, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(ToolboxPictures::programPicture());
+    frame->setOption(QMdiSubWindow::RubberBandResize, false);
+    // Shown first: the frame knows its caption and border only once it has its style.
+    frame->show();
+    fitToWindow(window);
+    ChildWindows::keepInside(area, frame);
+    area->setActiveSubWindow(frame);
+    return frame;
+}
+
+void FixedFrame::fitToWindow(QWidget *window)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!frame)
+        return;
+    const QMargins m = frame->contentsMargins();
+    frame->setFixedSize(window->width() + m.left() + m.right(),
+                        window->height() + m.top() + m.bottom());
+}
+
+void FixedFrame::setContentSize(QWidget *window, int width, int height)
+{
+    window->setFixedSize(width, height);
+    fitToWindow(window);
+    window->update();
 }

@@ -5,6 +5,7 @@
 #include "mididisplay.h"
 #include "musicfolders.h"
 
+#include "fixedframe.h"
 #include "messagesink.h"
 #include "settingsstore.h"
 
@@ -218,11 +219,8 @@ void frmMidiplayer::showAddPanel(bool shown)
         m_addShown->setChecked(shown);
     m_player->resize(shown ? WidePanel : NarrowPanel, PanelHeight);
     m_addPanel->setVisible(shown);
-    setFixedSize(shown ? WideSize : NarrowSize);
-    if (QWidget *frame = parentWidget()) { // the child window follows its contents
-        const QMargins m = frame->contentsMargins();
-        frame->setFixedSize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
-    }
+    const QSize size = shown ? WideSize : NarrowSize;
+    FixedFrame::setContentSize(this, size.width(), size.height());
 }
 
 void frmMidiplayer::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "frmmidiplayer.h"
 #include "speechwindow.h"
 
+#include "fixedframe.h"
 #include "mciinterpreter.h"
 #include "messagesink.h"
 #include "midisequencer.h"
@@ -65,14 +66,8 @@ QWidget *MediaWindows::showMusicPlayer()
                        QStringLiteral("Midiausgabe"), MessageSink::Icon::Information);
     }
     auto *player = new frmMidiplayer(m_store, interpreter());
-    m_playerFrame = m_area->addSubWindow(player, Qt::SubWindow | Qt::WindowTitleHint
-                                                     | Qt::WindowSystemMenuHint
-                                                     | Qt::WindowMinimizeButtonHint
-                                                     | Qt::WindowCloseButtonHint);
-    m_playerFrame->setAttribute(Qt::WA_DeleteOnClose);
-    m_playerFrame->show();
+    m_playerFrame = FixedFrame::open(m_area, player);
     player->showAddPanel(true);
-    m_area->setActiveSubWindow(m_playerFrame);
     return player;
 }
 

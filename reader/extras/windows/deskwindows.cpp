@@ -14,6 +14,7 @@
 #include "childwindows.h"
 #include "commandids.h"
 #include "commandregistry.h"
+#include "fixedframe.h"
 #include "mdifrm.h"
 #include "messagesink.h"
 #include "persistedstate.h"
@@ -155,23 +156,17 @@ void DeskWindows::runExternalProgram()
 QWidget *DeskWindows::showChild(QPointer<QMdiSubWindow> &frame, QWidget *window, bool fixedSize)
 {
     QMdiArea *area = m_frame.mdiArea();
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (!fixedSize)
-        flags |= Qt::WindowMaximizeButtonHint;
-    frame = area->addSubWindow(window, flags);
+    if (fixedSize) {
+        frame = FixedFrame::open(area, window);
+        return window;
+    }
+    frame = area->addSubWindow(window, FixedFrame::SingleBorder | Qt::WindowMaximizeButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(ToolboxPictures::programPicture());
     const QSize size = window->size();
     frame->show();
     const QMargins m = frame->contentsMargins();
-    const QSize outer(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
-    if (fixedSize) {
-        frame->setOption(QMdiSubWindow::RubberBandResize, false);
-        frame->setFixedSize(outer);
-    } else {
-        frame->resize(outer);
-    }
+    frame->resize(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
     ChildWindows::keepInside(area, frame);
     area->setActiveSubWindow(frame);
     return window;

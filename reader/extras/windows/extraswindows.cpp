@@ -4,11 +4,9 @@
 #include "frmtimer.h"
 #include "frmtip.h"
 
-#include "childwindows.h"
 #include "commandids.h"
 #include "fixedframe.h"
 #include "mdifrm.h"
-#include "toolboxpictures.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,17 +58,8 @@ QWidget *ExtrasWindows::showAlarm()
         return m_timerFrame->widget();
     }
     auto *window = new FrmTimer(m_state, m_store, *m_alarm);
-    m_timerFrame = FixedFrame::add(area, window, Qt::SubWindow | Qt::WindowTitleHint
-                                                  | Qt::WindowSystemMenuHint
-                                                  | Qt::WindowCloseButtonHint);
-    m_timerFrame->setAttribute(Qt::WA_DeleteOnClose);
-    m_timerFrame->setWindowIcon(ToolboxPictures::programPicture());
-    m_timerFrame->show();
-    const QMargins m = m_timerFrame->contentsMargins();
-    m_timerFrame->setFixedSize(window->width() + m.left() + m.right(),
-                               window->height() + m.top() + m.bottom());
-    ChildWindows::keepInside(area, m_timerFrame);
-    area->setActiveSubWindow(m_timerFrame);
+    m_timerFrame = FixedFrame::open(area, window,
+                                    FixedFrame::SingleBorder & ~Qt::WindowMinimizeButtonHint);
     return window;
 }
 

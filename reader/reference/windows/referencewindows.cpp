@@ -4,11 +4,9 @@
 #include "frmregister.h"
 #include "frmwse.h"
 
-#include "childwindows.h"
 #include "commandids.h"
 #include "fixedframe.h"
 #include "mdifrm.h"
-#include "toolboxpictures.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,20 +36,7 @@ QWidget *ReferenceWindows::show(QPointer<QMdiSubWindow> &frame,
         return frame->widget();
     }
     QWidget *window = make();
-    // A fixed single border: no maximise button.
-    frame = FixedFrame::add(m_area, window, Qt::SubWindow | Qt::WindowTitleHint
-                                             | Qt::WindowSystemMenuHint
-                                             | Qt::WindowMinimizeButtonHint
-                                             | Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(ToolboxPictures::programPicture());
-    frame->setOption(QMdiSubWindow::RubberBandResize, false);
-    frame->show();
-    const QMargins m = frame->contentsMargins();
-    frame->setFixedSize(window->width() + m.left() + m.right(),
-                        window->height() + m.top() + m.bottom());
-    ChildWindows::keepInside(m_area, frame);
-    m_area->setActiveSubWindow(frame);
+    frame = FixedFrame::open(m_area, window);
     return window;
 }
 

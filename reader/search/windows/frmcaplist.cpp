@@ -1,9 +1,9 @@
 #include "frmcaplist.h"
 
-#include "fixedwindow.h"
 #include "searchscopes.h"
 
 #include "bookcatalogue.h"
+#include "fixedframe.h"
 #include "fulltitles.h"
 #include "messagesink.h"
 #include "sectionrecords.h"
@@ -161,7 +161,7 @@ void FrmCapList::buildControls()
     lower->addLayout(open, 1, 1);
     // The search part takes exactly what the window grows by, so the heading list above
     // keeps its rows.
-    m_frame2->setFixedHeight((ExpandedTwips - CollapsedTwips) / FixedWindow::TwipsPerPixel -
+    m_frame2->setFixedHeight((ExpandedTwips - CollapsedTwips) / FixedFrame::TwipsPerPixel -
                              layout->spacing());
     layout->addWidget(m_frame2);
 
@@ -363,8 +363,8 @@ void FrmCapList::setSearchShown(bool shown)
         return;
     }
     m_frame2->setVisible(shown);
-    FixedWindow::setContentSize(
-        this, ContentWidth, FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
+    FixedFrame::setContentSize(
+        this, ContentWidth, FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
 void FrmCapList::sound(Navigator::Sound clip) const

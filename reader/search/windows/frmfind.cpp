@@ -1,11 +1,11 @@
 #include "frmfind.h"
 
 #include "counterdisplay.h"
-#include "fixedwindow.h"
 #include "searchscopes.h"
 
 #include "biblesearch.h"
 #include "bookcatalogue.h"
+#include "fixedframe.h"
 #include "fulltitles.h"
 #include "messagesink.h"
 #include "persistedstate.h"
@@ -418,9 +418,9 @@ void FrmFind::setResultsShown(bool shown)
         return;
     }
     m_frame2->setVisible(shown);
-    FixedWindow::setContentSize(
+    FixedFrame::setContentSize(
         this, ContentWidth,
-        FixedWindow::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
+        FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
 void FrmFind::sound(Navigator::Sound clip) const

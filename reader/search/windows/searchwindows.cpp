@@ -1,13 +1,11 @@
 #include "searchwindows.h"
 
-#include "childwindows.h"
 #include "frmcaplist.h"
 #include "frmfind.h"
 
 #include "commandids.h"
-#include "fixedframe.h"
 #include "commandregistry.h"
-#include "toolboxpictures.h"
+#include "fixedframe.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,17 +32,7 @@ QMdiSubWindow *SearchWindows::bringForward(QMdiSubWindow *frame)
 
 QMdiSubWindow *SearchWindows::addFrame(QWidget *window)
 {
-    // A fixed single border: no maximise button.
-    QMdiSubWindow *frame = FixedFrame::add(
-        m_area, window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(ToolboxPictures::programPicture());
-    frame->setOption(QMdiSubWindow::RubberBandResize, false);
-    frame->show();
-    ChildWindows::keepInside(m_area, frame);
-    m_area->setActiveSubWindow(frame);
-    return frame;
+    return FixedFrame::open(m_area, window);
 }
 
 FrmFind *SearchWindows::showMultiSearch()

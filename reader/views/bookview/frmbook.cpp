@@ -2,6 +2,7 @@
 
 #include "autoturn.h"
 #include "bookart.h"
+#include "bookload.h"
 #include "booksearch.h"
 #include "bookskins.h"
 #include "bookwindow.h"
@@ -15,10 +16,8 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
-#include "booktext.h"
 #include "messagesink.h"
 #include "persistedstate.h"
-#include "sectionrecords.h"
 #include "translationtable.h"
 
 #include <QApplication>
@@ -60,7 +59,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui.build(this, navigator, guard);
     m_bar = m_ui.selectorBar;
-    m_bar->setSources(&m_index, m_ui.fulltext->document());
+    m_bar->setSources(&m_leafing.index(), m_ui.fulltext->document());
     m_searchField = new SearchField(m_ui.combo5, this);
     m_autoTurn = new AutoTurn(
         m_state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
@@ -122,7 +121,6 @@ void FrmBook::loadControls()
         m_searchField->setHistory(m_state.searchHistory().texts());
     if (m_bar->bookSelector()->count() == 0)
         m_bar->fillBooks(true);
-    m_currentPage = 3;
     m_ui.leftPage->hide();
     m_ui.frontPage->show();
     m_ui.rightLabel->hide();
@@ -205,32 +203,16 @@ void FrmBook::loadBook()
     if (!m_translations.inUse(translationSlot()))
         return;
     switchOffAutoTurn();
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
-          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
-        w->hide();
+    setPageTextsVisible(false);
     setControlsEnabled(false);
-    m_index = VerseIndex();
-    m_pages.setTables({}, {});
+    m_leafing.close();
     m_bar->clearContents();
     m_ui.fulltext->clear();
-    const QString path = m_translations.path(translationSlot());
-    const int position = BookCatalogue::fileBookNumber(book) - 1;
-    const int kind = m_state.bookFontSize();
-    const auto text = BookText::load(path, position, m_ui.fulltext->document(), kind, false);
-    if (!text)
-        Messages::show(UserMessage::dataError(text.error()));
-    const auto headings = SectionRecords::readHeadings(path, position);
-    if (!headings)
-        Messages::show(UserMessage::dataError(headings.error()));
-    const auto verses = SectionRecords::readVerseIndex(path, position);
-    if (!verses)
-        Messages::show(UserMessage::dataError(verses.error()));
-    m_index = VerseIndex(verses.valueOr({}), headings.valueOr({}), m_ui.fulltext->toPlainText());
-    const auto pages = SectionRecords::readPageTable(path, position, kind);
-    if (!pages)
-        Messages::show(UserMessage::dataError(pages.error()));
-    m_pages.setTables(pages.valueOr({}), m_index);
+    const LoadedBook loaded = BookLoad::load(m_translations.path(translationSlot()), book,
+                                             m_state.bookFontSize(), m_ui.fulltext->document());
+    for (const QString &problem : loaded.problems)
+        Messages::show(UserMessage::dataError(problem));
+    m_leafing.open(book, loaded);
     m_bar->showContents();
     setControlsEnabled(true);
     colourMarkedTexts();
@@ -241,13 +223,12 @@ void FrmBook::loadBook()
         chapters->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeOf(chapters));
     m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
     setWindowTitle(BookCatalogue::shortName(book));
-    m_currentPage = 3;
-    turnBy(-2);
+    if (const auto first = m_leafing.showFirst())
+        showSpread(first);
+    else
+        showNoSpread();
     m_register->SetRegisterForBook(book);
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
-          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
-        w->show();
+    setPageTextsVisible(true);
     for (QToolButton *b : m_ui.command)
         b->setEnabled(true);
     chooseHeading(0);
@@ -278,36 +259,48 @@ void FrmBook::colourMarkedTexts()
     m_ui.fulltext->setTextCursor(caret);
 }
 
+void FrmBook::setPageTextsVisible(bool visible)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
+                       static_cast<QWidget *>(m_ui.leftLabel),
+                       static_cast<QWidget *>(m_ui.rightLabel)})
+        w->setVisible(visible);
+}
+
 void FrmBook::turnBy(int delta)
 {
+    showSpread(m_leafing.turnBy(delta));
+}
+
+void FrmBook::showSpread(const std::optional<BookLeafing::Spread> &spread)
+{
+    if (!spread)
+        return;
     const QTextDocument *book = m_ui.fulltext->document();
-    if (book->isEmpty())
-        return;
-    const int p = m_pages.turn(m_currentPage, delta);
-    if (p < 0)
-        return;
-    m_currentPage = p;
-    const int book_ = bookIndex();
-    const PageBreakRecord &left = m_pages.page(p);
-    PageBox::copyRange(book, left.position, left.length, m_ui.leftText);
-    const BookPages::Labels labels = m_pages.labels(p, BookCatalogue::shortName(book_));
-    if (!m_index.isEmpty()) {
-        m_position.chapter = labels.leftPlace.chapter;
-        m_position.verse = labels.leftPlace.verse;
-    }
-    if (p + 1 > m_pages.pageCount()) {
+    PageBox::copyRange(book, spread->left.position, spread->left.length, m_ui.leftText);
+    if (spread->right)
+        PageBox::copyRange(book, spread->right->position, spread->right->length, m_ui.rightText);
+    else
         m_ui.rightText->clear();
-    } else {
-        const PageBreakRecord &right = m_pages.page(p + 1);
-        PageBox::copyRange(book, right.position, right.length, m_ui.rightText);
+    if (spread->leftPlace) {
+        m_position.chapter = spread->leftPlace->chapter;
+        m_position.verse = spread->leftPlace->verse;
     }
-    m_ui.leftLabel->setText(labels.left);
-    m_ui.rightLabel->setText(labels.right);
-    writeIfDifferent(
-        BookCatalogue::groupLabel(book_) + QStringLiteral(", ") + BookCatalogue::longName(book_),
-        m_pages.bookSummary(int(m_index.headings().size())), BookCatalogue::groupColor(book_, true));
-    updateNoteIndicator(left.position, m_pages.spreadEnd(p));
+    m_ui.leftLabel->setText(spread->leftLabel);
+    m_ui.rightLabel->setText(spread->rightLabel);
+    writeIfDifferent(spread->leftTip, spread->rightTip, spread->labelColour);
+    updateNoteIndicator(spread->left.position, spread->end);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A book that could not be read keeps nothing of the book before on its pages.
+void FrmBook::showNoSpread()
+{
+    m_ui.leftText->clear();
+    m_ui.rightText->clear();
+    m_ui.leftLabel->clear();
+    m_ui.rightLabel->clear();
+    m_ui.noteText->hide();
 }
 
 void FrmBook::writeIfDifferent(const QString &leftTip, const QString &rightTip,
@@ -326,9 +319,8 @@ void FrmBook::writeIfDifferent(const QString &leftTip, const QString &rightTip,
 
 void FrmBook::ShowPageAt(qint32 position)
 {
-    m_currentPage = m_pages.spreadAt(position);
-    turnBy(0);
-    const ChapterVerse place = m_pages.verseFrom(position);
+    showSpread(m_leafing.showAt(position));
+    const ChapterVerse place = m_leafing.pages().verseFrom(position);
     syncSelectors(place.chapter, place.verse);
 }
 
@@ -390,7 +382,6 @@ void FrmBook::translationChosen()
     m_register->SetRegisterClosed();
     switchOffAutoTurn();
     play(Navigator::ClickSound);
-    m_currentPage = 3;
     if (bookIndex() < 0)
         return;
     loadBook();
@@ -398,11 +389,9 @@ void FrmBook::translationChosen()
 
 void FrmBook::pressPageButton(int button)
 {
-    const int count = m_pages.pageCount();
-    const std::array<int, 6> deltas = {-count, -20, -2, 2, 20, count};
     switchOffAutoTurn();
     setControlsEnabled(false);
-    turnBy(deltas[std::clamp(button, 0, 5)]);
+    turnBy(m_leafing.buttonTurn(button));
     syncSelectors(m_position.chapter, m_position.verse);
     setControlsEnabled(true);
     play(Navigator::PageTurnSound);
@@ -417,7 +406,7 @@ void FrmBook::clickLeftCorner()
 
 void FrmBook::clickRightCorner()
 {
-    if (m_pages.isLastSpread(m_currentPage)) {
+    if (m_leafing.isAtLastSpread()) {
         switchOffAutoTurn();
         return;
     }
@@ -428,7 +417,7 @@ void FrmBook::clickRightCorner()
 
 bool FrmBook::autoTurnStep()
 {
-    if (m_pages.isLastSpread(m_currentPage) || !m_ui.rightPageClick->isEnabled())
+    if (m_leafing.isAtLastSpread() || !m_ui.rightPageClick->isEnabled())
         return false;
     clickRightCorner();
     return true;

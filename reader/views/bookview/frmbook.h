@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookpages.h"
+#include "bookleafing.h"
 #include "bookviewcontrols.h"
 #include "textsearch.h"
 
@@ -38,8 +38,8 @@ public:
     ~FrmBook() override;
 
     const BookViewControls &controls() const { return m_ui; }
-    const BookPages &pages() const { return m_pages; }
-    int currentPage() const { return m_currentPage; }
+    const BookPages &pages() const { return m_leafing.pages(); }
+    int currentPage() const { return m_leafing.currentPage(); }
     RegisterPanel &bookRegister() const { return *m_register; }
     int translationSlot() const;
     int bookIndex() const;
@@ -83,6 +83,9 @@ private:
     void updateNoteIndicator(qint32 first, qint32 last);
     void hideContents();
     void openPages();
+    void setPageTextsVisible(bool visible);
+    void showSpread(const std::optional<BookLeafing::Spread> &spread);
+    void showNoSpread();
     void play(Navigator::Sound clip);
     void writeIfDifferent(const QString &leftTip, const QString &rightTip, const QColor &colour);
 
@@ -96,11 +99,8 @@ private:
     SearchField *m_searchField = nullptr;
     AutoTurn *m_autoTurn = nullptr;
     RegisterPanel *m_register = nullptr;
-    BookPages m_pages;
-    VerseIndex m_index;
+    BookLeafing m_leafing;
     TextSearch m_search;
-    int m_currentPage = 3;
-    int m_translation = 0;
     QPointer<QWidget> m_savedFocus;
     QPoint m_dragOffset;
     QRegion m_outline;

@@ -344,6 +344,44 @@ private Q_SLOTS:
         QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 9);
     }
 
+    // Exodus of the first translation fits on one page: loading shows it.
+    void shortBookShowsItsFirstPage()
+    {
+        FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 1);
+        QVERIFY(view.pages().pageCount() > 0 && view.pages().pageCount() <= 2);
+        QCOMPARE(view.currentPage(), 1);
+        QVERIFY(view.controls().leftText->toPlainText().contains(QStringLiteral("Dies sind")));
+        QCOMPARE(view.controls().leftLabel->text(), QStringLiteral("[1]"));
+        pressButton(view, 5);
+        QCOMPARE(view.currentPage(), 1);
+    }
+
+    // A book the translation lacks: one message, and nothing of the book before on the pages.
+    void unreadableBookShowsOneMessageAndEmptyPages()
+    {
+        FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 0);
+        QVERIFY(!view.controls().leftText->toPlainText().isEmpty());
+        m_sink->clear();
+        view.chooseBook(2);
+        QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Keine Daten !")});
+        QCOMPARE(m_sink->messages[0].title, QStringLiteral("Programm"));
+        QVERIFY(view.controls().leftText->toPlainText().isEmpty());
+        QVERIFY(view.controls().rightText->toPlainText().isEmpty());
+        QVERIFY(view.controls().leftLabel->text().isEmpty());
+        QVERIFY(view.controls().rightLabel->text().isEmpty());
+        QVERIFY(!view.controls().noteText->isVisibleTo(&view));
+        QCOMPARE(view.pages().pageCount(), 0);
+        for (int button = 0; button < 6; ++button)
+            pressButton(view, button);
+        QTest::mouseClick(view.controls().rightPageClick, Qt::LeftButton);
+        QVERIFY(view.controls().leftText->toPlainText().isEmpty());
+        QCOMPARE(m_sink->messages.size(), 1);
+        // The next readable book reads as before.
+        view.chooseBook(0);
+        QCOMPARE(view.currentPage(), 1);
+        QVERIFY(!view.controls().leftText->toPlainText().isEmpty());
+    }
+
     void gotoWithoutBookAsksForOne()
     {
         FrmBook &view = make(m_table, PersistedState::MediumBookFont);
