@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite headless; with LESEPULT_SANITIZE=1 runs it
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer; then builds the fuzz
-# targets with clang and runs each briefly (LESEPULT_SKIP_FUZZ=1 leaves that out).
+# Builds everything and runs the whole test suite headless; then builds the suite again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs it (LESEPULT_SANITIZE=0 leaves that
+# out); then runs each fuzz target briefly in the same sanitized build (LESEPULT_SKIP_FUZZ=1
+# leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2 "$@")
-if [ "${LESEPULT_SANITIZE:-0}" = 1 ]; then
+if [ "${LESEPULT_SANITIZE:-1}" != 0 ]; then
     bash scripts/sanitize.sh "$@"
 fi
 if [ "${LESEPULT_SKIP_FUZZ:-0}" != 1 ]; then

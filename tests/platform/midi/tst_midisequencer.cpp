@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 class TestMidiSequencer : public QObject
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void timing();
     void damagedFiles_data();
     void damagedFiles();
+    void longestSongStaysPositive();
     void renderedPositions_data();
     void renderedPositions();
     void pauseHoldsPosition();
@@ -146,6 +148,26 @@ void TestMidiSequencer::damagedFiles()
         [this] { return std::make_unique<MidiSequencer>(m_synth, MidiSequencer::Output::Manual); });
     QCOMPARE(interpreter.execute(QStringLiteral("open %1 type sequencer alias song").arg(path)).error,
              int(MciInterpreter::CannotLoadFile));
+}
+
+void TestMidiSequencer::longestSongStaysPositive()
+{
+    // One tick a quarter, the slowest tempo, then two million of the longest pauses: a
+    // 14 MB file whose length in milliseconds does not fit in 64 bits.
+    QByteArray bytes("MThd\0\0\0\x06\0\0\0\x01\0\x01", 14);
+    const QByteArray tempo("\0\xff\x51\x03\xff\xff\xff", 7);
+    const QByteArray pause("\xff\xff\xff\x7f\xff\x01\0", 7); // delta 2^28 - 1, empty text
+    const int pauses = 2'100'000;
+    QByteArray track = tempo + pause.repeated(pauses) + QByteArray("\0\xff\x2f\0", 4);
+    bytes += "MTrk";
+    for (int shift : {24, 16, 8, 0})
+        bytes += char((track.size() >> shift) & 0xff);
+    bytes += track;
+    const Result<MidiTiming> timing = MidiTiming::read(bytes);
+    QVERIFY2(timing.ok(), qPrintable(timing.error()));
+    QCOMPARE(timing->lastTick(), qint64(pauses) * 0x0fffffff);
+    QCOMPARE(timing->lengthMilliseconds(), std::numeric_limits<qint64>::max());
+    QVERIFY(timing->millisecondsAt(timing->lastTick() / 1000) > 0);
 }
 
 void TestMidiSequencer::renderedPositions_data()
