@@ -33,8 +33,8 @@ const QList<ClassEntry> &classes()
 
 QString registryFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
-           + QLatin1String(FK_REGISTRY_FILE);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1Char('/') + QLatin1String(FK_REGISTRY_FILE);
 }
 
 bool registerLibrary(const QString &libraryPath)

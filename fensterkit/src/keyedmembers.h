@@ -18,8 +18,8 @@ public:
     int indexOf(const QVariant &key) const
     {
         const int type = key.typeId();
-        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
-            || type == QMetaType::Short || type == QMetaType::Double) {
+        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+            type == QMetaType::Short || type == QMetaType::Double) {
             const int position = key.toInt();
             return position >= 1 && position <= m_entries.size() ? position - 1 : -1;
         }

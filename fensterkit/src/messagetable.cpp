@@ -53,8 +53,8 @@ int buttonMessage(int leftMessage, Qt::MouseButton button)
 
 Message mouseMessage(const QMouseEvent *mouse, int leftMessage)
 {
-    const int number = leftMessage == G::WM_MOUSEMOVE ? leftMessage
-                                                      : buttonMessage(leftMessage, mouse->button());
+    const int number =
+        leftMessage == G::WM_MOUSEMOVE ? leftMessage : buttonMessage(leftMessage, mouse->button());
     const QPoint at = mouse->position().toPoint();
     return {number, keyFlags(mouse->buttons(), mouse->modifiers()), packed(at.x(), at.y())};
 }

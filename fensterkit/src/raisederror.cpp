@@ -12,7 +12,8 @@ namespace {
 QString errorSource()
 {
     // "libfensterkit.so.1" gives "libfensterkit".
-    static const QString source = QFileInfo(modulePath()).baseName() + QStringLiteral(".WindowProc");
+    static const QString source =
+        QFileInfo(modulePath()).baseName() + QStringLiteral(".WindowProc");
     return source;
 }
 

@@ -76,8 +76,8 @@ void setProperty(QWidget *window, const QByteArray &name, const QVariant &value)
 bool implementsISubclass(const QObject *handler)
 {
     const QMetaObject *meta = handler->metaObject();
-    return meta->indexOfProperty("MsgResponse") >= 0
-           && meta->indexOfMethod(WindowProcSignature) >= 0;
+    return meta->indexOfProperty("MsgResponse") >= 0 &&
+           meta->indexOfMethod(WindowProcSignature) >= 0;
 }
 
 int runOld(Delivery &delivery)
@@ -111,7 +111,8 @@ void forgetHandler(QObject *handler)
             continue;
         const QList<QByteArray> names = window->dynamicPropertyNames();
         for (const QByteArray &name : names) {
-            if (name.count('#') == 2 && window->property(name.constData()).value<QObject *>() == handler)
+            if (name.count('#') == 2 &&
+                window->property(name.constData()).value<QObject *>() == handler)
                 setProperty(window, name, QVariant());
         }
     }
@@ -122,8 +123,9 @@ void watch(QObject *handler)
     if (watchedHandlers().contains(handler))
         return;
     watchedHandlers().insert(handler);
-    QObject::connect(handler, &QObject::destroyed, handler, [handler] { forgetHandler(handler); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        handler, &QObject::destroyed, handler, [handler] { forgetHandler(handler); },
+        Qt::DirectConnection);
 }
 
 int deliver(QWidget *window, QEvent *event, const Message &message, int count)
@@ -227,8 +229,8 @@ int Subclassing::detach(RaisedError &error, QObject *handler, QObject *window, i
         setProperty(widget, countName(key), attachments - 1);
         return 0;
     }
-    auto *dispatch = reinterpret_cast<SubclassDispatch *>(
-        widget->property(key.constData()).value<quintptr>());
+    auto *dispatch =
+        reinterpret_cast<SubclassDispatch *>(widget->property(key.constData()).value<quintptr>());
     if (dispatch)
         dispatch->uninstall();
     setProperty(widget, key, QVariant());

@@ -14,8 +14,7 @@ namespace Fensterkit {
 namespace {
 
 // The child made on first read (owned by the System as QObject parent), the same one after.
-template<typename Child>
-QObject *child(QPointer<Child> &slot, System *system)
+template <typename Child> QObject *child(QPointer<Child> &slot, System *system)
 {
     if (!slot)
         slot = new Child(system);

@@ -78,8 +78,8 @@ QSize TipWindow::contentSize() const
     if (!m_title.isEmpty()) {
         QFont bold = font();
         bold.setBold(true);
-        const int titleWidth = QFontMetrics(bold).horizontalAdvance(m_title)
-                               + (m_icon != NoIcon ? IconSize + TitleGap : 0);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(m_title) +
+                               (m_icon != NoIcon ? IconSize + TitleGap : 0);
         const int titleHeight = std::max(QFontMetrics(bold).height(), m_icon ? IconSize : 0);
         size = QSize(std::max(size.width(), titleWidth), size.height() + titleHeight + TitleGap);
     }
@@ -106,7 +106,8 @@ void TipWindow::showAt(const QPoint &spot)
 {
     m_spot = spot;
     const QScreen *screen = QGuiApplication::screenAt(spot);
-    const QRect area = screen ? screen->availableGeometry() : QRect(-100000, -100000, 200000, 200000);
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(-100000, -100000, 200000, 200000);
     QPoint topLeft = spot;
     if (m_balloon) {
         // Above the spot with the stem down when there is room, else below it; the stem
@@ -144,7 +145,8 @@ QPainterPath TipWindow::outline(QRect &body) const
     body = rect();
     QPainterPath outline;
     if (m_balloon) {
-        body = m_stemDown ? body.adjusted(0, 0, 0, -StemHeight) : body.adjusted(0, StemHeight, 0, 0);
+        body =
+            m_stemDown ? body.adjusted(0, 0, 0, -StemHeight) : body.adjusted(0, StemHeight, 0, 0);
         const QRectF frame = QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5);
         outline.addRoundedRect(frame, Radius, Radius);
         // The stem slants from the body towards the spot, like a speech bubble's.
@@ -181,7 +183,8 @@ void TipWindow::paintEvent(QPaintEvent *)
         int x = text.left();
         if (m_icon != NoIcon) {
             const QIcon icon = style()->standardIcon(standardIcon(m_icon));
-            icon.paint(&painter, QRect(x, text.top() + (titleHeight - IconSize) / 2, IconSize, IconSize));
+            icon.paint(&painter,
+                       QRect(x, text.top() + (titleHeight - IconSize) / 2, IconSize, IconSize));
             x += IconSize + TitleGap;
         }
         painter.setFont(bold);

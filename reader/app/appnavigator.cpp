@@ -44,8 +44,8 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     MediaHelpers::installSoundPlayer([this](int number) { m_sounds->play(number); });
     m_textViews = new TextViews(area, *this, state, translations,
                                 frame.menu(QStringLiteral("MnuMenu")), this);
-    m_bookViews = new BookViews(area, *this, state, translations, m_textViews->context().guard,
-                                this);
+    m_bookViews =
+        new BookViews(area, *this, state, translations, m_textViews->context().guard, this);
     m_searchWindows = new SearchWindows(area, *this, state, translations, this);
     m_annotationWindows =
         new AnnotationWindows(area, AnnotationWindowContext{state, translations, *this}, this);

@@ -20,8 +20,7 @@ Startup::Startup(const QString &programFolder, TranslationTable &table, Steps st
 
 bool Startup::discoverTranslations(const QString &folder, TranslationTable &table)
 {
-    const QStringList files =
-        TranslationTable::discover(ProgramPaths(folder).translationFolders());
+    const QStringList files = TranslationTable::discover(ProgramPaths(folder).translationFolders());
     if (files.isEmpty())
         return false;
     table.assign(files);
@@ -31,10 +30,10 @@ bool Startup::discoverTranslations(const QString &folder, TranslationTable &tabl
 QString Startup::noTranslationsMessage(const QString &folder)
 {
     return QStringLiteral("Keine Bibelübersetzungen (z.b. Uebersetzung.btd) im "
-                          "Programmverzeichniss !!!\n")
-           + folder
-           + QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss kopieren.\n"
-                            "Program wird beendet, LesepultUpdate wird gestartet.");
+                          "Programmverzeichniss !!!\n") +
+           folder +
+           QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss kopieren.\n"
+                          "Program wird beendet, LesepultUpdate wird gestartet.");
 }
 
 QString Startup::damagedFileMessage(const QString &path)

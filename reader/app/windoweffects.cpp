@@ -22,7 +22,7 @@ struct PictureSource
 };
 
 constexpr PictureSource ButtonPictures[] = {
-    {"MnuBuchöffnen", 0}, {"MnuTextöffnen", 1}, {"MnuMultisuche", 2}, {"MnuÜberschrift", 3},
+    {"MnuBuchöffnen", 0}, {"MnuTextöffnen", 1},  {"MnuMultisuche", 2}, {"MnuÜberschrift", 3},
     {"MnuMarktxt", 4},    {"mnuLesezeichen", 5}, {"mnuReadlist", 6},   {"mnuWSE", 7},
     {"MnuWecker", 11},    {"MnuMidiPlayer", 12}, {"MnuGoodWord", 13},  {"MnuTipTrick", 14},
     {"MnuWeb", 15},
@@ -37,10 +37,12 @@ QList<FensterkitClient::MenuPicture> menuPictures(MDIFrm &frame)
     }
     using ToolboxPictures::themed;
     const QColor arrange(70, 110, 160);
-    pictures.append({frame.action(QStringLiteral("Mnuuntereinander")),
-                     themed(QStringLiteral("view-split-top-bottom"), QStringLiteral("☰"), arrange)});
-    pictures.append({frame.action(QStringLiteral("Mnunebeneinander")),
-                     themed(QStringLiteral("view-split-left-right"), QStringLiteral("◫"), arrange)});
+    pictures.append(
+        {frame.action(QStringLiteral("Mnuuntereinander")),
+         themed(QStringLiteral("view-split-top-bottom"), QStringLiteral("☰"), arrange)});
+    pictures.append(
+        {frame.action(QStringLiteral("Mnunebeneinander")),
+         themed(QStringLiteral("view-split-left-right"), QStringLiteral("◫"), arrange)});
     pictures.append({frame.action(QStringLiteral("Mnuüberlappend")),
                      themed(QStringLiteral("window-duplicate"), QStringLiteral("❐"), arrange)});
     pictures.append({frame.action(QStringLiteral("MnuSymbol")),

@@ -8,9 +8,9 @@ namespace ButtonPicture {
 
 enum class Mode {
     Plain,
-    Greyscale,  // disabled with UseGreyscale: 0.30 R + 0.59 G + 0.11 B
-    Washed,     // two thirds picture, one third background
-    Silhouette, // every visible pixel in one colour
+    Greyscale,      // disabled with UseGreyscale: 0.30 R + 0.59 G + 0.11 B
+    Washed,         // two thirds picture, one third background
+    Silhouette,     // every visible pixel in one colour
     DarkSilhouette, // only the dark pixels (R + G + B <= 384) in one colour
 };
 

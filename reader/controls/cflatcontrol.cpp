@@ -147,8 +147,8 @@ int cFlatControl::WindowProc(QObject *hwnd, int iMsg, int wParam, int lParam)
             startTracking();
         break;
     case Timer:
-        if (hwnd == m_control && wParam == m_timerId
-            && !m_control->rect().contains(m_control->mapFromGlobal(QCursor::pos())))
+        if (hwnd == m_control && wParam == m_timerId &&
+            !m_control->rect().contains(m_control->mapFromGlobal(QCursor::pos())))
             stopTracking();
         break;
     case SetFocus:

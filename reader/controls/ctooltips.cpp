@@ -26,10 +26,9 @@ void cTooltips::AddTool(QWidget *control, int flags, const QString &text)
     if (!m_toolTips || !m_window || m_tip)
         return;
     QObject *tip = nullptr;
-    QMetaObject::invokeMethod(m_toolTips, "add", Qt::DirectConnection,
-                              Q_RETURN_ARG(QObject *, tip), Q_ARG(QObject *, m_window.data()),
-                              Q_ARG(QObject *, control), Q_ARG(QString, text),
-                              Q_ARG(QString, QString::number(quintptr(this))),
+    QMetaObject::invokeMethod(m_toolTips, "add", Qt::DirectConnection, Q_RETURN_ARG(QObject *, tip),
+                              Q_ARG(QObject *, m_window.data()), Q_ARG(QObject *, control),
+                              Q_ARG(QString, text), Q_ARG(QString, QString::number(quintptr(this))),
                               Q_ARG(QString, m_title), Q_ARG(int, m_style), Q_ARG(int, m_icon),
                               Q_ARG(int, flags | NonTracking));
     m_tip = tip;
@@ -50,8 +49,8 @@ void cTooltips::setIcon(int icon)
 void cTooltips::setTitleIcon()
 {
     if (m_tip)
-        QMetaObject::invokeMethod(m_tip, "TitleIcon", Qt::DirectConnection,
-                                  Q_ARG(QString, m_title), Q_ARG(int, m_icon));
+        QMetaObject::invokeMethod(m_tip, "TitleIcon", Qt::DirectConnection, Q_ARG(QString, m_title),
+                                  Q_ARG(int, m_icon));
 }
 
 void cTooltips::SetTipText(const QString &text)

@@ -71,8 +71,8 @@ QString withDefaultSuffix(const QString &path, const QString &suffix)
 
 QString title(const QString &prefix, Mode mode)
 {
-    return prefix
-           + (mode == Mode::Open ? QStringLiteral(" - Öffnen") : QStringLiteral(" - Speichern unter"));
+    return prefix + (mode == Mode::Open ? QStringLiteral(" - Öffnen")
+                                        : QStringLiteral(" - Speichern unter"));
 }
 
 QString replaceQuestion(const QString &path)
@@ -85,7 +85,8 @@ QString FileDialog(QWidget *owner, Mode mode, const QString &titlePrefix, const 
                    const QString &defaultExtension)
 {
     DialogRequest request;
-    request.kind = mode == Mode::Open ? DialogRequest::Kind::OpenFile : DialogRequest::Kind::SaveFile;
+    request.kind =
+        mode == Mode::Open ? DialogRequest::Kind::OpenFile : DialogRequest::Kind::SaveFile;
     request.owner = owner;
     request.title = title(titlePrefix, mode);
     request.nameFilters = requestFilters(filter);
@@ -98,8 +99,8 @@ QString FileDialog(QWidget *owner, Mode mode, const QString &titlePrefix, const 
         const QString path = withDefaultSuffix(answer.files.constFirst(), request.defaultSuffix);
         if (mode == Mode::Open)
             return QFileInfo::exists(path) ? path : QString();
-        if (mode == Mode::SaveCallerAsks || !QFileInfo::exists(path)
-            || Messages::ask(replaceQuestion(path), request.title, MessageSink::Icon::Warning))
+        if (mode == Mode::SaveCallerAsks || !QFileInfo::exists(path) ||
+            Messages::ask(replaceQuestion(path), request.title, MessageSink::Icon::Warning))
             return path;
         // No: back to the dialog, as the system dialog does.
     }

@@ -22,9 +22,9 @@ Colours coloursOf(const QWidget &control)
     const QWidget *parent = control.parentWidget();
     const QColor face = parent ? parent->palette().color(parent->backgroundRole())
                                : palette.color(QPalette::Window);
-    return {face, palette.color(QPalette::Dark), palette.color(QPalette::Light),
-            palette.color(control.isEnabled() ? QPalette::Active : QPalette::Disabled,
-                          QPalette::Base)};
+    return {
+        face, palette.color(QPalette::Dark), palette.color(QPalette::Light),
+        palette.color(control.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base)};
 }
 
 // A one-pixel frame: top and left in one colour, bottom and right in the other.
@@ -106,8 +106,8 @@ void paintCombo(QPainter &painter, const QComboBox &combo, Look look, bool focus
     painter.setPen(text);
     painter.setFont(combo.font());
     const QRect textArea = field.adjusted(3, 0, -2, 0);
-    const QString shown = combo.fontMetrics().elidedText(combo.currentText(), Qt::ElideRight,
-                                                         textArea.width());
+    const QString shown =
+        combo.fontMetrics().elidedText(combo.currentText(), Qt::ElideRight, textArea.width());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 

@@ -42,9 +42,8 @@ FontChooser::FontChooser(const QFont &current, int minimumPoints, int maximumPoi
     validator->setLocale(QLocale(QLocale::German));
     validator->setNotation(QDoubleValidator::StandardNotation);
     m_size->setValidator(validator);
-    const qreal start = qBound<qreal>(m_minimum, current.pointSizeF() > 0 ? current.pointSizeF()
-                                                                          : m_minimum,
-                                      m_maximum);
+    const qreal start = qBound<qreal>(
+        m_minimum, current.pointSizeF() > 0 ? current.pointSizeF() : m_minimum, m_maximum);
     m_size->setCurrentText(pointText(start));
 
     m_sample = new QLabel(QStringLiteral("Im Anfang war das Wort"), this);

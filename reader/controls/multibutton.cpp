@@ -205,14 +205,17 @@ void MultiButton::applyRegion()
     case 3:
     case 4:
         // two pixels of the outer row and column, one of the next, at every corner
-        for (const QPoint &c : {QPoint(0, 0), QPoint(w - 2, 0), QPoint(0, h - 1), QPoint(w - 2, h - 1)})
+        for (const QPoint &c :
+             {QPoint(0, 0), QPoint(w - 2, 0), QPoint(0, h - 1), QPoint(w - 2, h - 1)})
             cut(c.x(), c.y(), 2, 1);
-        for (const QPoint &c : {QPoint(0, 1), QPoint(w - 1, 1), QPoint(0, h - 2), QPoint(w - 1, h - 2)})
+        for (const QPoint &c :
+             {QPoint(0, 1), QPoint(w - 1, 1), QPoint(0, h - 2), QPoint(w - 1, h - 2)})
             cut(c.x(), c.y(), 1, 1);
         break;
     case 1:
     case 14:
-        for (const QPoint &c : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        for (const QPoint &c :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
             cut(c.x(), c.y(), 1, 1);
         break;
     case 5:

@@ -49,13 +49,12 @@ struct RoundedColours
 
 const RoundedColours &xpColours()
 {
-    static const RoundedColours c{
-        fromNumber(7552000),
-        fromNumber(8080656),
-        {fromNumber(3257087), fromNumber(38631), fromNumber(13562879), fromNumber(9231359),
-         fromNumber(7064575)},
-        {fromNumber(15183500), fromNumber(15696491), fromNumber(16771022), fromNumber(16242621),
-         fromNumber(15782325)}};
+    static const RoundedColours c{fromNumber(7552000),
+                                  fromNumber(8080656),
+                                  {fromNumber(3257087), fromNumber(38631), fromNumber(13562879),
+                                   fromNumber(9231359), fromNumber(7064575)},
+                                  {fromNumber(15183500), fromNumber(15696491), fromNumber(16771022),
+                                   fromNumber(16242621), fromNumber(15782325)}};
     return c;
 }
 
@@ -63,7 +62,9 @@ RoundedColours ownRoundedColours(const ButtonPalette &pal)
 {
     const QColor f = pal.hotFrame;
     const QColor l = lighten(f, 128);
-    return RoundedColours{pal.darkShadow, pal.shadow, {l, f, lighten(f, 200), lighten(f, 160), f},
+    return RoundedColours{pal.darkShadow,
+                          pal.shadow,
+                          {l, f, lighten(f, 200), lighten(f, 160), f},
                           {lighten(f, 176), f, lighten(f, 220), lighten(f, 190), lighten(f, 96)}};
 }
 
@@ -94,7 +95,9 @@ void innerFrame(QPainter &p, int w, int h, const QColor (&c)[5])
 void paintRounded(QPainter &p, const ButtonFace &f, const RoundedColours &colours)
 {
     const int w = f.bounds.width(), h = f.bounds.height();
-    const auto sh = [&f](const QColor &c, int amount) { return shade(c, amount, true, f.softBevel); };
+    const auto sh = [&f](const QColor &c, int amount) {
+        return shade(c, amount, true, f.softBevel);
+    };
     const QColor xp = f.palette.xpFace;
     if (!f.enabled) {
         p.fillRect(f.bounds, sh(xp, -24));
@@ -333,9 +336,8 @@ Layout layout(const ButtonFace &f)
         room.setWidth(qMax(1, area.width() - pic.width() - 4));
     else if (pos == 2 || pos == 3)
         room.setHeight(qMax(1, area.height() - pic.height() - 2));
-    const QSize text = f.caption.isEmpty()
-                           ? QSize()
-                           : metrics.boundingRect(room, TextFlags, f.caption).size();
+    const QSize text =
+        f.caption.isEmpty() ? QSize() : metrics.boundingRect(room, TextFlags, f.caption).size();
     Layout out;
     const auto centred = [&area](const QSize &size) {
         return QRect(area.left() + (area.width() - size.width()) / 2,
@@ -347,7 +349,8 @@ Layout layout(const ButtonFace &f)
         return out;
     }
     if (pos == 0 || pos == 1) {
-        const QRect block = centred(QSize(text.width() + 4 + pic.width(), qMax(text.height(), pic.height())));
+        const QRect block =
+            centred(QSize(text.width() + 4 + pic.width(), qMax(text.height(), pic.height())));
         const int picTop = block.top() + (block.height() - pic.height()) / 2;
         const int textTop = block.top() + (block.height() - text.height()) / 2;
         if (pos == 0) {
@@ -359,7 +362,8 @@ Layout layout(const ButtonFace &f)
         }
         return out;
     }
-    const QRect block = centred(QSize(qMax(text.width(), pic.width()), text.height() + 2 + pic.height()));
+    const QRect block =
+        centred(QSize(qMax(text.width(), pic.width()), text.height() + 2 + pic.height()));
     const int picLeft = block.left() + (block.width() - pic.width()) / 2;
     const int textLeft = block.left() + (block.width() - text.width()) / 2;
     if (pos == 2) {

@@ -48,7 +48,8 @@ void PictureFileDialog::setExpanded(bool expanded)
     m_expanded = expanded;
     m_preview->setVisible(expanded);
     if (m_toggle)
-        m_toggle->setText(expanded ? QStringLiteral("<<&Schliessen") : QStringLiteral("&Vorschau >>"));
+        m_toggle->setText(expanded ? QStringLiteral("<<&Schliessen")
+                                   : QStringLiteral("&Vorschau >>"));
     if (expanded)
         m_preview->showFile(m_lastPath, m_pattern);
     adjustSize();

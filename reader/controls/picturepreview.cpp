@@ -91,7 +91,8 @@ QString PicturePreview::description(const QString &path, const QImage &picture)
     QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("jpeg"))
         extension = QStringLiteral("jpg");
-    QString text = extension == QLatin1String("bmp") ? QStringLiteral("Bitmap") : extension.toUpper();
+    QString text =
+        extension == QLatin1String("bmp") ? QStringLiteral("Bitmap") : extension.toUpper();
     text += QStringLiteral(" %1x%2").arg(picture.width()).arg(picture.height());
     if (const int depth = extension == QLatin1String("bmp") ? bitmapDepth(path) : 0)
         text += QStringLiteral("x%1BPP").arg(depth);
@@ -109,8 +110,8 @@ QRect PicturePreview::fitted(const QSize &picture, const QRect &area)
 {
     if (picture.isEmpty() || area.isEmpty())
         return {};
-    const double ratio = std::max(double(picture.width()) / area.width(),
-                                  double(picture.height()) / area.height());
+    const double ratio =
+        std::max(double(picture.width()) / area.width(), double(picture.height()) / area.height());
     const QSize size(qRound(picture.width() / ratio), qRound(picture.height() / ratio));
     return QRect(area.left() + (area.width() - size.width()) / 2,
                  area.top() + (area.height() - size.height()) / 2, size.width(), size.height());

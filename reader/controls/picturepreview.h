@@ -13,7 +13,7 @@ class PicturePreview : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int PanelWidth = 441;  // 6615 x 3330 twips
+    static constexpr int PanelWidth = 441; // 6615 x 3330 twips
     static constexpr int PanelHeight = 222;
 
     explicit PicturePreview(QWidget *parent = nullptr);

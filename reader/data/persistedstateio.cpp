@@ -128,10 +128,9 @@ void loadSettings(ValueReader &in, PersistedState &state)
                                    {PersistedState::SmallBookFont, PersistedState::MediumBookFont,
                                     PersistedState::LargeBookFont},
                                    PersistedState::MediumBookFont));
-    state.setReadingFontSize(in.clamped(QStringLiteral("Font"), QStringLiteral("FontSize"),
-                                        PersistedState::MinReadingFontSize,
-                                        PersistedState::MaxReadingFontSize,
-                                        PersistedState::DefaultReadingFontSize));
+    state.setReadingFontSize(in.clamped(
+        QStringLiteral("Font"), QStringLiteral("FontSize"), PersistedState::MinReadingFontSize,
+        PersistedState::MaxReadingFontSize, PersistedState::DefaultReadingFontSize));
     state.setReadingFontName(in.text(QStringLiteral("Font"), QStringLiteral("FontName"),
                                      PersistedState::defaultReadingFontName()));
     state.setMarkedColor(int(in.integer(QStringLiteral("MarkedColor"), QStringLiteral("Color"), 0,

@@ -16,7 +16,7 @@ struct FileEntries
 {
     Stamp stamp;
     QHash<qint64, QByteArray> sections; // (book << 32) | kind
-    QHash<int, QByteArray> plainTexts; // UTF-8: half the size of the QString for these texts
+    QHash<int, QByteArray> plainTexts;  // UTF-8: half the size of the QString for these texts
     qint64 bytes = 0;
 };
 

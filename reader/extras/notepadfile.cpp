@@ -54,7 +54,6 @@ Result<bool> NotepadFile::write(const QString &path, const QString &note)
     QString error;
     if (!AtomicFile::write(path, record, &error))
         return Result<bool>::failure(
-            QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: %2")
-                .arg(path, error));
+            QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: %2").arg(path, error));
     return true;
 }

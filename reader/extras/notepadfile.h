@@ -13,7 +13,10 @@ namespace NotepadFile {
 
 constexpr int MaxCharacters = 30000;
 
-inline QString fileName() { return QStringLiteral("Notiz.txt"); }
+inline QString fileName()
+{
+    return QStringLiteral("Notiz.txt");
+}
 
 // The note of the file's bytes: empty for no bytes, nothing when no record is complete.
 std::optional<QString> decode(QByteArrayView bytes);

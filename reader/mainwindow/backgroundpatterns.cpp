@@ -83,8 +83,8 @@ QImage paper(const QColor &base, std::uint32_t seed)
     for (int y = 0; y < N; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < N; ++x) {
-            const double v = 0.05 * (cloud.at(x, y) - 0.5) + 0.05 * (grain.at(x, y) - 0.5)
-                             + 0.04 * (fine.at(x, y) - 0.5);
+            const double v = 0.05 * (cloud.at(x, y) - 0.5) + 0.05 * (grain.at(x, y) - 0.5) +
+                             0.04 * (fine.at(x, y) - 0.5);
             line[x] = tinted(base, v);
         }
     }
@@ -120,7 +120,8 @@ QImage linen(const QColor &base, std::uint32_t seed)
             const bool over = ((x / 2) + (y / 2)) % 2 == 0; // plain weave in two-pixel threads
             const double thread = over ? column[x] * 0.6 + (warp.at(x, y) - 0.5)
                                        : row[y] * 0.6 + (weft.at(x, y) - 0.5);
-            const double v = 0.045 * thread + 0.03 * (slub.at(x, y) - 0.5) + (over ? 0.012 : -0.012);
+            const double v =
+                0.045 * thread + 0.03 * (slub.at(x, y) - 0.5) + (over ? 0.012 : -0.012);
             line[x] = tinted(base, v);
         }
     }
@@ -135,10 +136,11 @@ QImage wood(const QColor &base, std::uint32_t seed, double rings)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < N; ++x) {
             // grain running down the tile; the phase wraps because rings is whole
-            const double phase = 2 * Pi * (rings * x / N + 0.9 * bend.at(x, y) + 0.35 * knots.at(x, y));
+            const double phase =
+                2 * Pi * (rings * x / N + 0.9 * bend.at(x, y) + 0.35 * knots.at(x, y));
             const double ring = std::pow(0.5 + 0.5 * std::sin(phase), 3);
-            const double v = -0.09 * ring + 0.03 * (pores.at(x, y) - 0.5)
-                             + 0.02 * std::sin(2 * Pi * 7 * x / N + 2 * bend.at(y, x));
+            const double v = -0.09 * ring + 0.03 * (pores.at(x, y) - 0.5) +
+                             0.02 * std::sin(2 * Pi * 7 * x / N + 2 * bend.at(y, x));
             line[x] = tinted(base, v);
         }
     }
@@ -156,13 +158,13 @@ QImage pattern(int number)
         QColor(228, 240, 230), QColor(244, 232, 230), QColor(238, 228, 206), QColor(236, 232, 244),
         QColor(240, 228, 196), QColor(246, 246, 246)};
     static const std::array<QColor, 9> linenTones = {
-        QColor(232, 226, 210), QColor(222, 218, 206), QColor(214, 222, 230), QColor(222, 230, 214),
-        QColor(236, 222, 214), QColor(226, 220, 232), QColor(240, 236, 226), QColor(218, 214, 200),
-        QColor(208, 214, 216)};
+        QColor(232, 226, 210), QColor(222, 218, 206), QColor(214, 222, 230),
+        QColor(222, 230, 214), QColor(236, 222, 214), QColor(226, 220, 232),
+        QColor(240, 236, 226), QColor(218, 214, 200), QColor(208, 214, 216)};
     static const std::array<QColor, 9> woodTones = {
-        QColor(236, 214, 176), QColor(226, 200, 160), QColor(240, 226, 196), QColor(228, 196, 170),
-        QColor(218, 196, 160), QColor(232, 222, 200), QColor(240, 218, 168), QColor(230, 206, 178),
-        QColor(226, 220, 208)};
+        QColor(236, 214, 176), QColor(226, 200, 160), QColor(240, 226, 196),
+        QColor(228, 196, 170), QColor(218, 196, 160), QColor(232, 222, 200),
+        QColor(240, 218, 168), QColor(230, 206, 178), QColor(226, 220, 208)};
     const std::uint32_t seed = 1000u + std::uint32_t(number) * 37u;
     if (number >= 0 && number < 10)
         return paper(paperTones[number], seed);

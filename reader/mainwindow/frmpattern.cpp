@@ -22,8 +22,8 @@ constexpr QSize ButtonSize(98, 27);
 } // namespace
 
 frmPattern::frmPattern(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPattern"));
     setWindowTitle(QStringLiteral("Hintergrundmuster ..."));
@@ -49,7 +49,8 @@ frmPattern::frmPattern(QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("Command1_0"));
     const int left = FrameRect.right() + 12;
     m_ok->setGeometry(QRect(QPoint(left, FrameRect.top() + 14), ButtonSize));
-    m_cancel->setGeometry(QRect(QPoint(left, FrameRect.top() + 14 + ButtonSize.height() + 10), ButtonSize));
+    m_cancel->setGeometry(
+        QRect(QPoint(left, FrameRect.top() + 14 + ButtonSize.height() + 10), ButtonSize));
     m_ok->setDefault(true);
     for (MultiButton *b : {m_ok, m_cancel})
         b->setHandPointer(true);

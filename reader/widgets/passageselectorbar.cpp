@@ -33,8 +33,7 @@ void sizeByCharacters(QComboBox *selector, int characters)
     selector->setMaxVisibleItems(20);
 }
 
-template <typename T>
-T *make(QWidget *parent, const char *name, const QString &tip = {})
+template <typename T> T *make(QWidget *parent, const char *name, const QString &tip = {})
 {
     T *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -94,8 +93,8 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    m_referenceField = make<QLineEdit>(
-        this, "ReferenceField", QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
+    m_referenceField = make<QLineEdit>(this, "ReferenceField",
+                                       QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
     m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
     m_referenceField->setMaxLength(60);
     m_referenceField->setMinimumWidth(
@@ -153,8 +152,7 @@ void PassageSelectorBar::connectControls()
     if (m_referenceField) {
         connect(m_referenceField, &QLineEdit::returnPressed, this,
                 &PassageSelectorBar::takeReference);
-        connect(m_referenceField, &QLineEdit::textEdited, this,
-                [this] { showReferenceHint({}); });
+        connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
     }
 }
 
@@ -186,9 +184,8 @@ void PassageSelectorBar::showReferenceHint(const QString &hint)
     // The field shows the fault too, for a reader who looks only at it.
     m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
                                                    : QStringLiteral("border: 1px solid #a40000;"));
-    m_referenceField->setToolTip(hint.isEmpty()
-                                     ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)")
-                                     : hint);
+    m_referenceField->setToolTip(
+        hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -445,9 +442,9 @@ void PassageSelectorBar::showHeadingQuickMenu()
 {
     if (m_headingSelector->count() == 0)
         return;
-    const int chosen = m_navigator.showHeadingQuickMenu(
-        m_headingSelector, Passage::at(translationSlot(), bookIndex()),
-        m_headingSelector->currentIndex());
+    const int chosen = m_navigator.showHeadingQuickMenu(m_headingSelector,
+                                                        Passage::at(translationSlot(), bookIndex()),
+                                                        m_headingSelector->currentIndex());
     // The current heading chosen again jumps back to it, as any choice does.
     if (chosen >= 0)
         chooseHeading(chosen);

@@ -135,6 +135,6 @@ private:
     MultiButton *m_headingQuickMenu = nullptr;
     QLineEdit *m_referenceField = nullptr;
     QLabel *m_referenceHint = nullptr;
-    QString m_typedBook;      // what was typed into the book selector in one go
-    qint64 m_typedAt = 0;     // when, in ms since the epoch
+    QString m_typedBook;  // what was typed into the book selector in one go
+    qint64 m_typedAt = 0; // when, in ms since the epoch
 };

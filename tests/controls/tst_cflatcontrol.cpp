@@ -19,8 +19,8 @@ namespace {
 void moveMouseOver(QWidget *control, const QPoint &at)
 {
     QCursor::setPos(control->mapToGlobal(at));
-    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(control, &move);
 }
 
@@ -167,8 +167,8 @@ void TestFlatControl::statesLookDifferent()
     // The drop-down button: flat at rest, raised while hot or focused, sunken while dropped.
     const QPoint buttonTopLeft(shot.width() - 2 - FlatPainter::buttonWidth(*m_combo), 2);
     const QColor expectedButton = state == int(cFlatControl::State::DroppedDown) ? shadow
-                                  : framed                                     ? light
-                                                                               : face;
+                                  : framed                                       ? light
+                                                                                 : face;
     QCOMPARE(rgb(shot.pixelColor(buttonTopLeft + QPoint(3, 0))), rgb(expectedButton));
     // The text field is highlighted only while the combo has the focus.
     const QColor field = shot.pixelColor(4, shot.height() / 2 + 6);

@@ -101,8 +101,8 @@ void TestDialogHelpers::parseFilter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("patterns");
-    QTest::newRow("empty-gives-all-files") << QString() << QStringList{"Alle Dateien (*.*)"}
-                                           << QStringList{"*.*"};
+    QTest::newRow("empty-gives-all-files")
+        << QString() << QStringList{"Alle Dateien (*.*)"} << QStringList{"*.*"};
     QTest::newRow("two-pairs-bar")
         << "Richtext (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"
         << QStringList{"Richtext (*.rtf)", "Alle Dateien (*.*)"} << QStringList{"*.rtf", "*.*"};
@@ -110,9 +110,9 @@ void TestDialogHelpers::parseFilter_data()
         << QStringLiteral("Bibel Leseliste (*.bll)%1*.bll%1").arg(QChar(0))
         << QStringList{"Bibel Leseliste (*.bll)"} << QStringList{"*.bll"};
     QTest::newRow("name-without-pattern") << "Alles" << QStringList{"Alles"} << QStringList{"*.*"};
-    QTest::newRow("several-patterns") << "Bilder (*.bmp,*.jpg)|*.bmp;*.jpg"
-                                      << QStringList{"Bilder (*.bmp,*.jpg)"}
-                                      << QStringList{"*.bmp;*.jpg"};
+    QTest::newRow("several-patterns")
+        << "Bilder (*.bmp,*.jpg)|*.bmp;*.jpg" << QStringList{"Bilder (*.bmp,*.jpg)"}
+        << QStringList{"*.bmp;*.jpg"};
 }
 
 void TestDialogHelpers::parseFilter()
@@ -133,11 +133,15 @@ void TestDialogHelpers::qtNameFilter_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << "Richtext (*.rtf)" << "*.rtf" << "Richtext (*.rtf) (*.rtf)";
-    QTest::newRow("all-files-finds-names-without-dot")
-        << "Alle Dateien (*.*)" << "*.*" << "Alle Dateien (*.*) (*)";
-    QTest::newRow("semicolons-become-spaces")
-        << "Bilder (*.bmp,*.jpg)" << "*.bmp;*.jpg" << "Bilder (*.bmp,*.jpg) (*.bmp *.jpg)";
+    QTest::newRow("one") << "Richtext (*.rtf)"
+                         << "*.rtf"
+                         << "Richtext (*.rtf) (*.rtf)";
+    QTest::newRow("all-files-finds-names-without-dot") << "Alle Dateien (*.*)"
+                                                       << "*.*"
+                                                       << "Alle Dateien (*.*) (*)";
+    QTest::newRow("semicolons-become-spaces") << "Bilder (*.bmp,*.jpg)"
+                                              << "*.bmp;*.jpg"
+                                              << "Bilder (*.bmp,*.jpg) (*.bmp *.jpg)";
 }
 
 void TestDialogHelpers::qtNameFilter()
@@ -153,11 +157,21 @@ void TestDialogHelpers::defaultSuffix_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("appended") << ".rtf" << "/tmp/brief" << "/tmp/brief.rtf";
-    QTest::newRow("typed-extension-kept") << ".rtf" << "/tmp/brief.txt" << "/tmp/brief.txt";
-    QTest::newRow("dot-in-folder-only") << ".bml" << "/tmp/a.b/liste" << "/tmp/a.b/liste.bml";
-    QTest::newRow("all-files-appends-nothing") << "*.*" << "/tmp/brief" << "/tmp/brief";
-    QTest::newRow("empty-appends-nothing") << "" << "/tmp/brief" << "/tmp/brief";
+    QTest::newRow("appended") << ".rtf"
+                              << "/tmp/brief"
+                              << "/tmp/brief.rtf";
+    QTest::newRow("typed-extension-kept") << ".rtf"
+                                          << "/tmp/brief.txt"
+                                          << "/tmp/brief.txt";
+    QTest::newRow("dot-in-folder-only") << ".bml"
+                                        << "/tmp/a.b/liste"
+                                        << "/tmp/a.b/liste.bml";
+    QTest::newRow("all-files-appends-nothing") << "*.*"
+                                               << "/tmp/brief"
+                                               << "/tmp/brief";
+    QTest::newRow("empty-appends-nothing") << ""
+                                           << "/tmp/brief"
+                                           << "/tmp/brief";
 }
 
 void TestDialogHelpers::defaultSuffix()
@@ -256,7 +270,8 @@ void TestDialogHelpers::saveCallerAsksItself()
 void TestDialogHelpers::cancelGivesNothing()
 {
     Answering answering;
-    QVERIFY(FileDialogs::FileDialog(nullptr, FileDialogs::Mode::Save, QStringLiteral("T"), {}).isEmpty());
+    QVERIFY(FileDialogs::FileDialog(nullptr, FileDialogs::Mode::Save, QStringLiteral("T"), {})
+                .isEmpty());
     QVERIFY(FileDialogs::OpenFilesDialog(nullptr, QStringLiteral("T"), {}).isEmpty());
     QVERIFY(!CommonDialogs::FontDialog(nullptr, QStringLiteral("Arial"), 10));
     QVERIFY(!CommonDialogs::PrintSetupDialog(nullptr));
@@ -367,10 +382,10 @@ void TestDialogHelpers::fittedPicture_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("wide-centred-vertically") << QSize(4000, 1000) << QRect(0, 0, 120, 140)
-                                             << QRect(0, 55, 120, 30);
-    QTest::newRow("small-is-enlarged") << QSize(10, 20) << QRect(10, 10, 100, 100)
-                                       << QRect(35, 10, 50, 100);
+    QTest::newRow("wide-centred-vertically")
+        << QSize(4000, 1000) << QRect(0, 0, 120, 140) << QRect(0, 55, 120, 30);
+    QTest::newRow("small-is-enlarged")
+        << QSize(10, 20) << QRect(10, 10, 100, 100) << QRect(35, 10, 50, 100);
     QTest::newRow("empty-picture") << QSize() << QRect(0, 0, 10, 10) << QRect();
 }
 
@@ -422,10 +437,17 @@ void TestDialogHelpers::completedPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("appended") << "/b/bild" << "*.jpg" << "/b/bild.jpg";
-    QTest::newRow("has-extension") << "/b/bild.bmp" << "*.jpg" << "/b/bild.bmp";
-    QTest::newRow("no-pattern-yet") << "/b/bild" << "" << "/b/bild";
-    QTest::newRow("dot-farther-back-than-five") << "/b/bild.x12345" << "*.bmp"
+    QTest::newRow("appended") << "/b/bild"
+                              << "*.jpg"
+                              << "/b/bild.jpg";
+    QTest::newRow("has-extension") << "/b/bild.bmp"
+                                   << "*.jpg"
+                                   << "/b/bild.bmp";
+    QTest::newRow("no-pattern-yet") << "/b/bild"
+                                    << ""
+                                    << "/b/bild";
+    QTest::newRow("dot-farther-back-than-five") << "/b/bild.x12345"
+                                                << "*.bmp"
                                                 << "/b/bild.x12345.bmp";
 }
 
@@ -441,8 +463,10 @@ void TestDialogHelpers::singlePattern_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << "Bitmap (*.bmp) (*.bmp)" << "*.bmp";
-    QTest::newRow("several-set-no-extension") << "Bilder (*.bmp,*.jpg) (*.bmp *.jpg)" << "";
+    QTest::newRow("one") << "Bitmap (*.bmp) (*.bmp)"
+                         << "*.bmp";
+    QTest::newRow("several-set-no-extension") << "Bilder (*.bmp,*.jpg) (*.bmp *.jpg)"
+                                              << "";
 }
 
 void TestDialogHelpers::singlePattern()
@@ -456,7 +480,8 @@ void TestDialogHelpers::pictureDialogRequest()
 {
     Answering answering;
     answering.accept(QStringLiteral("/bilder/wald.jpg"));
-    QCOMPARE(FileDialogs::PictureOpenDialog(nullptr, {}, QStringLiteral("Bilder (*.bmp,*.jpg)|*.bmp;*.jpg"),
+    QCOMPARE(FileDialogs::PictureOpenDialog(nullptr, {},
+                                            QStringLiteral("Bilder (*.bmp,*.jpg)|*.bmp;*.jpg"),
                                             QStringLiteral("Öffnen...")),
              QStringLiteral("/bilder/wald.jpg"));
     const DialogRequest &r = answering.requests.constFirst();
@@ -479,7 +504,8 @@ void TestDialogHelpers::mediaHelpersWithoutServicesStaySilent()
     MediaHelpers::installSoundPlayer({});
     MediaHelpers::installInterpreter(nullptr);
     MediaHelpers::PlayResourceSound(629);
-    QCOMPARE(MediaHelpers::SendMciCommand(QStringLiteral("status x mode")), QStringLiteral("0         "));
+    QCOMPARE(MediaHelpers::SendMciCommand(QStringLiteral("status x mode")),
+             QStringLiteral("0         "));
     QList<int> played;
     MediaHelpers::installSoundPlayer([&played](int n) { played.append(n); });
     MediaHelpers::PlayResourceSound(632);

@@ -185,11 +185,11 @@ void TestMultiButton::flatLookShowsAnEdgeOnlyWhileHot()
     f.setHot(true);
     QVERIFY(f.button->isHot());
     const QImage hot = f.image();
-    QCOMPARE(at(hot, 0, 5), p.highlight);   // left
-    QCOMPARE(at(hot, 40, 0), p.highlight);  // top
-    QCOMPARE(at(hot, 79, 5), p.shadow);     // right
-    QCOMPARE(at(hot, 40, 29), p.shadow);    // bottom
-    QCOMPARE(at(hot, 1, 1), p.face);        // one pixel only
+    QCOMPARE(at(hot, 0, 5), p.highlight);  // left
+    QCOMPARE(at(hot, 40, 0), p.highlight); // top
+    QCOMPARE(at(hot, 79, 5), p.shadow);    // right
+    QCOMPARE(at(hot, 40, 29), p.shadow);   // bottom
+    QCOMPARE(at(hot, 1, 1), p.face);       // one pixel only
 }
 
 void TestMultiButton::flatLookSinksWhilePressed()
@@ -211,7 +211,8 @@ void TestMultiButton::officeLookFramesAndTintsWhileHot()
     QCOMPARE(at(f.image(), 0, 0), p.face); // never an edge when not hot
     f.setHot(true);
     const QImage hot = f.image();
-    for (const QPoint &edge : {QPoint(0, 0), QPoint(79, 0), QPoint(0, 29), QPoint(79, 29), QPoint(40, 0)})
+    for (const QPoint &edge :
+         {QPoint(0, 0), QPoint(79, 0), QPoint(0, 29), QPoint(79, 29), QPoint(40, 0)})
         QCOMPARE(at(hot, edge.x(), edge.y()), p.hotFrame);
     QCOMPARE(at(hot, 2, 2), p.hotFill);
     f.button->setDown(true);
@@ -238,7 +239,7 @@ void TestMultiButton::xpLookIsARoundedGradient()
 {
     Fixture f(3);
     const QImage image = f.image();
-    QCOMPARE(toNumber(at(image, 40, 0)), 7552000);     // outline
+    QCOMPARE(toNumber(at(image, 40, 0)), 7552000); // outline
     QCOMPARE(toNumber(at(image, 0, 15)), 7552000);
     QCOMPARE(toNumber(at(image, 1, 1)), 8080656);      // corner pixel
     QVERIFY(!f.button->mask().contains(QPoint(0, 0))); // rounded corner cut away
@@ -341,10 +342,10 @@ void TestMultiButton::regionsShapeTheCorners_data()
     QTest::addColumn<QList<QPoint>>("kept");
     QTest::newRow("rounded-3") << 3 << QList<QPoint>{{0, 0}, {79, 29}, {78, 0}, {79, 1}}
                                << QList<QPoint>{{1, 1}, {2, 0}};
-    QTest::newRow("single-pixel-1") << 1 << QList<QPoint>{{0, 0}, {79, 0}, {0, 29}, {79, 29}}
-                                    << QList<QPoint>{{1, 0}, {0, 1}};
-    QTest::newRow("two-corners-5") << 5 << QList<QPoint>{{0, 29}, {79, 0}}
-                                   << QList<QPoint>{{0, 0}, {79, 29}};
+    QTest::newRow("single-pixel-1")
+        << 1 << QList<QPoint>{{0, 0}, {79, 0}, {0, 29}, {79, 29}} << QList<QPoint>{{1, 0}, {0, 1}};
+    QTest::newRow("two-corners-5")
+        << 5 << QList<QPoint>{{0, 29}, {79, 0}} << QList<QPoint>{{0, 0}, {79, 29}};
     QTest::newRow("ellipse-13") << 13 << QList<QPoint>{{0, 0}, {2, 2}} << QList<QPoint>{{40, 15}};
 }
 
@@ -355,7 +356,8 @@ void TestMultiButton::regionsShapeTheCorners()
     QFETCH(QList<QPoint>, kept);
     Fixture f(type);
     for (const QPoint &p : cut)
-        QVERIFY2(!f.button->mask().contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(!f.button->mask().contains(p),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint &p : kept)
         QVERIFY(f.button->mask().contains(p));
 }

@@ -226,8 +226,7 @@ void TestAddInFile::addingNeverOverwritesASlotBehindAGap()
     AddInList list;
     list.set(0, QStringLiteral("a.bgf"), QStringLiteral("/x/a.bgf"));
     list.set(2, QStringLiteral("c.bgf"), QStringLiteral("/x/c.bgf"));
-    QCOMPARE(AddInRegistry::add(list, QStringLiteral("/x/d.bgf")),
-             AddInRegistry::AddResult::Added);
+    QCOMPARE(AddInRegistry::add(list, QStringLiteral("/x/d.bgf")), AddInRegistry::AddResult::Added);
     QCOMPARE(AddInRegistry::names(list), QStringList({"a.bgf", "c.bgf", "d.bgf"}));
 }
 
@@ -266,8 +265,8 @@ void TestAddInFile::pictureGoesToAPrivateFolder()
 
     const QString own = AddInPicture::privateFolder();
     QVERIFY(!own.isEmpty());
-    QCOMPARE(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::ReadOther
-                                             | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(QFileInfo(own).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
 }
 

@@ -62,13 +62,21 @@ void TestNotepadFile::recordLayout()
     QVERIFY(NotepadFile::write(path(), QStringLiteral("Grüße")).ok());
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\x05\x00Gr\xFC\xDF" "e", 7));
+    QCOMPARE(file.readAll(), QByteArray("\x05\x00Gr\xFC\xDF"
+                                        "e",
+                                        7));
 }
 
 void TestNotepadFile::lastCompleteRecordWins()
 {
     // Two records and the cut start of a third: the second is the note.
-    writeRaw(QByteArray("\x03\x00" "alt" "\x04\x00" "neu!" "\x09\x00" "ab", 15));
+    writeRaw(QByteArray("\x03\x00"
+                        "alt"
+                        "\x04\x00"
+                        "neu!"
+                        "\x09\x00"
+                        "ab",
+                        15));
     QCOMPARE(NotepadFile::read(path()).value(), QStringLiteral("neu!"));
 }
 
@@ -127,8 +135,9 @@ void TestNotepadFile::fullDiskKeepsTheOldNote()
              qPrintable(failed.error()));
     QVERIFY(failed.error().size() > file.size() + 50);
     QCOMPARE(NotepadFile::read(file).value(), QStringLiteral("alte Notiz"));
-    QCOMPARE(QDir(disk.path()).entryList({QStringLiteral("Notiz.txt*")}, QDir::Files | QDir::Hidden),
-             QStringList{NotepadFile::fileName()});
+    QCOMPARE(
+        QDir(disk.path()).entryList({QStringLiteral("Notiz.txt*")}, QDir::Files | QDir::Hidden),
+        QStringList{NotepadFile::fileName()});
     // Once there is room again the same note is saved.
     QVERIFY(NotepadFile::write(file, QString(20000, u'n')).ok());
     QCOMPARE(NotepadFile::read(file).value(), QString(20000, u'n'));

@@ -37,10 +37,7 @@ protected:
             m_log << QStringLiteral("old");
         return QWidget::event(event);
     }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), Qt::red);
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
 
 private:
     QStringList &m_log;
@@ -128,7 +125,11 @@ private Q_SLOTS:
 
 private:
     QObject *create(const char *classId, const char *interfaceId);
-    void resizeWidget() { QResizeEvent e(QSize(50, 30), QSize(40, 30)); QCoreApplication::sendEvent(m_widget.get(), &e); }
+    void resizeWidget()
+    {
+        QResizeEvent e(QSize(50, 30), QSize(40, 30));
+        QCoreApplication::sendEvent(m_widget.get(), &e);
+    }
     int attach(Handler *handler, int message)
     {
         int result = -1;
@@ -201,14 +202,15 @@ void TestFensterkitSubclass::twoHandlersInOrder_data()
     const QStringList widgetLast{"A", "B", "old"};
     const QStringList widgetNever{"A", "B"};
     QTest::newRow("pre-pre") << int(Preprocess) << int(Preprocess) << widgetFirst;
-    QTest::newRow("pre-post: widget ran already") << int(Preprocess) << int(PostProcess) << widgetFirst;
+    QTest::newRow("pre-post: widget ran already")
+        << int(Preprocess) << int(PostProcess) << widgetFirst;
     QTest::newRow("pre-consume") << int(Preprocess) << int(Consume) << widgetFirst;
     QTest::newRow("post-post") << int(PostProcess) << int(PostProcess) << widgetLast;
     QTest::newRow("consume-post") << int(Consume) << int(PostProcess) << widgetLast;
-    QTest::newRow("post-consume: only the last may post") << int(PostProcess) << int(Consume)
-                                                          << widgetNever;
-    QTest::newRow("consume-pre: only the first may pre") << int(Consume) << int(Preprocess)
-                                                         << widgetNever;
+    QTest::newRow("post-consume: only the last may post")
+        << int(PostProcess) << int(Consume) << widgetNever;
+    QTest::newRow("consume-pre: only the first may pre")
+        << int(Consume) << int(Preprocess) << widgetNever;
     QTest::newRow("consume-consume") << int(Consume) << int(Consume) << widgetNever;
 }
 
@@ -314,11 +316,11 @@ void TestFensterkitSubclass::refusedAttachmentsLeaveNoTrace_data()
     QTest::addColumn<QString>("attempt");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("description");
-    QTest::newRow("same handler twice") << "twice" << ErrorBase + 13082
-                                        << "Message already handled by another class";
+    QTest::newRow("same handler twice")
+        << "twice" << ErrorBase + 13082 << "Message already handled by another class";
     QTest::newRow("not a window") << "object" << ErrorBase + 13083 << "Invalid window";
-    QTest::newRow("not an ISubclass") << "plain" << int(FK_E_NOINTERFACE)
-                                      << "Object does not implement ISubclass";
+    QTest::newRow("not an ISubclass")
+        << "plain" << int(FK_E_NOINTERFACE) << "Object does not implement ISubclass";
 }
 
 void TestFensterkitSubclass::refusedAttachmentsLeaveNoTrace()

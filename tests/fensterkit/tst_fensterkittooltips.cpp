@@ -65,8 +65,8 @@ private Q_SLOTS:
     void withoutFormNothingHappens();
 
 private:
-    QObject *add(QWidget *control, const QString &text, const QString &key, int style,
-                 int behavior, const QString &title = QString(), int icon = NoIcon)
+    QObject *add(QWidget *control, const QString &text, const QString &key, int style, int behavior,
+                 const QString &title = QString(), int icon = NoIcon)
     {
         QObject *tip = nullptr;
         call(m_tips, "add", Q_RETURN_ARG(QObject *, tip), Q_ARG(QObject *, m_form),
@@ -262,7 +262,8 @@ void TestFensterkitToolTips::delaysAndColours()
 
 void TestFensterkitToolTips::keyedMembers()
 {
-    QObject *first = add(m_button, QStringLiteral("eins"), QStringLiteral("a"), Simple, NonTracking);
+    QObject *first =
+        add(m_button, QStringLiteral("eins"), QStringLiteral("a"), Simple, NonTracking);
     QObject *second = add(m_field, QStringLiteral("zwei"), QString(), Simple, NonTracking);
     QObject *item = nullptr;
     call(m_tips, "Item", Q_RETURN_ARG(QObject *, item), Q_ARG(QVariant, QStringLiteral("a")));
@@ -283,8 +284,8 @@ void TestFensterkitToolTips::keyedMembers()
 
 void TestFensterkitToolTips::removedTipNoLongerShows()
 {
-    QPointer<QObject> tip = add(m_button, QStringLiteral("weg"), QStringLiteral("k"), Simple,
-                                NonTracking);
+    QPointer<QObject> tip =
+        add(m_button, QStringLiteral("weg"), QStringLiteral("k"), Simple, NonTracking);
     call(m_tips, "remove", Q_ARG(QVariant, QStringLiteral("k")));
     QVERIFY(!tip);
     QCOMPARE(m_tips->property("Count").toInt(), 0);

@@ -64,8 +64,8 @@ private:
         QObject *tray = nullptr;
         call(m_trays, "add", Q_RETURN_ARG(QObject *, tray), Q_ARG(QObject *, window),
              Q_ARG(QIcon, square(Qt::darkGreen)), Q_ARG(int, style), Q_ARG(QString, message),
-             Q_ARG(QString, title), Q_ARG(int, Info), Q_ARG(QString, key),
-             Q_ARG(int, MouseOver), Q_ARG(int, 20000));
+             Q_ARG(QString, title), Q_ARG(int, Info), Q_ARG(QString, key), Q_ARG(int, MouseOver),
+             Q_ARG(int, 20000));
         return tray;
     }
     QList<QSystemTrayIcon *> icons(QObject *window) const

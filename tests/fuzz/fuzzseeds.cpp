@@ -216,8 +216,9 @@ void extras()
 
     const QString notes = g_root + QStringLiteral("/notepadfuzz");
     QDir().mkpath(notes);
-    if (!NotepadFile::write(notes + QStringLiteral("/Notiz.txt"),
-                            QStringLiteral("Einkaufen: Brot, Öl.\r\nPsalm 23 lernen – bis Freitag.")))
+    if (!NotepadFile::write(
+            notes + QStringLiteral("/Notiz.txt"),
+            QStringLiteral("Einkaufen: Brot, Öl.\r\nPsalm 23 lernen – bis Freitag.")))
         g_ok = false;
 
     MidiFileBuilder song(96);

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     static int argc = 1;

@@ -117,7 +117,8 @@ void TestBackground::parse_data()
     QTest::newRow("hash-007-is-pattern-7") << "#007" << int(BackgroundSetting::Kind::Pattern) << 7;
     QTest::newRow("hash-027") << "#027" << int(BackgroundSetting::Kind::Pattern) << 27;
     QTest::newRow("two-digits-is-a-file-name") << "#07" << int(BackgroundSetting::Kind::File) << -1;
-    QTest::newRow("four-digits-is-a-file-name") << "#0007" << int(BackgroundSetting::Kind::File) << -1;
+    QTest::newRow("four-digits-is-a-file-name")
+        << "#0007" << int(BackgroundSetting::Kind::File) << -1;
     QTest::newRow("path") << "/home/a/bild.jpg" << int(BackgroundSetting::Kind::File) << -1;
 }
 
@@ -163,7 +164,8 @@ void TestBackground::tiling()
     QCOMPARE(at.size(), columns * rows);
     if (!at.isEmpty()) {
         QCOMPARE(at.constFirst(), QPoint(0, 0));
-        QCOMPARE(at.constLast(), QPoint((columns - 1) * source.width(), (rows - 1) * source.height()));
+        QCOMPARE(at.constLast(),
+                 QPoint((columns - 1) * source.width(), (rows - 1) * source.height()));
     }
 }
 
@@ -183,9 +185,12 @@ void TestBackground::patternsAreQuietDistinctAndSeamless()
         QVERIFY2(tone.spread > 0.5, qPrintable(QString::number(i))); // a texture, not a flat tone
         // No seam: stepping across the tile's edge is no rougher than inside it.
         const int last = p.width() - 1;
-        const double inside = (columnStep(p, 11, 12) + columnStep(p, 61, 62) + columnStep(p, 101, 102)) / 3;
-        QVERIFY2(columnStep(p, last, 0) < 2 * inside + 2,
-                 qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(columnStep(p, last, 0)).arg(inside)));
+        const double inside =
+            (columnStep(p, 11, 12) + columnStep(p, 61, 62) + columnStep(p, 101, 102)) / 3;
+        QVERIFY2(
+            columnStep(p, last, 0) < 2 * inside + 2,
+            qPrintable(
+                QStringLiteral("%1: %2 vs %3").arg(i).arg(columnStep(p, last, 0)).arg(inside)));
         const QImage turned = p.transformed(QTransform().rotate(90));
         const double insideRows = (columnStep(turned, 11, 12) + columnStep(turned, 61, 62)) / 2;
         QVERIFY2(columnStep(turned, last, 0) < 2 * insideRows + 2, qPrintable(QString::number(i)));
@@ -323,7 +328,9 @@ void TestBackground::patternWindowOkStoresTheNumber()
     QVERIFY(m_commands->run(CommandId::BackgroundBuiltIn));
     QCOMPARE(m_store->get(Section, Key), QStringLiteral("#007"));
     const QImage tile = BackgroundPatterns::pattern(7);
-    QCOMPARE(m_area->background().textureImage().copy(0, 0, tile.width(), tile.height())
+    QCOMPARE(m_area->background()
+                 .textureImage()
+                 .copy(0, 0, tile.width(), tile.height())
                  .convertToFormat(tile.format()),
              tile);
 }

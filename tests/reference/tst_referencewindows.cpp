@@ -36,12 +36,12 @@ QList<Opening> openingsOf(const RecordingNavigator &navigator)
     QList<Opening> openings;
     for (const RecordingNavigator::Opening &text : navigator.textViewOpenings) {
         const Passage &p = text.passage;
-        openings.append({QStringLiteral("text"), p.translation, p.book, p.chapterEntry(),
-                         p.verseEntry()});
+        openings.append(
+            {QStringLiteral("text"), p.translation, p.book, p.chapterEntry(), p.verseEntry()});
     }
     for (const Passage &p : navigator.bookViewOpenings) {
-        openings.append({QStringLiteral("book"), p.translation, p.book, p.chapterEntry(),
-                         p.verseEntry()});
+        openings.append(
+            {QStringLiteral("book"), p.translation, p.book, p.chapterEntry(), p.verseEntry()});
     }
     return openings;
 }
@@ -217,7 +217,8 @@ void TestReferenceWindows::buttonsAndHandCursor()
     const QString faults = handCursorFaults(&registerWindow);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     FrmKurzel abbreviations;
-    QVERIFY(HandCursor::isShownBy(abbreviations.findChild<MultiButton *>(QStringLiteral("Command1"))));
+    QVERIFY(
+        HandCursor::isShownBy(abbreviations.findChild<MultiButton *>(QStringLiteral("Command1"))));
 }
 
 QTEST_MAIN(TestReferenceWindows)

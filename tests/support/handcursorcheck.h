@@ -19,13 +19,12 @@ inline QString handCursorFaults(const QWidget *window, const QStringList &extras
         if (!control) {
             if (!absent.contains(name))
                 faults << name + QStringLiteral(" missing");
-        }
-        else if (!HandCursor::isShownBy(control))
+        } else if (!HandCursor::isShownBy(control))
             faults << name + QStringLiteral(" without hand");
     }
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->testAttribute(Qt::WA_SetCursor) && HandCursor::isShownBy(w)
-            && !listed.contains(w->objectName()) && !extras.contains(w->objectName()))
+        if (w->testAttribute(Qt::WA_SetCursor) && HandCursor::isShownBy(w) &&
+            !listed.contains(w->objectName()) && !extras.contains(w->objectName()))
             faults << w->objectName() + QStringLiteral(" has a hand but is not listed");
     }
     return faults.join(QStringLiteral(", "));

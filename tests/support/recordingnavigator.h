@@ -51,7 +51,11 @@ public:
     int activeTranslation() override { return translationOfActiveView; }
     void showBookView() override { calls.append(QStringLiteral("bookView")); }
     void showBookInBookView(int book) override { booksInBookView.append(book); }
-    void reopenBookView() override { calls.append(QStringLiteral("reopenBookView")); ++reopened; }
+    void reopenBookView() override
+    {
+        calls.append(QStringLiteral("reopenBookView"));
+        ++reopened;
+    }
     void showNotesList() override { calls.append(QStringLiteral("showNotesList")); }
     void playSound(Sound clip) override { sounds.append(clip); }
     int showBookQuickMenu(QComboBox *bookSelector, int currentEntry, int colourLimit) override

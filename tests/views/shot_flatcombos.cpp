@@ -64,10 +64,9 @@ int main(int argc, char **argv)
     const int caret = view->textControl()->textCursor().position();
     const auto slot = quint8(view->translationSlot());
     const auto book = quint8(view->bookIndex());
-    state.notes().set(0, {slot, book, caret + 5,
-                          QStringLiteral("Der gute Hirte: vgl. Johannes 10,11.")});
-    state.notes().set(1, {slot, book, caret + 20,
-                          QStringLiteral("Auswendig lernen bis Sonntag.")});
+    state.notes().set(
+        0, {slot, book, caret + 5, QStringLiteral("Der gute Hirte: vgl. Johannes 10,11.")});
+    state.notes().set(1, {slot, book, caret + 20, QStringLiteral("Auswendig lernen bis Sonntag.")});
     view->notesChanged();
     settle();
 

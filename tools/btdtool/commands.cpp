@@ -22,7 +22,6 @@
 namespace Commands {
 namespace {
 
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QString error;
@@ -49,8 +48,8 @@ int build(const QStringList &args)
         err() << "btdtool: " << p.errorText() << Qt::endl;
         return usage();
     }
-    const int sources = p.isSet(QStringLiteral("sword")) + p.isSet(QStringLiteral("osis"))
-                        + p.isSet(QStringLiteral("zefania"));
+    const int sources = p.isSet(QStringLiteral("sword")) + p.isSet(QStringLiteral("osis")) +
+                        p.isSet(QStringLiteral("zefania"));
     bool numberOk = false;
     const int number = p.value(QStringLiteral("number")).toInt(&numberOk);
     if (sources != 1 || !p.isSet(QStringLiteral("out")) || !numberOk || number < 0 || number > 19) {
@@ -190,8 +189,8 @@ int skin(const QStringList &args)
                   {QStringLiteral("stored"), QString()}});
     p.addPositionalArgument(QStringLiteral("command"), QString());
     p.addPositionalArgument(QStringLiteral("picture"), QString());
-    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("name"))
-        || !p.isSet(QStringLiteral("out")))
+    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("name")) ||
+        !p.isSet(QStringLiteral("out")))
         return usage();
     QFile picture(p.positionalArguments()[1]);
     if (!picture.open(QIODevice::ReadOnly)) {

@@ -13,10 +13,10 @@ namespace Commands {
 int search(const QStringList &args)
 {
     QCommandLineParser p;
-    p.addOptions({{QStringLiteral("case"), QString()},
-                  {QStringLiteral("word"), QString()},
-                  {QStringLiteral("books"), QString(), QStringLiteral("range"),
-                   QStringLiteral("0-65")}});
+    p.addOptions(
+        {{QStringLiteral("case"), QString()},
+         {QStringLiteral("word"), QString()},
+         {QStringLiteral("books"), QString(), QStringLiteral("range"), QStringLiteral("0-65")}});
     p.addPositionalArgument(QStringLiteral("command"), QString());
     p.addPositionalArgument(QStringLiteral("file"), QString());
     p.addPositionalArgument(QStringLiteral("text"), QString());

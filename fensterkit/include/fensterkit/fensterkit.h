@@ -11,16 +11,16 @@ class QObject;
 // Results of the entry points, with the values of the component model they follow.
 #define FK_S_OK 0
 #define FK_S_FALSE 1
-#define FK_E_FAIL (-2147467259)                 // 0x80004005
-#define FK_E_NOINTERFACE (-2147467262)          // 0x80004002
-#define FK_E_POINTER (-2147467261)              // 0x80004003
+#define FK_E_FAIL (-2147467259)                    // 0x80004005
+#define FK_E_NOINTERFACE (-2147467262)             // 0x80004002
+#define FK_E_POINTER (-2147467261)                 // 0x80004003
 #define FK_CLASS_E_CLASSNOTAVAILABLE (-2147221231) // 0x80040111
-#define FK_SELFREG_E_CLASS (-2147220991)        // 0x80040201
+#define FK_SELFREG_E_CLASS (-2147220991)           // 0x80040201
 
 // A member that fails raises its error: the object's "ErrorNumber" becomes n + the object-error
 // base (0 after a member that succeeded), "ErrorDescription" and "ErrorSource" say what failed
 // and where. Members that return a number return the same error number.
-#define FK_OBJECT_ERROR_BASE (-2147221504)      // 0x80040000
+#define FK_OBJECT_ERROR_BASE (-2147221504) // 0x80040000
 
 // Class and interface ids, braces included, as the registry file writes them.
 #define FK_CLSID_SYSTEM "{5C188E26-7A04-11D8-991F-EE78EB432A52}"

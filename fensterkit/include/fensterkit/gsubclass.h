@@ -63,8 +63,8 @@ public:
         WM_MBUTTONDOWN = 519,
         WM_MBUTTONUP = 520,
         WM_MBUTTONDBLCLK = 521,
-        WM_MOUSEWHEEL = 522,    // Wheel; wParam the flags | the delta << 16
-        WM_MOUSELEAVE = 675,    // Leave
+        WM_MOUSEWHEEL = 522, // Wheel; wParam the flags | the delta << 16
+        WM_MOUSELEAVE = 675, // Leave
     };
     Q_ENUM(WINDOW_MESSAGE)
 

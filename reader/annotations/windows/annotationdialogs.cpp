@@ -27,10 +27,9 @@ QString askFile(QWidget *parent, const ListFileDescription &file, bool forSaving
 {
     // The replace question is the window's own, asked after the extension is settled.
     const auto mode = forSaving ? FileDialogs::Mode::SaveCallerAsks : FileDialogs::Mode::Open;
-    return FileDialogs::FileDialog(parent, mode, forSaving ? file.exportTitle : file.importTitle,
-                                   file.filterName + QLatin1Char('|') + QLatin1Char('*')
-                                       + file.extension,
-                                   file.extension);
+    return FileDialogs::FileDialog(
+        parent, mode, forSaving ? file.exportTitle : file.importTitle,
+        file.filterName + QLatin1Char('|') + QLatin1Char('*') + file.extension, file.extension);
 }
 
 AnnotationDialogs::Answer askYesNoCancel(QWidget *, const UserMessage &question)

@@ -43,8 +43,8 @@ FrmImpExp::FrmImpExp(AnnotationWindowContext &context, QWidget *parent)
     int number = 1;
     for (const ButtonSpec &spec : Buttons) {
         const ListFileDescription &file = ListFileDescription::of(spec.kind);
-        auto *button = new MultiButton(MultiButton::Flat,
-                                       spec.forExport ? file.exportCaption : file.importCaption, this);
+        auto *button = new MultiButton(
+            MultiButton::Flat, spec.forExport ? file.exportCaption : file.importCaption, this);
         button->setObjectName(QStringLiteral("Command%1").arg(number++));
         connect(button, &MultiButton::clicked, this,
                 [this, spec] { spec.forExport ? exportFile(spec.kind) : importFile(spec.kind); });

@@ -181,7 +181,8 @@ void FrmReadList::chooseAtRandom()
 
 void FrmReadList::chooseNextUnread()
 {
-    const RandomChapterChooser::Choice choice = NextUnreadChapter::find(m_context.state.readMatrix());
+    const RandomChapterChooser::Choice choice =
+        NextUnreadChapter::find(m_context.state.readMatrix());
     if (!choice.isValid()) {
         UserMessage allRead = RandomChapterChooser::allReadMessage();
         allRead.title = NextUnreadChapter::question(choice).title;
@@ -195,8 +196,8 @@ void FrmReadList::offer(const RandomChapterChooser::Choice &choice, const UserMe
 {
     if (!UserPrompts::ask(question))
         return;
-    m_context.navigator.openInBookView(Passage::fromEntries(
-        m_context.navigator.activeTranslation(), choice.book, choice.chapterIndex, 0));
+    m_context.navigator.openInBookView(Passage::fromEntries(m_context.navigator.activeTranslation(),
+                                                            choice.book, choice.chapterIndex, 0));
 }
 
 void FrmReadList::clearList()

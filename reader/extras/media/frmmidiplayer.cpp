@@ -21,13 +21,25 @@
 
 namespace {
 
-const QStringList ButtonTips = {
-    QStringLiteral("Wiedergabe"), QStringLiteral("Pause"), QStringLiteral("Stop"),
-    QStringLiteral("Erster Titel"), QStringLiteral("voriger Titel"),
-    QStringLiteral("nächster Titel"), QStringLiteral("Letzter Titel"), QStringLiteral("1"),
-    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-    QStringLiteral("0"), QString(), QStringLiteral("Anspielen 10 sek")};
+const QStringList ButtonTips = {QStringLiteral("Wiedergabe"),
+                                QStringLiteral("Pause"),
+                                QStringLiteral("Stop"),
+                                QStringLiteral("Erster Titel"),
+                                QStringLiteral("voriger Titel"),
+                                QStringLiteral("nächster Titel"),
+                                QStringLiteral("Letzter Titel"),
+                                QStringLiteral("1"),
+                                QStringLiteral("2"),
+                                QStringLiteral("3"),
+                                QStringLiteral("4"),
+                                QStringLiteral("5"),
+                                QStringLiteral("6"),
+                                QStringLiteral("7"),
+                                QStringLiteral("8"),
+                                QStringLiteral("9"),
+                                QStringLiteral("0"),
+                                QString(),
+                                QStringLiteral("Anspielen 10 sek")};
 
 // Window and player panel sizes with and without the add panel.
 constexpr QSize WideSize(506, 408);
@@ -281,8 +293,8 @@ void frmMidiplayer::enterFolder(const QString &folder)
     if (!MusicFolders::isReadable(folder))
         return;
     m_folder = folder;
-    m_folderPath->setText(m_folderPath->fontMetrics().elidedText(folder, Qt::ElideMiddle,
-                                                                 m_folderPath->width()));
+    m_folderPath->setText(
+        m_folderPath->fontMetrics().elidedText(folder, Qt::ElideMiddle, m_folderPath->width()));
     m_folderPath->setToolTip(folder);
     m_folders->clear();
     m_folders->addItems(MusicFolders::subfolders(folder));

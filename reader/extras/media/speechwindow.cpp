@@ -13,8 +13,8 @@
 #include <QScrollBar>
 
 Speech::Speech(const QString &speechText, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
     , m_output(new SpeechOutput(SpeechOutput::Output::Speakers, this))
     , m_controls(std::make_unique<SpeechControls>(*m_output, speechText))
 {
@@ -93,7 +93,8 @@ void Speech::build()
     m_picture->setFrameShape(QFrame::StyledPanel);
     m_femalePicture = new QLabel(this);
     m_femalePicture->setObjectName(QStringLiteral("Image1_0"));
-    m_femalePicture->setPixmap(MediaPictures::speechPicture(MediaPictures::SpeechPicture::FemaleVoice));
+    m_femalePicture->setPixmap(
+        MediaPictures::speechPicture(MediaPictures::SpeechPicture::FemaleVoice));
     m_femalePicture->hide();
     m_malePicture = new QLabel(this);
     m_malePicture->setObjectName(QStringLiteral("Image1_1"));
@@ -171,9 +172,15 @@ void Speech::chooseVoice(int position)
     m_speedLabel->setText(QStringLiteral("Geschw.: %1").arg(engine.speed()));
     m_pitchLabel->setText(QStringLiteral("Stimme   : %1").arg(engine.pitch()));
     switch (SpeechControls::pictureFor(m_voices->item(position)->text())) {
-    case SpeechControls::VoicePicture::Female: m_picture->setPixmap(m_femalePicture->pixmap()); break;
-    case SpeechControls::VoicePicture::Male: m_picture->setPixmap(m_malePicture->pixmap()); break;
-    case SpeechControls::VoicePicture::None: m_picture->clear(); break;
+    case SpeechControls::VoicePicture::Female:
+        m_picture->setPixmap(m_femalePicture->pixmap());
+        break;
+    case SpeechControls::VoicePicture::Male:
+        m_picture->setPixmap(m_malePicture->pixmap());
+        break;
+    case SpeechControls::VoicePicture::None:
+        m_picture->clear();
+        break;
     }
 }
 
@@ -190,8 +197,9 @@ void Speech::showWord(int position, int length)
         return;
     QTextCursor cursor = m_text->textCursor();
     cursor.setPosition(position);
-    cursor.setPosition(std::min<int>(position + std::max(length, 1), int(m_text->toPlainText().size())),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(
+        std::min<int>(position + std::max(length, 1), int(m_text->toPlainText().size())),
+        QTextCursor::KeepAnchor);
     m_text->setTextCursor(cursor);
     m_text->setFocus();
 }

@@ -135,9 +135,9 @@ bool DeskWindows::setExternalProgram(const QString &path)
 void DeskWindows::chooseExternalProgram()
 {
     // Any executable file: programs here have no common extension.
-    const QString path = FileDialogs::ProgramDialog(
-        &m_frame, QStringLiteral("Zusatzprogramm"),
-        QStringLiteral("Programm|*|Alle Dateien (*.*)|*.*"));
+    const QString path =
+        FileDialogs::ProgramDialog(&m_frame, QStringLiteral("Zusatzprogramm"),
+                                   QStringLiteral("Programm|*|Alle Dateien (*.*)|*.*"));
     if (!path.isEmpty())
         setExternalProgram(path);
 }

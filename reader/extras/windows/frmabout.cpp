@@ -37,18 +37,18 @@ frmAbout::frmAbout(QWidget *parent)
     big.setBold(true);
     title->setFont(big);
     label(QStringLiteral("lblVersion"), versionText(), QRect(122, 58, 300, 20));
-    QLabel *description = label(
-        QStringLiteral("lblDescription"),
-        QStringLiteral("Ein Bibelleseprogramm mit Buch- und Textansicht, Suche, Lesezeichen, "
-                       "Notizen und Leseliste. Sie dürfen das Programm weitergeben, aber nur "
-                       "unverändert und vollständig."),
-        QRect(24, 104, 412, 54));
+    QLabel *description =
+        label(QStringLiteral("lblDescription"),
+              QStringLiteral("Ein Bibelleseprogramm mit Buch- und Textansicht, Suche, Lesezeichen, "
+                             "Notizen und Leseliste. Sie dürfen das Programm weitergeben, aber nur "
+                             "unverändert und vollständig."),
+              QRect(24, 104, 412, 54));
     description->setWordWrap(true);
-    QLabel *disclaimer = label(
-        QStringLiteral("lblDisclaimer"),
-        QStringLiteral("Das Programm wird ohne jede Gewähr überlassen. Für Schäden, die aus "
-                       "seinem Gebrauch entstehen, wird keine Haftung übernommen."),
-        QRect(24, 164, 412, 40));
+    QLabel *disclaimer =
+        label(QStringLiteral("lblDisclaimer"),
+              QStringLiteral("Das Programm wird ohne jede Gewähr überlassen. Für Schäden, die aus "
+                             "seinem Gebrauch entstehen, wird keine Haftung übernommen."),
+              QRect(24, 164, 412, 40));
     disclaimer->setWordWrap(true);
     QFont small = disclaimer->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -58,8 +58,8 @@ frmAbout::frmAbout(QWidget *parent)
     m_description = description;
     m_disclaimer = disclaimer;
 
-    QLabel *link = label(QStringLiteral("lbLink"), MakerContact::mailAddress(),
-                         QRect(24, 216, 260, 20));
+    QLabel *link =
+        label(QStringLiteral("lbLink"), MakerContact::mailAddress(), QRect(24, 216, 260, 20));
     link->setToolTip(QStringLiteral("email"));
     link->setCursor(HandCursor::cursor());
     link->setStyleSheet(QStringLiteral("color: #1a3c8c; text-decoration: underline;"));
@@ -174,8 +174,8 @@ void frmAbout::mouseReleaseEvent(QMouseEvent *)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove
-        && event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
+        event->type() != QEvent::MouseButtonRelease)
         return QDialog::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {

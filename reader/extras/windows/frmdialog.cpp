@@ -57,9 +57,9 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(330, 208, 96, 28);
     m_okButton->setDefault(true);
-    for (QWidget *w : {static_cast<QWidget *>(m_nextWordCmd), static_cast<QWidget *>(m_okButton),
-                       static_cast<QWidget *>(m_chkLoadGoodWordAtStartup),
-                       static_cast<QWidget *>(m_lblClose)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_nextWordCmd), static_cast<QWidget *>(m_okButton),
+          static_cast<QWidget *>(m_chkLoadGoodWordAtStartup), static_cast<QWidget *>(m_lblClose)})
         w->setCursor(HandCursor::cursor());
 
     connect(m_nextWordCmd, &MultiButton::clicked, this, &frmDialog::showNext);

@@ -158,9 +158,8 @@ void FrmGrafic::showLink()
 {
     const AddInLink link = currentLink();
     m_lblInfo->setText(link.isPresent()
-                           ? BookCatalogue::longName(link.book) + u' '
-                                 + QString::number(link.chapter) + u','
-                                 + QString::number(link.verse)
+                           ? BookCatalogue::longName(link.book) + u' ' +
+                                 QString::number(link.chapter) + u',' + QString::number(link.verse)
                            : QStringLiteral("kein Link"));
 }
 

@@ -11,8 +11,8 @@
 #include <QScreen>
 
 frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_store(store)
     , m_chooser(LineChooser::seededNow())
 {

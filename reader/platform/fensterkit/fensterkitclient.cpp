@@ -35,8 +35,8 @@ FensterkitClient::~FensterkitClient()
 
 QString FensterkitClient::registeredLibrary()
 {
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         + QStringLiteral("/" FK_REGISTRY_FILE);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/" FK_REGISTRY_FILE);
     if (!QFileInfo::exists(file))
         return {};
     QSettings registry(file, QSettings::IniFormat);
@@ -67,8 +67,8 @@ QObject *FensterkitClient::system()
         return m_system;
     if (!load())
         return nullptr;
-    auto create = reinterpret_cast<DllGetClassObjectFunction>(
-        m_library.resolve("DllGetClassObject"));
+    auto create =
+        reinterpret_cast<DllGetClassObjectFunction>(m_library.resolve("DllGetClassObject"));
     QObject *created = nullptr;
     if (!create || create(FK_CLSID_SYSTEM, FK_IID_SYSTEM, &created) != FK_S_OK || !created)
         return nullptr;
@@ -82,8 +82,8 @@ QObject *FensterkitClient::subclasser()
 {
     if (m_subclasser || !load())
         return m_subclasser;
-    auto create = reinterpret_cast<DllGetClassObjectFunction>(
-        m_library.resolve("DllGetClassObject"));
+    auto create =
+        reinterpret_cast<DllGetClassObjectFunction>(m_library.resolve("DllGetClassObject"));
     QObject *created = nullptr;
     if (create && create(FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS, &created) == FK_S_OK)
         m_subclasser = created;
@@ -101,10 +101,9 @@ bool FensterkitClient::setupMenus(bool lightLook, const QList<MenuPicture> &pict
     if (!menu || !menu->setProperty("Theme", lightLook ? 1 : 0))
         return false;
     for (const MenuPicture &entry : pictures) {
-        if (!entry.item
-            || !QMetaObject::invokeMethod(menu, "BitmapImage", Qt::DirectConnection,
-                                          Q_ARG(QObject *, entry.item),
-                                          Q_ARG(QIcon, entry.picture)))
+        if (!entry.item ||
+            !QMetaObject::invokeMethod(menu, "BitmapImage", Qt::DirectConnection,
+                                       Q_ARG(QObject *, entry.item), Q_ARG(QIcon, entry.picture)))
             return false;
     }
     return true;

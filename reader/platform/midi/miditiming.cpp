@@ -11,7 +11,9 @@ class ByteReader
 {
 public:
     ByteReader(const QByteArray &bytes, qsizetype begin, qsizetype end)
-        : m_bytes(bytes), m_pos(begin), m_end(end)
+        : m_bytes(bytes)
+        , m_pos(begin)
+        , m_end(end)
     {
     }
     bool atEnd() const { return m_pos >= m_end; }

@@ -216,5 +216,4 @@ const KeywordEntry *findKeyword(std::string_view word)
     return it != byName.end() ? it->second : nullptr;
 }
 
-
 } // namespace RtfInternal

@@ -48,6 +48,6 @@ FrmKurzel::FrmKurzel(QWidget *parent)
 
 QString FrmKurzel::lineText(int bookIndex)
 {
-    return QStringLiteral("  ") + BookCatalogue::abbreviation(bookIndex) + QStringLiteral(" - ")
-           + BookCatalogue::longName(bookIndex);
+    return QStringLiteral("  ") + BookCatalogue::abbreviation(bookIndex) + QStringLiteral(" - ") +
+           BookCatalogue::longName(bookIndex);
 }

@@ -63,7 +63,8 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(192, 194, w - 192 - 76, 24);
 
-    const QString icons[2] = {QStringLiteral("text-x-generic"), QStringLiteral("accessories-dictionary")};
+    const QString icons[2] = {QStringLiteral("text-x-generic"),
+                              QStringLiteral("accessories-dictionary")};
     const QString glyphs[2] = {QStringLiteral("T"), QStringLiteral("B")};
     const QString tips[2] = {QStringLiteral("In der Textansicht anzeigen"),
                              QStringLiteral("In der Buchansicht anzeigen")};
@@ -108,7 +109,8 @@ void FrmRegister::fill()
     }
     m_list1->setCurrentRow(-1);
     m_list1->blockSignals(false);
-    setWindowTitle(QStringLiteral("Bibelregister - Einträge:") + QString::number(m_register.count()));
+    setWindowTitle(QStringLiteral("Bibelregister - Einträge:") +
+                   QString::number(m_register.count()));
     HandCursor::ApplyHandCursor(this);
 }
 

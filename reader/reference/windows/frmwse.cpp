@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-
 FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
     : QWidget(parent)
     , m_programFolder(programFolder)
@@ -62,14 +61,14 @@ void FrmWSE::load()
         LineFile::read(ProgramFolder::join(m_programFolder, QLatin1String(FileName)));
     if (!lines) {
         m_entries.clear();
-        setWindowTitle(QStringLiteral("Die Datei ") + QLatin1String(FileName)
-                       + QStringLiteral(" wurde nicht gefunden? "));
+        setWindowTitle(QStringLiteral("Die Datei ") + QLatin1String(FileName) +
+                       QStringLiteral(" wurde nicht gefunden? "));
         return;
     }
     m_entries = *lines;
     m_list1->addItems(m_entries);
-    setWindowTitle(QStringLiteral("Wort und Sacherklärung - Einträge:")
-                   + QString::number(m_entries.size()));
+    setWindowTitle(QStringLiteral("Wort und Sacherklärung - Einträge:") +
+                   QString::number(m_entries.size()));
     if (!m_entries.isEmpty())
         m_list1->setCurrentRow(0);
 }

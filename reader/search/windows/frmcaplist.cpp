@@ -28,8 +28,7 @@
 
 namespace {
 
-template<typename W>
-W *named(W *widget, const QString &name)
+template <typename W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
@@ -59,8 +58,7 @@ void makeLinkList(QListWidget *list)
 
 } // namespace
 
-FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator,
-                       QWidget *parent)
+FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator, QWidget *parent)
     : QWidget(parent)
     , m_translations(translations)
     , m_navigator(navigator)
@@ -92,9 +90,9 @@ void FrmCapList::buildControls()
     m_combo1->setToolTip(QStringLiteral("Auswahl Buch"));
     m_combo1->setMaxVisibleItems(20);
     m_combo1->setMinimumWidth(120);
-    m_quickmenu1 = pictureButton(m_frame1, QStringLiteral("Quickmenu1"),
-                                 QStringLiteral("format-justify-fill"), QStringLiteral("≡"),
-                                 QColor(132, 0, 0));
+    m_quickmenu1 =
+        pictureButton(m_frame1, QStringLiteral("Quickmenu1"), QStringLiteral("format-justify-fill"),
+                      QStringLiteral("≡"), QColor(132, 0, 0));
     m_quickmenu1->setToolTip(QStringLiteral("Quickmenu (Auswahl Buch)"));
     selectors->addWidget(m_combo2, 1);
     selectors->addWidget(m_combo1, 1);
@@ -122,8 +120,8 @@ void FrmCapList::buildControls()
     m_label1 = named(new QLabel(QStringLiteral("Finden"), m_frame1), QStringLiteral("Label1"));
     m_text1 = named(new QLineEdit(m_frame1), QStringLiteral("Text1"));
     m_text1->setToolTip(QStringLiteral("Finden"));
-    m_check1 = named(new QCheckBox(QStringLiteral("Suche anzeigen"), m_frame1),
-                     QStringLiteral("Check1"));
+    m_check1 =
+        named(new QCheckBox(QStringLiteral("Suche anzeigen"), m_frame1), QStringLiteral("Check1"));
     find->addWidget(m_label1);
     find->addWidget(m_text1, 1);
     find->addWidget(m_check1);
@@ -360,8 +358,8 @@ void FrmCapList::setSearchShown(bool shown)
         return;
     }
     m_frame2->setVisible(shown);
-    FixedFrame::setContentSize(
-        this, ContentWidth, FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
+    FixedFrame::setContentSize(this, ContentWidth,
+                               FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
 void FrmCapList::sound(Navigator::Sound clip) const

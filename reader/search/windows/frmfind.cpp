@@ -35,8 +35,7 @@
 
 namespace {
 
-template<typename W>
-W *named(W *widget, const QString &name)
+template <typename W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
@@ -51,8 +50,8 @@ bool isPrintableKey(const QKeyEvent *key)
 
 } // namespace
 
-FrmFind::FrmFind(PersistedState &state, const TranslationTable &translations,
-                 Navigator &navigator, QWidget *parent)
+FrmFind::FrmFind(PersistedState &state, const TranslationTable &translations, Navigator &navigator,
+                 QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_translations(translations)
@@ -101,11 +100,11 @@ void FrmFind::buildControls()
     left->addWidget(m_combo1);
 
     auto *options = new QHBoxLayout;
-    m_check1[0] = named(new QCheckBox(QStringLiteral("Gross/klein"), m_frame1),
-                        QStringLiteral("Check1_0"));
+    m_check1[0] =
+        named(new QCheckBox(QStringLiteral("Gross/klein"), m_frame1), QStringLiteral("Check1_0"));
     m_check1[0]->setToolTip(QStringLiteral("Gross/kleinschreibung unterscheidung"));
-    m_check1[1] = named(new QCheckBox(QStringLiteral("als Wort"), m_frame1),
-                        QStringLiteral("Check1_1"));
+    m_check1[1] =
+        named(new QCheckBox(QStringLiteral("als Wort"), m_frame1), QStringLiteral("Check1_1"));
     m_check1[1]->setToolTip(QStringLiteral("als Wort suchen"));
     options->addWidget(m_check1[0]);
     options->addWidget(m_check1[1]);
@@ -177,8 +176,8 @@ void FrmFind::buildControls()
     for (int i = 0; i < 2; ++i) {
         m_command3[i] = named(new MultiButton(MultiButton::Flat, QString(), m_frame2),
                               QStringLiteral("Command3_%1").arg(i));
-        m_command3[i]->setIcon(ToolboxPictures::themed(openNames[i], openGlyphs[i],
-                                                       QColor(0, 96, 160)));
+        m_command3[i]->setIcon(
+            ToolboxPictures::themed(openNames[i], openGlyphs[i], QColor(0, 96, 160)));
         m_command3[i]->setIconSize(QSize(24, 24));
         m_command3[i]->setFixedSize(40, 34);
         open->addWidget(m_command3[i]);
@@ -192,8 +191,8 @@ void FrmFind::buildControls()
     m_infoliste = named(new QFrame(this), QStringLiteral("Infoliste"));
     auto *status = new QHBoxLayout(m_infoliste);
     status->setContentsMargins(2, 0, 2, 0);
-    m_infoLabel = named(new QLabel(QStringLiteral("Standby"), m_infoliste),
-                        QStringLiteral("InfoLabel"));
+    m_infoLabel =
+        named(new QLabel(QStringLiteral("Standby"), m_infoliste), QStringLiteral("InfoLabel"));
     QFont bold = m_infoLabel->font();
     bold.setBold(true);
     m_infoLabel->setFont(bold);
@@ -220,8 +219,7 @@ void FrmFind::buildControls()
         choosePreset(entry);
         sound(Navigator::ClickSound);
     });
-    connect(m_combo3, &QComboBox::activated, this,
-            [this] { sound(Navigator::ClickSound); });
+    connect(m_combo3, &QComboBox::activated, this, [this] { sound(Navigator::ClickSound); });
     for (QCheckBox *option : m_check1)
         connect(option, &QCheckBox::clicked, this, [this] { sound(Navigator::ClickSound); });
     connect(m_check2, &QCheckBox::toggled, this, &FrmFind::setResultsShown);
@@ -266,8 +264,7 @@ void FrmFind::choosePreset(int entry)
     if (m_combo2->currentIndex() != entry)
         m_combo2->setCurrentIndex(entry);
     for (int k = 0; k < m_list1->count(); ++k) {
-        m_list1->item(k)->setCheckState(presets[entry].contains(k) ? Qt::Checked
-                                                                    : Qt::Unchecked);
+        m_list1->item(k)->setCheckState(presets[entry].contains(k) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -307,8 +304,7 @@ void FrmFind::search()
     m_check2->setChecked(true);
 
     // 5. Book after book.
-    m_searchTranslation = m_combo3->currentData().isValid() ? m_combo3->currentData().toInt()
-                                                            : -1;
+    m_searchTranslation = m_combo3->currentData().isValid() ? m_combo3->currentData().toInt() : -1;
     BibleSearch engine(m_translations.path(m_searchTranslation));
     engine.setOptions({typed, m_check1[0]->isChecked(), m_check1[1]->isChecked()});
     engine.setBookFlags(chosen);
@@ -369,9 +365,9 @@ void FrmFind::cancelSearch()
 void FrmFind::setSearching(bool searching)
 {
     m_searching = searching;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_command1, m_combo1, m_check1[0],
-                                                      m_check1[1], m_list1, m_combo2, m_combo3,
-                                                      m_list2, m_command3[0]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_command1, m_combo1, m_check1[0], m_check1[1], m_list1,
+                                          m_combo2, m_combo3, m_list2, m_command3[0]})
         w->setEnabled(!searching);
     m_command2->setEnabled(searching);
     updateOpeners();
@@ -389,9 +385,8 @@ void FrmFind::showResult(int row)
         return;
     const QString text = m_list2->item(row)->text();
     m_text1->setPlainText(text);
-    const qsizetype at = m_lastSearchText.isEmpty()
-                             ? -1
-                             : text.indexOf(m_lastSearchText, 0, Qt::CaseInsensitive);
+    const qsizetype at =
+        m_lastSearchText.isEmpty() ? -1 : text.indexOf(m_lastSearchText, 0, Qt::CaseInsensitive);
     if (at >= 0) {
         QTextCursor match(m_text1->document());
         match.setPosition(int(at));
@@ -449,8 +444,8 @@ bool FrmFind::eventFilter(QObject *watched, QEvent *event)
             openResult(0);
             return true;
         }
-    } else if (event->type() == QEvent::KeyPress
-        && (watched == m_combo1 || watched == m_combo1->lineEdit())) {
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == m_combo1 || watched == m_combo1->lineEdit())) {
         // At 100 characters every further printable key is refused.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isPrintableKey(key) && m_combo1->lineEdit()->text().size() >= MaxSearchLength)

@@ -58,7 +58,10 @@ public:
     QString lastSearchText() const { return m_lastSearchText; }
     int searchTranslation() const { return m_searchTranslation; }
     // How often the search lets pending events through (and announces keepAlive()).
-    void setKeepAliveInterval(std::chrono::milliseconds interval) { m_keepAliveInterval = interval; }
+    void setKeepAliveInterval(std::chrono::milliseconds interval)
+    {
+        m_keepAliveInterval = interval;
+    }
 
     QComboBox *searchField() const { return m_combo1; }
     QListWidget *bookList() const { return m_list1; }

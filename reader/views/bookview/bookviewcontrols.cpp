@@ -192,8 +192,8 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
 QList<QWidget *> BookViewControls::busyControls() const
 {
     QList<QWidget *> list = selectorBar->controls();
-    list += {combo5,        command2,       check1[0], check1[1], cmdGoto,
-             leftPageClick, rightPageClick, check2};
+    list +=
+        {combo5, command2, check1[0], check1[1], cmdGoto, leftPageClick, rightPageClick, check2};
     for (QToolButton *b : command)
         list.append(b);
     return list;

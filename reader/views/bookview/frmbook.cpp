@@ -70,8 +70,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     m_register = new RegisterPanel(*this, m_ui, m_translations);
     connect(m_register, &RegisterPanel::bookChosen, this, &FrmBook::chooseBook);
     connect(m_register, &RegisterPanel::contentsLineChosen, this, &FrmBook::OpenBookViewAt);
-    connect(m_register, &RegisterPanel::readingResumed, this,
-            [this] { setControlsEnabled(true); });
+    connect(m_register, &RegisterPanel::readingResumed, this, [this] { setControlsEnabled(true); });
     connect(m_register, &RegisterPanel::contentsShown, this, [this](bool entered) {
         if (entered)
             setControlsEnabled(false);
@@ -157,9 +156,9 @@ void FrmBook::setControlsEnabled(bool enabled)
 
 void FrmBook::OpenBookViewAt(const Passage &passage)
 {
-    for (QComboBox *c : {m_bar->translationSelector(), m_bar->bookSelector(),
-                         m_bar->chapterSelector(), m_bar->verseSelector(),
-                         m_bar->headingSelector()})
+    for (QComboBox *c :
+         {m_bar->translationSelector(), m_bar->bookSelector(), m_bar->chapterSelector(),
+          m_bar->verseSelector(), m_bar->headingSelector()})
         c->setEnabled(true);
     m_bar->setTranslationEntry(m_bar->translationEntryOf(passage.translation));
     chooseBook(passage.book);
@@ -272,9 +271,9 @@ void FrmBook::colourMarkedTexts()
 
 void FrmBook::setPageTextsVisible(bool visible)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
-                       static_cast<QWidget *>(m_ui.leftLabel),
-                       static_cast<QWidget *>(m_ui.rightLabel)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
+          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
         w->setVisible(visible);
 }
 
@@ -448,8 +447,7 @@ QRegion FrmBook::outline() const
 
 void FrmBook::setBookPicture(const QPixmap &picture)
 {
-    m_ui.bookPic->setPixmap(picture.isNull() ? BookArt::bookPicture(devicePixelRatioF())
-                                             : picture);
+    m_ui.bookPic->setPixmap(picture.isNull() ? BookArt::bookPicture(devicePixelRatioF()) : picture);
     m_outline = BookSkins::outline(picture.toImage());
     if (m_outline.isEmpty())
         m_outline = BookSkins::outline(BookArt::bookPicture(1).toImage());
@@ -471,8 +469,8 @@ void FrmBook::search()
         w->setEnabled(false);
     play(Navigator::ClickSound);
     const QString plain = m_ui.fulltext->document()->toPlainText();
-    const qsizetype at = m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(),
-                                             m_ui.check1[1]->isChecked());
+    const qsizetype at =
+        m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(), m_ui.check1[1]->isChecked());
     if (at > 0) {
         if (Messages::ask(BookSearch::showPageQuestion(plain, at)))
             ShowPageAt(qint32(at));
@@ -509,8 +507,8 @@ void FrmBook::updateNoteIndicator(qint32 first, qint32 last)
         NoteIndicator::build(m_state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(note.isShown());
     const bool balloon = m_navigator.setNoteTip(m_ui.noteText, note.title, note.text);
-    m_ui.noteText->setToolTip(note.isShown() && !balloon ? note.title + QLatin1Char('\n') + note.text
-                                                         : QString());
+    m_ui.noteText->setToolTip(
+        note.isShown() && !balloon ? note.title + QLatin1Char('\n') + note.text : QString());
 }
 
 void FrmBook::hideContents()

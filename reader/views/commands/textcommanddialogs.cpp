@@ -76,7 +76,8 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
         // The command asks itself before it replaces a file.
         return FileDialogs::FileDialog(
             windowOf(owner), FileDialogs::Mode::SaveCallerAsks, titlePrefix,
-            QStringLiteral("Richtext (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"), QStringLiteral(".rtf"));
+            QStringLiteral("Richtext (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"),
+            QStringLiteral(".rtf"));
     };
     d.askYesNoCancel = [](const QString &text, const QString &title) {
         switch (Messages::askThreeWay(text, title)) {

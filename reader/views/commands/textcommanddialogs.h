@@ -26,8 +26,7 @@ struct TextCommandDialogs
     // The print dialog over printer: a printer or a PDF file, the page range of pageCount
     // pages and the copies. documentName names the job and a proposed PDF file. False when
     // the reader cancelled.
-    std::function<bool(QPrinter &printer, int pageCount, const QString &documentName)>
-        setUpPrinter;
+    std::function<bool(QPrinter &printer, int pageCount, const QString &documentName)> setUpPrinter;
     // An input box; an empty text when cancelled.
     std::function<QString(const QString &prompt, const QString &title, const QString &proposed)>
         input;

@@ -73,8 +73,8 @@ void routeWheel(QWidget *menu, QScrollBar *scroll, WheelRouter **router, bool on
 
 Qt::WindowFlags windowFlags()
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-           | Qt::MSWindowsFixedSizeDialogHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace QuickMenuLayout

@@ -91,9 +91,8 @@ void frmAXMenu2::fillButtons(int position)
             b->setEnabled(false);
         } else {
             b->setToolTip(text);
-            const QColor ink = e < m_values.colours.size()
-                                   ? m_values.colours[e]
-                                   : palette().color(QPalette::ButtonText);
+            const QColor ink = e < m_values.colours.size() ? m_values.colours[e]
+                                                           : palette().color(QPalette::ButtonText);
             const QColor face = palette().color(QPalette::Button);
             b->setColours(face, ink, face, ink);
             const QString shortened = QuickMenuRules::headingButtonText(text);

@@ -30,7 +30,6 @@ public:
     void prepare();
     void fillButtons(int position);
 
-
     QuickMenuButton *button(int i) const { return m_buttons[i]; }
     QScrollBar *scrollBar() const { return m_scroll; }
     MultiButton *closeButton() const { return m_close; }

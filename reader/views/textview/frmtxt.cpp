@@ -195,10 +195,10 @@ void FrmTxt::openChosenBook()
     m_bar->chapterSelector()->setToolTip(QStringLiteral("Auswahl Kapitel ") +
                                          PassageSelectorBar::range(m_bar->chapterSelector()));
     m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
-    setWindowTitle(QStringLiteral("%1 %2 %3")
-                       .arg(m_bar->translationSelector()->currentText(),
-                            BookCatalogue::shortName(bookIndex()))
-                       .arg(m_slot));
+    setWindowTitle(
+        QStringLiteral("%1 %2 %3")
+            .arg(m_bar->translationSelector()->currentText(), BookCatalogue::shortName(bookIndex()))
+            .arg(m_slot));
 
     chooseChapter(0);
     chooseVerse(0);

@@ -62,8 +62,8 @@ void TextViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     ctlBox->setObjectName(QStringLiteral("CtlBox"));
     ctlBox->setMinimumHeight(ControlBarHeight);
 
-    selectorBar = new PassageSelectorBar(navigator, guard, PassageSelectorBar::Arrangement::Row,
-                                         ctlBox);
+    selectorBar =
+        new PassageSelectorBar(navigator, guard, PassageSelectorBar::Arrangement::Row, ctlBox);
     dressPictureButton(selectorBar->bookQuickMenu(), QStringLiteral("format-justify-fill"),
                        QStringLiteral("B"), QColor(0x34, 0x65, 0xa4));
     dressPictureButton(selectorBar->headingQuickMenu(), QStringLiteral("format-justify-left"),

@@ -252,7 +252,8 @@ void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
     m_sink->clear();
     m_sink->answers = {true};
     QTest::mouseClick(child<QPushButton>("Command1_3"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>("Command1_3")->text(), QStringLiteral("Nächstes ungelesenes Kapitel"));
+    QCOMPARE(child<QPushButton>("Command1_3")->text(),
+             QStringLiteral("Nächstes ungelesenes Kapitel"));
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Nächstes ungelesenes Kapitel"));
     QCOMPARE(m_sink->messages[0].text,

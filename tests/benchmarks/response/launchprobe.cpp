@@ -41,7 +41,12 @@ public:
         : m_options(options)
     {
     }
-    ~Session() { stopProgram(); if (m_conn) xcb_disconnect(m_conn); }
+    ~Session()
+    {
+        stopProgram();
+        if (m_conn)
+            xcb_disconnect(m_conn);
+    }
 
     LaunchProbe::Figures run();
 
@@ -150,8 +155,9 @@ QString Session::nameOf(xcb_window_t window)
             m_conn, xcb_get_property(m_conn, 0, window, atom, type, 0, 1024), nullptr);
         if (!reply)
             continue;
-        const QString name = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
-                                               xcb_get_property_value_length(reply));
+        const QString name =
+            QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                              xcb_get_property_value_length(reply));
         free(reply);
         if (!name.isEmpty())
             return name;

@@ -30,9 +30,10 @@ double median(QList<double> values)
 
 int usage()
 {
-    std::fputs("usage: lesepult-bench views --folder DIR [--runs N] [--word W]\n"
-               "       lesepult-bench launch --title REGEX [--key Fn] [--quiet MS] -- PROGRAM ARGS...\n",
-               stderr);
+    std::fputs(
+        "usage: lesepult-bench views --folder DIR [--runs N] [--word W]\n"
+        "       lesepult-bench launch --title REGEX [--key Fn] [--quiet MS] -- PROGRAM ARGS...\n",
+        stderr);
     return 2;
 }
 
@@ -68,7 +69,8 @@ int views(int &argc, char **argv, const QStringList &args)
     // A store, data and runtime folder of its own: never the user's lists, never the first
     // start's question, never a running copy's single-instance server.
     QTemporaryDir home;
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
+    for (const char *name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
         qputenv(name, home.path().toLocal8Bit());
     PaintClock app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lesepult"));

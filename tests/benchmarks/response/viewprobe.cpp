@@ -95,13 +95,11 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
         qFatal("the main window does not become active");
     QTest::qWait(500);
 
-    QList<Figure> figures = {{QStringLiteral("textview_open"), {}},
-                             {QStringLiteral("textview_psalms"), {}},
-                             {QStringLiteral("textview_translation"), {}},
-                             {QStringLiteral("bookview_open"), {}},
-                             {QStringLiteral("bookview_psalms"), {}},
-                             {QStringLiteral("bookview_turn"), {}},
-                             {QStringLiteral("search_bible"), {}}};
+    QList<Figure> figures = {
+        {QStringLiteral("textview_open"), {}},        {QStringLiteral("textview_psalms"), {}},
+        {QStringLiteral("textview_translation"), {}}, {QStringLiteral("bookview_open"), {}},
+        {QStringLiteral("bookview_psalms"), {}},      {QStringLiteral("bookview_turn"), {}},
+        {QStringLiteral("search_bible"), {}}};
     auto add = [&](int i, double ms) {
         if (ms >= 0)
             figures[i].ms.append(ms);
@@ -109,7 +107,8 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
     std::set<QWidget *> seen;
     auto textOf = [](const QString &ancestor) {
         return [ancestor](const QObject *o) {
-            return within(o, QStringLiteral("qt_scrollarea_viewport"), QStringLiteral("Fulltext")) &&
+            return within(o, QStringLiteral("qt_scrollarea_viewport"),
+                          QStringLiteral("Fulltext")) &&
                    within(o, QStringLiteral("Fulltext"), ancestor);
         };
     };
@@ -125,14 +124,16 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
         QWidget *text = newWidget(main.get(), QStringLiteral("FrmTxt"), &seen);
         if (!text)
             qFatal("F3 opened no text view");
-        add(1, clock->measure([&] { QTest::keyClick(child(text, QStringLiteral("Combo1")), Qt::Key_P); },
-                              textOf(QStringLiteral("FrmTxt"))));
+        add(1, clock->measure(
+                   [&] { QTest::keyClick(child(text, QStringLiteral("Combo1")), Qt::Key_P); },
+                   textOf(QStringLiteral("FrmTxt"))));
         add(2, clock->measure(
                    [&] {
                        auto *translations =
                            qobject_cast<QComboBox *>(child(text, QStringLiteral("Combo6")));
-                       QTest::keyClick(translations, translations->currentIndex() > 0 ? Qt::Key_Up
-                                                                                      : Qt::Key_Down);
+                       QTest::keyClick(translations, translations->currentIndex() > 0
+                                                         ? Qt::Key_Up
+                                                         : Qt::Key_Down);
                    },
                    textOf(QStringLiteral("FrmTxt"))));
         closeFrame(text);
@@ -142,16 +143,21 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
             closeFrame(book);
         add(3, clock->measure([&] { QTest::keyClick(main.get(), Qt::Key_F2); },
                               [](const QObject *o) {
-                                  return within(o, QStringLiteral("FrmBook"), QStringLiteral("FrmBookWindow")) ||
-                                         within(o, QStringLiteral("BookPic"), QStringLiteral("FrmBook"));
+                                  return within(o, QStringLiteral("FrmBook"),
+                                                QStringLiteral("FrmBookWindow")) ||
+                                         within(o, QStringLiteral("BookPic"),
+                                                QStringLiteral("FrmBook"));
                               }));
         QWidget *book = main->findChild<QWidget *>(QStringLiteral("FrmBook"));
         if (!book)
             qFatal("F2 opened no book view");
-        add(4, clock->measure([&] { QTest::keyClick(child(book, QStringLiteral("Combo1")), Qt::Key_P); },
-                              pagesOf));
+        add(4, clock->measure(
+                   [&] { QTest::keyClick(child(book, QStringLiteral("Combo1")), Qt::Key_P); },
+                   pagesOf));
         add(5, clock->measure(
-                   [&] { QTest::mouseClick(child(book, QStringLiteral("Command_3")), Qt::LeftButton); },
+                   [&] {
+                       QTest::mouseClick(child(book, QStringLiteral("Command_3")), Qt::LeftButton);
+                   },
                    pagesOf));
 
         // The multi-search over the whole Bible.
@@ -170,11 +176,13 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
         }
         auto *field = qobject_cast<QComboBox *>(child(find, QStringLiteral("Combo1")));
         field->setEditText(word);
-        add(6, clock->measure(
-                   [&] { QTest::mouseClick(child(find, QStringLiteral("Command1")), Qt::LeftButton); },
-                   [](const QObject *o) {
-                       return within(o, QStringLiteral("qt_scrollarea_viewport"), QStringLiteral("List2"));
-                   }));
+        add(6,
+            clock->measure(
+                [&] { QTest::mouseClick(child(find, QStringLiteral("Command1")), Qt::LeftButton); },
+                [](const QObject *o) {
+                    return within(o, QStringLiteral("qt_scrollarea_viewport"),
+                                  QStringLiteral("List2"));
+                }));
         auto *results = qobject_cast<QListWidget *>(child(find, QStringLiteral("List2")));
         if (!results || results->count() == 0)
             qFatal("the search found nothing");

@@ -73,7 +73,8 @@ void TestMediaWindows::init()
         m_store->save(QStringLiteral("PlaylistName"), QString::number(i), name);
         m_store->save(QStringLiteral("PlaylistPath"), QString::number(i), file.fileName());
     }
-    m_interpreter = std::make_unique<MciInterpreter>([] { return std::make_unique<SilentDevice>(); });
+    m_interpreter =
+        std::make_unique<MciInterpreter>([] { return std::make_unique<SilentDevice>(); });
     MessageSink::install(&m_sink);
 }
 

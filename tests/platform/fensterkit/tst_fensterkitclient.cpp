@@ -14,8 +14,8 @@ namespace {
 
 QString registryFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Fensterkit/classes.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Fensterkit/classes.ini");
 }
 
 void registerLibrary(const QString &path)
@@ -96,8 +96,7 @@ void TestFensterkitClient::setupThemesAndGivesPictures()
     QVERIFY(QTest::qWaitForWindowExposed(m_file));
     const QRect item = m_file->actionGeometry(m_open);
     QCOMPARE(item.height(), 22);
-    QCOMPARE(m_file->grab().toImage().pixelColor(item.topLeft() + QPoint(10, 10)),
-             QColor(Qt::red));
+    QCOMPARE(m_file->grab().toImage().pixelColor(item.topLeft() + QPoint(10, 10)), QColor(Qt::red));
     m_file->hide();
 }
 
@@ -119,8 +118,8 @@ void TestFensterkitClient::missingLibraryLeavesPlainMenus()
 {
     // Registered where nothing is, and nothing beside the test program either.
     registerLibrary(QDir::temp().filePath(QStringLiteral("nowhere/libfensterkit.so.1")));
-    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/libfensterkit.so.1")));
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/libfensterkit.so.1")));
     FensterkitClient client(m_form);
     QVERIFY(!client.setupMenus(true, {{m_open, redSquare()}}));
     QVERIFY(!client.holdsSystem());

@@ -86,18 +86,18 @@ void TestMidiSequencer::timing_data()
     QTest::addColumn<qint64>("milliseconds");
     QTest::addColumn<qint64>("length");
 
-    QTest::newRow("before-tempo-change") << tempoChangeSong() << qint64(480) << qint64(500)
-                                         << qint64(2000);
-    QTest::newRow("at-tempo-change") << tempoChangeSong() << qint64(960) << qint64(1000)
-                                     << qint64(2000);
-    QTest::newRow("after-tempo-change") << tempoChangeSong() << qint64(1200) << qint64(1500)
-                                        << qint64(2000);
-    QTest::newRow("tempo-in-other-track") << twoTrackSong() << qint64(480) << qint64(3000)
-                                          << qint64(6000);
+    QTest::newRow("before-tempo-change")
+        << tempoChangeSong() << qint64(480) << qint64(500) << qint64(2000);
+    QTest::newRow("at-tempo-change")
+        << tempoChangeSong() << qint64(960) << qint64(1000) << qint64(2000);
+    QTest::newRow("after-tempo-change")
+        << tempoChangeSong() << qint64(1200) << qint64(1500) << qint64(2000);
+    QTest::newRow("tempo-in-other-track")
+        << twoTrackSong() << qint64(480) << qint64(3000) << qint64(6000);
     MidiFileBuilder noTempo(480);
     noTempo.note(noTempo.addTrack(), 0, 1920);
-    QTest::newRow("default-120-bpm") << noTempo.bytes() << qint64(960) << qint64(1000)
-                                     << qint64(2000);
+    QTest::newRow("default-120-bpm")
+        << noTempo.bytes() << qint64(960) << qint64(1000) << qint64(2000);
 }
 
 void TestMidiSequencer::timing()
@@ -130,9 +130,11 @@ void TestMidiSequencer::damagedFiles_data()
     zeroDivision[13] = 0;
     QTest::newRow("zero-division") << zeroDivision;
     // A data byte with no status before it.
-    QByteArray orphan = QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x04\0\x40\x40\0", 26);
+    QByteArray orphan =
+        QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x04\0\x40\x40\0", 26);
     QTest::newRow("running-status-without-status") << orphan;
-    QByteArray endless = QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x05\xff\xff\xff\xff\x7f", 27);
+    QByteArray endless =
+        QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x05\xff\xff\xff\xff\x7f", 27);
     QTest::newRow("delta-longer-than-four-bytes") << endless;
 }
 
@@ -146,8 +148,9 @@ void TestMidiSequencer::damagedFiles()
     const QString path = write(QStringLiteral("damaged.mid"), bytes);
     MciInterpreter interpreter(
         [this] { return std::make_unique<MidiSequencer>(m_synth, MidiSequencer::Output::Manual); });
-    QCOMPARE(interpreter.execute(QStringLiteral("open %1 type sequencer alias song").arg(path)).error,
-             int(MciInterpreter::CannotLoadFile));
+    QCOMPARE(
+        interpreter.execute(QStringLiteral("open %1 type sequencer alias song").arg(path)).error,
+        int(MciInterpreter::CannotLoadFile));
 }
 
 void TestMidiSequencer::longestSongStaysPositive()
@@ -213,7 +216,8 @@ void TestMidiSequencer::renderedPositions()
         rendered = target;
         for (qint16 s : buffer)
             energy += double(s) * s;
-        const qint64 position = mci.SendMciCommand(QStringLiteral("status song position")).toLongLong();
+        const qint64 position =
+            mci.SendMciCommand(QStringLiteral("status song position")).toLongLong();
         // The sequencer steps in blocks of 64 samples: within 3 ms of the samples taken.
         QVERIFY2(std::abs(position - ms) <= 3,
                  qPrintable(QStringLiteral("%1 ms rendered, position %2").arg(ms).arg(position)));

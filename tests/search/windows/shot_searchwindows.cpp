@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
     auto *translations = find->findChild<QComboBox *>(QStringLiteral("Combo3"));
     translations->setCurrentIndex(entryOf(translations, QStringLiteral("World English")));
     find->choosePreset(0);
-    find->findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("Methuselah"));
+    find->findChild<QComboBox *>(QStringLiteral("Combo1"))
+        ->setEditText(QStringLiteral("Methuselah"));
     find->search();
     find->resultList()->setCurrentRow(2);
     // One button under the pointer, to show the hot look beside the plain one.

@@ -48,8 +48,7 @@ private Q_SLOTS:
     void oneInstance();
 
 private:
-    template<typename T>
-    T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         return m_list->findChild<T *>(QString::fromLatin1(name));
     }
@@ -134,9 +133,9 @@ void TestFrmCapList::load()
 void TestFrmCapList::singleBook()
 {
     child<QComboBox>("Combo1")->setCurrentIndex(0);
-    QCOMPARE(entries(), QStringList({QStringLiteral("Ägypten und Abram"),
-                                     QStringLiteral("Der Garten (Eden)"),
-                                     QStringLiteral("Die Schöpfung")}));
+    QCOMPARE(entries(),
+             QStringList({QStringLiteral("Ägypten und Abram"), QStringLiteral("Der Garten (Eden)"),
+                          QStringLiteral("Die Schöpfung")}));
     auto *list = child<QListWidget>("List1");
     // Item data: the heading's index in the book's table.
     QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 2);
@@ -174,17 +173,18 @@ void TestFrmCapList::groupAllSortedWithSuffixAndCount()
     QCOMPARE(m_list->windowTitle(), QStringLiteral("Überschriften-Liste [Einträge: 10]"));
     auto *list = child<QListWidget>("List1");
     QCOMPARE(list->item(1)->data(Qt::UserRole).toInt(), 65 * 1000 + 2); // Ausblick
-    QCOMPARE(list->item(6)->data(Qt::UserRole).toInt(), 0);              // Die Schöpfung
+    QCOMPARE(list->item(6)->data(Qt::UserRole).toInt(), 0);             // Die Schöpfung
     QVERIFY(m_harness->sounds.isEmpty());
 }
 
 void TestFrmCapList::groupRevelationOnly()
 {
     child<QComboBox>("Combo1")->setCurrentIndex(74);
-    const QString suffix = QStringLiteral(" [") + BookCatalogue::shortName(65) + QStringLiteral("]");
-    QCOMPARE(entries(), QStringList({QStringLiteral("Ausblick") + suffix,
-                                     QStringLiteral("Babylon") + suffix,
-                                     QStringLiteral("Zeugen") + suffix}));
+    const QString suffix =
+        QStringLiteral(" [") + BookCatalogue::shortName(65) + QStringLiteral("]");
+    QCOMPARE(entries(),
+             QStringList({QStringLiteral("Ausblick") + suffix, QStringLiteral("Babylon") + suffix,
+                          QStringLiteral("Zeugen") + suffix}));
 }
 
 void TestFrmCapList::groupLetters()
@@ -192,8 +192,8 @@ void TestFrmCapList::groupLetters()
     child<QComboBox>("Combo1")->setCurrentIndex(73); // Briefe: Romans and Jude
     QCOMPARE(entries().size(), 3);
     for (const QString &text : entries()) {
-        QVERIFY(text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(44) + "]")
-                || text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(64) + "]"));
+        QVERIFY(text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(44) + "]") ||
+                text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(64) + "]"));
     }
 }
 

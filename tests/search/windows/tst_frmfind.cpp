@@ -60,8 +60,7 @@ private Q_SLOTS:
 
 private:
     FrmFind *open();
-    template<typename T>
-    T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         return m_find->findChild<T *>(QString::fromLatin1(name));
     }
@@ -235,8 +234,8 @@ void TestFrmFind::threeMatches()
     auto *results = child<QListWidget>("List2");
     QCOMPARE(results->count(), 3);
     QCOMPARE(results->item(0)->text(),
-             BookCatalogue::abbreviation(0)
-                 + QStringLiteral("1,1  1 Am Anfang schuf Gott Himmel und Erde."));
+             BookCatalogue::abbreviation(0) +
+                 QStringLiteral("1,1  1 Am Anfang schuf Gott Himmel und Erde."));
     QVERIFY(results->item(1)->text().startsWith(BookCatalogue::abbreviation(0) + "2,1  "));
     QCOMPARE(results->item(2)->data(Qt::UserRole).toInt(), 0 + 256 * 2 + 65536 * 2);
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 132);
@@ -290,8 +289,8 @@ void TestFrmFind::lastVerseOfBook()
     auto *results = child<QListWidget>("List2");
     QCOMPARE(results->count(), 1);
     QCOMPARE(results->item(0)->text(),
-             BookCatalogue::abbreviation(65)
-                 + QStringLiteral("22,21  21 Die Gnade des Herrn Jesus sei mit allen. Gott"));
+             BookCatalogue::abbreviation(65) +
+                 QStringLiteral("22,21  21 Die Gnade des Herrn Jesus sei mit allen. Gott"));
 }
 
 void TestFrmFind::limitStopsAt10000()
@@ -303,8 +302,8 @@ void TestFrmFind::limitStopsAt10000()
     QCOMPARE(results->count(), 10000);
     // The 10000th match is Numbers' only one; Deuteronomy is not searched.
     int book = -1, chapter = 0, verse = 0;
-    SearchMatch::unpackItemData(results->item(9999)->data(Qt::UserRole).toInt(), &book,
-                                &chapter, &verse);
+    SearchMatch::unpackItemData(results->item(9999)->data(Qt::UserRole).toInt(), &book, &chapter,
+                                &verse);
     QCOMPARE(book, 3);
     // Leviticus finished, Numbers stopped inside: 1 of 3 books on the bar.
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 132 / 3);
@@ -324,9 +323,9 @@ void TestFrmFind::cancelKeepsWhatWasFound()
         ++keepAlives;
         if (results->count() >= 50 && cancel->isEnabled()) {
             enabledDuringSearch = true;
-            startDisabled = !child<MultiButton>("Command1")->isEnabled()
-                            && !child<QListWidget>("List1")->isEnabled()
-                            && !child<QComboBox>("Combo1")->isEnabled();
+            startDisabled = !child<MultiButton>("Command1")->isEnabled() &&
+                            !child<QListWidget>("List1")->isEnabled() &&
+                            !child<QComboBox>("Combo1")->isEnabled();
             // The button's release sets the flag.
             QTest::mouseClick(cancel, Qt::LeftButton);
         }
@@ -368,8 +367,10 @@ void TestFrmFind::resultOpensTextViewAtVerse()
     QVERIFY(view);
     QCOMPARE(view->translationSlot(), 0);
     QCOMPARE(view->bookIndex(), 0);
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
+             QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(),
+             QStringLiteral("2"));
     QCOMPARE(m_harness->afterShown, QList<QWidget *>({m_find}));
 }
 
@@ -398,8 +399,10 @@ void TestFrmFind::enterAndDoubleClickOpenHit()
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
+             QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(),
+             QStringLiteral("2"));
 }
 
 void TestFrmFind::windowGrowsWithItsLists()
@@ -467,8 +470,9 @@ void TestFrmFind::lowerPartShownAndHidden()
     QCOMPARE(frame->height(), low);
     QCOMPARE(m_find->height(), 4050 / 15 - 30);
     // The upper part fits what is left.
-    QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height()
-            + child<QWidget>("Infoliste")->minimumSizeHint().height() <= m_find->height());
+    QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height() +
+                child<QWidget>("Infoliste")->minimumSizeHint().height() <=
+            m_find->height());
 }
 
 void TestFrmFind::longBookNamesFit_data()

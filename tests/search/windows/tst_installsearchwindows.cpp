@@ -100,9 +100,12 @@ void TestInstallSearchWindows::menuItemsOpenOneInstanceEach()
     search->trigger();
     QCOMPARE(m_frm->mdiArea()->activeSubWindow()->widget(), m_windows->multiSearch());
     // Results open in text views and in the book view.
-    QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_0"))->isEnabled());
-    QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
-    QVERIFY(m_windows->headingList()->findChild<QWidget *>(QStringLiteral("Quickmenu1"))->isEnabled());
+    QVERIFY(
+        m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_0"))->isEnabled());
+    QVERIFY(
+        m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
+    QVERIFY(
+        m_windows->headingList()->findChild<QWidget *>(QStringLiteral("Quickmenu1"))->isEnabled());
 }
 
 void TestInstallSearchWindows::bookQuickMenuOfTextView()
@@ -153,8 +156,7 @@ void TestInstallSearchWindows::afterShowModeMinimises()
     FrmCapList *list = m_windows->showHeadingList();
     list->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(0);
     list->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
-    QTest::mouseClick(list->findChild<MultiButton *>(QStringLiteral("Command3_0")),
-                      Qt::LeftButton);
+    QTest::mouseClick(list->findChild<MultiButton *>(QStringLiteral("Command3_0")), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(list->parentWidget()->isMinimized());
     FrmTxt *view = m_views->activeView();

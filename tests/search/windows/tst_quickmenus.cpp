@@ -333,8 +333,7 @@ void TestQuickMenus::headingMenu()
     const QString shortened = QStringLiteral("Der Garten");
     QCOMPARE(menu.button(1)->text(), shortened);
     QVERIFY(!menu.button(1)->text().contains(QLatin1Char('(')));
-    QCOMPARE(menu.button(1)->textColour(),
-             QApplication::palette().color(QPalette::ButtonText));
+    QCOMPARE(menu.button(1)->textColour(), QApplication::palette().color(QPalette::ButtonText));
     QCOMPARE(menu.button(1)->size(), QSize(6075 / 15, 315 / 15));
     QCOMPARE(menu.button(1)->y() - menu.button(0)->y(), 360 / 15);
     for (int i = 3; i < 10; ++i)

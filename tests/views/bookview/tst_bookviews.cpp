@@ -41,8 +41,7 @@ private Q_SLOTS:
         m_state = std::make_unique<PersistedState>();
         m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
         m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-        auto *navigator =
-            new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
         m_textViews = &navigator->textViews();
         m_books = &navigator->bookViews();
         m_frame->resize(1100, 800);
@@ -78,8 +77,10 @@ private Q_SLOTS:
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("5"));
-        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("11"));
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("5"));
+        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("11"));
         const qint32 verse = view->controls().selectorBar->verseSelector()->currentData().toInt();
         QVERIFY(view->pages().page(view->currentPage()).position <= verse);
         QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
@@ -93,8 +94,10 @@ private Q_SLOTS:
             m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
         m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
-        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("7"));
-        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("3"));
+        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("7"));
+        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
@@ -261,10 +264,10 @@ private Q_SLOTS:
         QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2;
         QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2;
         QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2;
-        QTest::newRow("ctrl-page-down-twenty") << int(Qt::Key_PageDown) << int(Qt::ControlModifier)
-                                               << 20;
-        QTest::newRow("ctrl-page-up-twenty") << int(Qt::Key_PageUp) << int(Qt::ControlModifier)
-                                             << -20;
+        QTest::newRow("ctrl-page-down-twenty")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 20;
+        QTest::newRow("ctrl-page-up-twenty")
+            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -20;
         QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
         QTest::newRow("end") << int(Qt::Key_End) << 0 << 999;
     }
@@ -336,8 +339,7 @@ private Q_SLOTS:
 
     void activeTranslationForOtherWindows()
     {
-        auto &navigator = static_cast<Navigator &>(
-            *m_frame->findChild<AppNavigator *>());
+        auto &navigator = static_cast<Navigator &>(*m_frame->findChild<AppNavigator *>());
         QCOMPARE(navigator.activeTranslation(), 0);
         m_textViews->OpenTextView(Passage::at(1, 0, 1, 1));
         QCOMPARE(navigator.activeTranslation(), 1);

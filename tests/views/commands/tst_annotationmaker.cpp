@@ -414,8 +414,8 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
     QCOMPARE(symbol->toolTip(), QString());
     const RecordingNavigator::NoteTip balloon = m_harness->navigator.noteTips.last();
     QCOMPARE(balloon.title, QStringLiteral("Notizen/Anmerkungen zum Text"));
-    QCOMPARE(balloon.text, QStringLiteral("Ruhe") + NoteIndicator::separator()
-                               + QStringLiteral("Sabbat"));
+    QCOMPARE(balloon.text,
+             QStringLiteral("Ruhe") + NoteIndicator::separator() + QStringLiteral("Sabbat"));
 
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(m_harness->navigator.noteTips.last().text, QString());
