@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting; builds everything and runs the whole test suite headless; then builds
 # the suite again with AddressSanitizer and UndefinedBehaviorSanitizer and runs it
-# (LESEPULT_SANITIZE=0 leaves that out); then runs each fuzz target briefly in the same sanitized build (LESEPULT_SKIP_FUZZ=1
-# leaves that out).
+# (LESEPULT_SANITIZE=0 leaves that out); then runs each fuzz target briefly in the same
+# sanitized build (LESEPULT_SKIP_FUZZ=1 leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-format.sh
