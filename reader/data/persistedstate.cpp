@@ -12,8 +12,7 @@ PersistedState::PersistedState(QObject *parent)
 
 PersistedState::~PersistedState() = default;
 
-template<typename T>
-void PersistedState::assign(T &member, const T &value)
+template <typename T> void PersistedState::assign(T &member, const T &value)
 {
     if (member == value)
         return;
@@ -105,6 +104,7 @@ void PersistedState::setReadingList(const ReadingList &list)
     m_readingList = list;
     m_readMatrix = matrix;
     markChanged();
+    Q_EMIT readingListChanged();
 }
 
 void PersistedState::expandReadingList()
@@ -130,4 +130,36 @@ void PersistedState::setChapterRead(int book, int chapter, bool read)
         m_readingList = m_readMatrix.toReadingList();
     }
     markChanged();
+    Q_EMIT readingListChanged();
+}
+
+void PersistedState::setResume(const ReadingResume &resume)
+{
+    assign(m_resume, resume);
+}
+
+void PersistedState::rememberTranslation(int slot)
+{
+    ReadingResume resume = m_resume;
+    resume.translation = slot;
+    setResume(resume);
+}
+
+void PersistedState::rememberBookViewPlace(int translation, int book, int page)
+{
+    ReadingResume resume = m_resume;
+    resume.bookViewTranslation = translation;
+    resume.bookViewBook = book;
+    resume.bookViewPage = page;
+    setResume(resume);
+}
+
+void PersistedState::rememberTextPassage(const Passage &passage)
+{
+    ReadingResume resume = m_resume;
+    resume.textTranslation = passage.translation;
+    resume.textBook = passage.book;
+    resume.textChapter = passage.chapter;
+    resume.textVerse = passage.verse;
+    setResume(resume);
 }

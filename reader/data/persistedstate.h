@@ -6,6 +6,7 @@
 #include "markedtextlist.h"
 #include "notelist.h"
 #include "readinglist.h"
+#include "readingresume.h"
 #include "readmatrix.h"
 #include "searchhistory.h"
 
@@ -98,6 +99,16 @@ public:
     void markChapterRead(int book, int chapter) { setChapterRead(book, chapter, true); }
     void clearReadingList() { setReadingList(ReadingList()); }
 
+    // Where the reader left off; saved at exit with the other settings.
+    const ReadingResume &resume() const { return m_resume; }
+    void setResume(const ReadingResume &resume);
+    // A view chose a translation.
+    void rememberTranslation(int slot);
+    // The book view shows a spread of translation's book from page on.
+    void rememberBookViewPlace(int translation, int book, int page);
+    // The text view's caret or choice stands at passage (chapter and verse given).
+    void rememberTextPassage(const Passage &passage);
+
     // Counts every change since construction.
     quint64 revision() const { return m_revision; }
 
@@ -105,11 +116,12 @@ Q_SIGNALS:
     void changed();
     // The reading font is not part of the save at exit: it is written as soon as it changes.
     void readingFontChanged();
+    // A chapter was ticked or unticked, or the whole list replaced.
+    void readingListChanged();
 
 private:
     void markChanged();
-    template<typename T>
-    void assign(T &member, const T &value);
+    template <typename T> void assign(T &member, const T &value);
 
     qint32 m_bookFontSize = MediumBookFont;
     QString m_readingFontName = defaultReadingFontName();
@@ -127,5 +139,6 @@ private:
     AddInList m_addIns;
     ReadingList m_readingList;
     ReadMatrix m_readMatrix;
+    ReadingResume m_resume;
     quint64 m_revision = 0;
 };

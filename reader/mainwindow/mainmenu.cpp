@@ -60,6 +60,8 @@ void MainMenu::buildFile(QMenu *menu)
 {
     addItem(menu, QStringLiteral("MnuBuchöffnen"), QStringLiteral("Buch öffnen"), Qt::Key_F2);
     addItem(menu, QStringLiteral("MnuTextöffnen"), QStringLiteral("Text öffnen"), Qt::Key_F3);
+    addItem(menu, QStringLiteral("MnuZuletztGelesen"), QStringLiteral("Zuletzt gelesen"),
+            Qt::SHIFT | Qt::Key_F3);
     menu->addSeparator();
     addItem(menu, QStringLiteral("mnuPrinterSetup"), QStringLiteral("Druckereinrichtung..."));
     menu->addSeparator();
@@ -73,6 +75,9 @@ void MainMenu::buildFile(QMenu *menu)
 
 void MainMenu::buildEdit(QMenu *menu)
 {
+    addItem(menu, QStringLiteral("MnuSpringen"), QStringLiteral("Zu Bibelstelle springen..."),
+            Qt::CTRL | Qt::Key_J);
+    menu->addSeparator();
     addItem(menu, QStringLiteral("MnuMultisuche"), QStringLiteral("Multisuche"), Qt::Key_F5);
     addItem(menu, QStringLiteral("MnuÜberschrift"), QStringLiteral("Überschrifenliste"),
             Qt::Key_F6);
@@ -153,7 +158,8 @@ void MainMenu::buildHelp(QMenu *menu)
     menu->addSeparator();
     addItem(menu, QStringLiteral("MnuTipTrick"), QStringLiteral("Tips und Tricks"),
             Qt::CTRL | Qt::Key_T);
-    addItem(menu, QStringLiteral("MnuUebersetzungen"), QStringLiteral("Übersetzungen verwalten ..."));
+    addItem(menu, QStringLiteral("MnuUebersetzungen"),
+            QStringLiteral("Übersetzungen verwalten ..."));
     addItem(menu, QStringLiteral("mnuInfo1"), QStringLiteral("Info zum Lesepult"),
             Qt::CTRL | Qt::Key_I);
 }

@@ -57,6 +57,9 @@ inline const QString Tips = QStringLiteral("MnuTipTrick");
 inline const QString About = QStringLiteral("mnuInfo1");
 // Our addition: starts LesepultUpdate, the translation installer.
 inline const QString ManageTranslations = QStringLiteral("MnuUebersetzungen");
+// Our additions: the text view's last passage of the run before, and the reference field.
+inline const QString LastRead = QStringLiteral("MnuZuletztGelesen");
+inline const QString GoToReference = QStringLiteral("MnuSpringen");
 
 // Every id above.
 QStringList all();

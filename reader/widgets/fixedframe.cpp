@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 void FixedFrame::keepSizeOnActivation(QMdiSubWindow *frame)
 {
     // Connected before the area connects its own handler (when the frame is added), so it
@@ -60,5 +62,23 @@ void FixedFrame::setContentSize(QWidget *window, int width, int height)
 {
     window->setFixedSize(width, height);
     fitToWindow(window);
+    window->update();
+}
+
+void FixedFrame::setMinimumContentSize(QWidget *window, int width, int height, bool growsHigher)
+{
+    const int newWidth = std::max(window->width(), width);
+    window->setMinimumSize(width, height);
+    window->setMaximumSize(QWIDGETSIZE_MAX, growsHigher ? QWIDGETSIZE_MAX : height);
+    window->resize(newWidth, height);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        const QMargins m = frame->contentsMargins();
+        const int extraWidth = m.left() + m.right();
+        const int extraHeight = m.top() + m.bottom();
+        frame->setMinimumSize(width + extraWidth, height + extraHeight);
+        frame->setMaximumSize(QWIDGETSIZE_MAX,
+                              growsHigher ? QWIDGETSIZE_MAX : height + extraHeight);
+        frame->resize(newWidth + extraWidth, height + extraHeight);
+    }
     window->update();
 }

@@ -11,10 +11,9 @@ class QWidget;
 namespace FixedFrame {
 
 // A fixed single border: caption, system menu, minimise and close, no maximise button.
-inline constexpr Qt::WindowFlags SingleBorder = Qt::SubWindow | Qt::WindowTitleHint
-                                              | Qt::WindowSystemMenuHint
-                                              | Qt::WindowMinimizeButtonHint
-                                              | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags SingleBorder =
+    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    Qt::WindowCloseButtonHint;
 
 // Some windows change only their height, which the design gives in twips for the whole
 // window, caption and border included.
@@ -42,5 +41,8 @@ QMdiSubWindow *open(QMdiArea *area, QWidget *window, Qt::WindowFlags flags = Sin
 void fitToWindow(QWidget *window);
 // Gives the window a fixed size for its contents, and its frame the size that holds them.
 void setContentSize(QWidget *window, int width, int height);
+// The same size as the smallest the window takes: the reader may widen it, and make it higher
+// where growsHigher. The window and its frame take exactly the given height.
+void setMinimumContentSize(QWidget *window, int width, int height, bool growsHigher);
 
 } // namespace FixedFrame

@@ -31,6 +31,9 @@ public:
     virtual void openInTextView(const Passage &passage, int selectionLength = 0) = 0;
     // Brings the one book view forward, created when needed, and opens it at the passage.
     virtual void openInBookView(const Passage &passage) = 0;
+    // The translation slot of the active reading view; of the one chosen last when no view
+    // is active; 0 when no translation was chosen yet.
+    virtual int activeTranslation() = 0;
     // Brings the book view forward as it stands.
     virtual void showBookView() = 0;
     // The book view moves to the book as if the user had chosen it, keeping its translation.
@@ -69,4 +72,11 @@ public:
     virtual void openMusicPlayer() = 0;
     // The desktop has an audio output; speech needs one.
     virtual bool soundOutputAvailable() = 0;
+
+    // The flat look of the control kit on a window's combo box; without the window-effects
+    // library the combo keeps its plain look.
+    virtual void applyFlatLook(QComboBox *combo) = 0;
+    // The note indicator's balloon tip with title, text and the information icon; false
+    // when there is no balloon, and the window shows a plain tooltip instead.
+    virtual bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) = 0;
 };

@@ -6,14 +6,19 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 #include "translationtable.h"
 #include "verseindex.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
-#include <QToolButton>
 
 namespace {
 
@@ -28,8 +33,7 @@ void sizeByCharacters(QComboBox *selector, int characters)
     selector->setMaxVisibleItems(20);
 }
 
-template <typename T>
-T *make(QWidget *parent, const char *name, const QString &tip = {})
+template <typename T> T *make(QWidget *parent, const char *name, const QString &tip = {})
 {
     T *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -49,6 +53,9 @@ PassageSelectorBar::PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &
     setObjectName(QStringLiteral("PassageSelectorBar"));
     build(arrangement);
     connectControls();
+    for (QComboBox *selector : {m_translationSelector, m_bookSelector, m_chapterSelector,
+                                m_verseSelector, m_headingSelector})
+        m_navigator.applyFlatLook(selector);
 }
 
 void PassageSelectorBar::build(Arrangement arrangement)
@@ -59,14 +66,15 @@ void PassageSelectorBar::build(Arrangement arrangement)
     bold.setBold(true);
     m_translationSelector->setFont(bold);
     m_bookSelector = make<QComboBox>(this, "Combo1", QStringLiteral("Auswahl Buch"));
-    m_bookQuickMenu = make<QToolButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
+    m_bookQuickMenu =
+        make<MultiButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
     m_chapterSelector = make<QComboBox>(this, "Combo2");
     m_verseSelector = make<QComboBox>(this, "Combo3");
     m_headingSelector = make<QComboBox>(this, "Combo4");
     m_headingQuickMenu =
-        make<QToolButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
-    for (QToolButton *button : {m_bookQuickMenu, m_headingQuickMenu})
-        button->setAutoRaise(true);
+        make<MultiButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
+    for (MultiButton *button : {m_bookQuickMenu, m_headingQuickMenu})
+        button->setButtonType(MultiButton::Flat);
 
     if (arrangement == Arrangement::BookFrame) {
         // Places on the book's frame, which draws the artwork around them.
@@ -85,8 +93,16 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    for (QWidget *control : controls())
-        control->setCursor(Qt::PointingHandCursor);
+    m_referenceField = make<QLineEdit>(this, "ReferenceField",
+                                       QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
+    m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
+    m_referenceField->setMaxLength(60);
+    m_referenceField->setMinimumWidth(
+        m_referenceField->fontMetrics().horizontalAdvance(QStringLiteral("1. Kor 13,4-7")) + 16);
+    m_referenceHint = make<QLabel>(this, "ReferenceHint");
+    // Dark red on the window's colour: readable, and no box the reader must click away.
+    m_referenceHint->setStyleSheet(QStringLiteral("color: #a40000; font-weight: bold;"));
+    m_referenceHint->hide();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -97,6 +113,9 @@ void PassageSelectorBar::build(Arrangement arrangement)
     row->addWidget(m_verseSelector);
     row->addWidget(m_headingSelector, 3);
     row->addWidget(m_headingQuickMenu);
+    row->addSpacing(6);
+    row->addWidget(m_referenceField, 2);
+    row->addWidget(m_referenceHint);
 }
 
 void PassageSelectorBar::connectControls()
@@ -126,9 +145,47 @@ void PassageSelectorBar::connectControls()
         if (!ignores(m_headingSelector))
             Q_EMIT headingChosen();
     });
-    connect(m_bookQuickMenu, &QToolButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
-    connect(m_headingQuickMenu, &QToolButton::clicked, this,
+    connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
+    m_bookSelector->installEventFilter(this);
+    connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
+    if (m_referenceField) {
+        connect(m_referenceField, &QLineEdit::returnPressed, this,
+                &PassageSelectorBar::takeReference);
+        connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
+    }
+}
+
+void PassageSelectorBar::takeReference()
+{
+    const auto reference = ReferenceParser::parse(m_referenceField->text());
+    if (!reference) {
+        showReferenceHint(reference.error());
+        return;
+    }
+    showReferenceHint({});
+    Q_EMIT referenceChosen(*reference);
+}
+
+void PassageSelectorBar::focusReferenceField()
+{
+    if (!m_referenceField)
+        return;
+    m_referenceField->setFocus(Qt::ShortcutFocusReason);
+    m_referenceField->selectAll();
+}
+
+void PassageSelectorBar::showReferenceHint(const QString &hint)
+{
+    if (!m_referenceHint)
+        return;
+    m_referenceHint->setText(hint);
+    m_referenceHint->setVisible(!hint.isEmpty());
+    // The field shows the fault too, for a reader who looks only at it.
+    m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
+                                                   : QStringLiteral("border: 1px solid #a40000;"));
+    m_referenceField->setToolTip(
+        hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -317,6 +374,55 @@ void PassageSelectorBar::followVerseWithHeading(qint32 position)
         m_headingSelector->setCurrentIndex(m_headingSelector->count() > 0 ? 0 : -1);
 }
 
+namespace {
+
+QString typingKey(const QString &text)
+{
+    QString key = text.toLower();
+    key.remove(u'.');
+    key.remove(u' ');
+    return key;
+}
+
+} // namespace
+
+int PassageSelectorBar::bookStartingWith(const QString &typed)
+{
+    const QString key = typingKey(typed);
+    if (key.isEmpty())
+        return -1;
+    for (int book = 0; book < BookCatalogue::BookCount; ++book) {
+        if (typingKey(BookCatalogue::shortName(book)).startsWith(key) ||
+            typingKey(ReferenceParser::citationName(book)).startsWith(key))
+            return book;
+    }
+    return -1;
+}
+
+bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Typing picks a book by the start of its name, the canonical order deciding, where the
+    // list's own search would want the dots typed too.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return QWidget::eventFilter(watched, event);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_typedAt > QApplication::keyboardInputInterval())
+        m_typedBook.clear();
+    // A blank on its own still opens the list, as the keyboard expects.
+    if (m_typedBook.isEmpty() && text == u" ")
+        return QWidget::eventFilter(watched, event);
+    m_typedAt = now;
+    m_typedBook += text;
+    const int book = bookStartingWith(m_typedBook);
+    if (book >= 0 && book != m_bookSelector->currentIndex())
+        chooseBook(book);
+    return true;
+}
+
 QString PassageSelectorBar::range(const QComboBox *selector)
 {
     return selector->itemText(0) + QStringLiteral(" bis ") +
@@ -336,9 +442,9 @@ void PassageSelectorBar::showHeadingQuickMenu()
 {
     if (m_headingSelector->count() == 0)
         return;
-    const int chosen = m_navigator.showHeadingQuickMenu(
-        m_headingSelector, Passage::at(translationSlot(), bookIndex()),
-        m_headingSelector->currentIndex());
+    const int chosen = m_navigator.showHeadingQuickMenu(m_headingSelector,
+                                                        Passage::at(translationSlot(), bookIndex()),
+                                                        m_headingSelector->currentIndex());
     // The current heading chosen again jumps back to it, as any choice does.
     if (chosen >= 0)
         chooseHeading(chosen);

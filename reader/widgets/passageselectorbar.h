@@ -1,13 +1,16 @@
 #pragma once
 
 #include "passageselection.h"
+#include "referenceparser.h"
 
 #include <QWidget>
 
 class Navigator;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTextDocument;
-class QToolButton;
+class MultiButton;
 class SelectorSyncGuard;
 class TranslationTable;
 class VerseIndex;
@@ -34,8 +37,16 @@ public:
     QComboBox *chapterSelector() const { return m_chapterSelector; }
     QComboBox *verseSelector() const { return m_verseSelector; }
     QComboBox *headingSelector() const { return m_headingSelector; }
-    QToolButton *bookQuickMenu() const { return m_bookQuickMenu; }
-    QToolButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    MultiButton *bookQuickMenu() const { return m_bookQuickMenu; }
+    MultiButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    // The field a reader types a reference into ("Joh 3,16") and the hint beside it when the
+    // reference is wrong; only the row of the text view has them, the book frame has not.
+    QLineEdit *referenceField() const { return m_referenceField; }
+    QLabel *referenceHint() const { return m_referenceHint; }
+    // Puts the keyboard into the reference field, its text selected.
+    void focusReferenceField();
+    // A short hint beside the field, until the reader types again; empty hides it.
+    void showReferenceHint(const QString &hint);
     // The five selectors and the two quick-menu buttons.
     QList<QWidget *> controls() const;
 
@@ -80,6 +91,9 @@ public:
 
     // "first bis last" of a selector's entries.
     static QString range(const QComboBox *selector);
+    // The first book in canonical order whose short name begins with typed, dots and blanks
+    // not counted ("Joh" Johannes, "1K" 1.Koenige); -1 for none.
+    static int bookStartingWith(const QString &typed);
 
 Q_SIGNALS:
     // The window opens the chosen book again in the new translation; the bar then chooses the
@@ -89,6 +103,11 @@ Q_SIGNALS:
     void chapterChosen();
     void verseChosen();
     void headingChosen();
+    // Enter in the reference field with a reference the parser understood.
+    void referenceChosen(const BibleReference &reference);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build(Arrangement arrangement);
@@ -99,6 +118,7 @@ private:
     bool ignores(const QComboBox *selector) const;
     void showBookQuickMenu();
     void showHeadingQuickMenu();
+    void takeReference();
 
     Navigator &m_navigator;
     SelectorSyncGuard &m_guard;
@@ -108,9 +128,13 @@ private:
     PassageSelection m_selection;
     QComboBox *m_translationSelector = nullptr;
     QComboBox *m_bookSelector = nullptr;
-    QToolButton *m_bookQuickMenu = nullptr;
+    MultiButton *m_bookQuickMenu = nullptr;
     QComboBox *m_chapterSelector = nullptr;
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
-    QToolButton *m_headingQuickMenu = nullptr;
+    MultiButton *m_headingQuickMenu = nullptr;
+    QLineEdit *m_referenceField = nullptr;
+    QLabel *m_referenceHint = nullptr;
+    QString m_typedBook;  // what was typed into the book selector in one go
+    qint64 m_typedAt = 0; // when, in ms since the epoch
 };

@@ -35,6 +35,9 @@ private Q_SLOTS:
     void damagedFile();
     void bookFontSize_data();
     void bookFontSize();
+    void resumeSurvivesRestart();
+    void resumeOutOfRange_data();
+    void resumeOutOfRange();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Lesepult.conf")); }
@@ -77,6 +80,7 @@ const std::map<QString, int> SavedKeys = {
     {"UserNoteTexts.BookPosition", 251},
     {"UserNoteTexts.MarkedDescription", 251},
     {"Readlist", 1208},
+    {"Resume", 8}, // where the reader left off: a section of our own
     {"AIGListName", 51},
     {"AIGListPath", 51},
 };
@@ -244,7 +248,7 @@ void TestPersistedStateIo::saveWritesEveryKey()
         counts[section] = int(store.keys(section).size());
         total += counts[section];
     }
-    QCOMPARE(total, 6842);
+    QCOMPARE(total, 6850);
     for (const auto &[section, count] : SavedKeys)
         QVERIFY2(counts[section] == count, qPrintable(section));
     QCOMPARE(counts.size(), SavedKeys.size());
@@ -497,7 +501,7 @@ void TestPersistedStateIo::garbageInEveryKey()
     QStringList rejected;
     load(state, &rejected);
 
-    QCOMPARE(numericKeys, 5474);
+    QCOMPARE(numericKeys, 5482);
     QCOMPARE(rejected.size(), numericKeys);
     QCOMPARE(state.bookFontSize(), PersistedState::MediumBookFont);
     QCOMPARE(state.readingList().readCount(), 0);
@@ -602,6 +606,69 @@ void TestPersistedStateIo::bookFontSize()
     const SettingsStore store(path());
     QCOMPARE(store.get(QStringLiteral("BibleBook"), QStringLiteral("FontSize")),
              QString::number(loaded));
+}
+
+void TestPersistedStateIo::resumeSurvivesRestart()
+{
+    {
+        SettingsStore store(path());
+        PersistedState run;
+        QVERIFY(!run.resume().hasBookViewPlace());
+        QVERIFY(!run.resume().hasTextPassage());
+        run.rememberTranslation(2);
+        run.rememberBookViewPlace(1, 18, 37);
+        run.rememberTextPassage(Passage::at(1, 42, 3, 16));
+        QVERIFY(SavePersistedState(store, run));
+    }
+    SettingsStore store(path());
+    PersistedState next;
+    QStringList rejected;
+    rejected = LoadPersistedState(store, next, programFolder());
+    QVERIFY(rejected.isEmpty());
+    const ReadingResume &resume = next.resume();
+    QCOMPARE(resume.translation, 2);
+    QCOMPARE(resume.bookViewTranslation, 1);
+    QCOMPARE(resume.bookViewBook, 18);
+    QCOMPARE(resume.bookViewPage, 37);
+    QVERIFY(resume.hasTextPassage());
+    QCOMPARE(resume.textPassage(), Passage::at(1, 42, 3, 16));
+    // The settings the program always had are not touched by it.
+    QCOMPARE(store.get(QStringLiteral("Resume"), QStringLiteral("TextVerse")),
+             QStringLiteral("16"));
+}
+
+void TestPersistedStateIo::resumeOutOfRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("translation-beyond-slots") << "Translation"
+                                              << "20";
+    QTest::newRow("book-beyond-bible") << "BookViewBook"
+                                       << "66";
+    QTest::newRow("negative-page") << "BookViewPage"
+                                   << "-4";
+    QTest::newRow("text-book-not-a-number") << "TextBook"
+                                            << "Joh";
+    QTest::newRow("chapter-beyond-psalms") << "TextChapter"
+                                           << "151";
+}
+
+void TestPersistedStateIo::resumeOutOfRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    {
+        SettingsStore store(path());
+        store.save(QStringLiteral("Resume"), key, stored);
+        QVERIFY(store.sync());
+    }
+    PersistedState state;
+    QStringList rejected;
+    load(state, &rejected);
+    QCOMPARE(rejected, QStringList{QStringLiteral("Resume/") + key});
+    // A damaged value offers nothing rather than a place that does not exist.
+    QCOMPARE(state.resume(), ReadingResume());
 }
 
 QTEST_GUILESS_MAIN(TestPersistedStateIo)

@@ -1,10 +1,14 @@
 #include "markedtextcolouring.h"
 
+#include "bookcatalogue.h"
 #include "markedtextlist.h"
+#include "persistedstate.h"
 
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 // Marked texts coloured in a book's document: the view's translation and book only, cut at
 // the end of the text.
@@ -14,6 +18,9 @@ class TestMarkedTextColouring : public QObject
 
 private Q_SLOTS:
     void colouredRanges();
+    void defaultKeepsBlackTextReadable();
+    void contrast_data();
+    void contrast();
 };
 
 namespace {
@@ -22,7 +29,7 @@ QColor colourAt(QTextDocument &document, int position)
 {
     QTextCursor cursor(&document);
     cursor.setPosition(position + 1);
-    return cursor.charFormat().foreground().color();
+    return cursor.charFormat().background().color();
 }
 
 } // namespace
@@ -45,6 +52,44 @@ void TestMarkedTextColouring::colouredRanges()
         seen += colourAt(document, at) == orange ? u'x' : u'.';
     QCOMPARE(seen, QStringLiteral(".xxx..........."
                                   "xxxxxx"));
+}
+
+void TestMarkedTextColouring::defaultKeepsBlackTextReadable()
+{
+    const QColor marking = BookCatalogue::colorFromInt(PersistedState::DefaultMarkedColor);
+    QVERIFY(MarkedTextColouring::contrastRatio(marking, Qt::black) >=
+            MarkedTextColouring::ReadableContrast);
+    // The text keeps its own (black) colour on the marking.
+    QVERIFY(!MarkedTextColouring::format(marking).hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(MarkedTextColouring::format(marking).background().color(), marking);
+}
+
+void TestMarkedTextColouring::contrast_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("ratioWithBlack");
+    QTest::addColumn<bool>("whiteText");
+
+    QTest::newRow("white") << QColor(Qt::white) << 21.0 << false;
+    QTest::newRow("black") << QColor(Qt::black) << 1.0 << true;
+    QTest::newRow("pure-blue-too-dark") << QColor(0, 0, 255) << 2.44 << true;
+    QTest::newRow("yellow") << QColor(255, 255, 0) << 19.56 << false;
+    QTest::newRow("mid-grey-just-above") << QColor(118, 118, 118) << 4.54 << false;
+    QTest::newRow("darker-grey-below") << QColor(110, 110, 110) << 4.12 << true;
+}
+
+void TestMarkedTextColouring::contrast()
+{
+    QFETCH(QColor, colour);
+    QFETCH(double, ratioWithBlack);
+    QFETCH(bool, whiteText);
+    const double ratio = MarkedTextColouring::contrastRatio(colour, Qt::black);
+    QVERIFY2(std::abs(ratio - ratioWithBlack) < 0.1, qPrintable(QString::number(ratio)));
+    QCOMPARE(MarkedTextColouring::contrastRatio(Qt::black, colour), ratio);
+    const QTextCharFormat f = MarkedTextColouring::format(colour);
+    QCOMPARE(f.hasProperty(QTextFormat::ForegroundBrush), whiteText);
+    if (whiteText)
+        QCOMPARE(f.foreground().color(), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestMarkedTextColouring)

@@ -37,8 +37,8 @@ private Q_SLOTS:
         window->setFixedSize(300, 200);
         const Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        QMdiSubWindow *frame = fixed ? FixedFrame::add(area, window, flags)
-                                     : area->addSubWindow(window, flags);
+        QMdiSubWindow *frame =
+            fixed ? FixedFrame::add(area, window, flags) : area->addSubWindow(window, flags);
         QCOMPARE(frame->widget(), window);
         QCOMPARE(frame->mdiArea(), area);
         frame->show();

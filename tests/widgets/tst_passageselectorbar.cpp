@@ -1,12 +1,12 @@
 #include "viewfixture.h"
 
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
 #include <QComboBox>
 #include <QTest>
-#include <QToolButton>
 
 Q_DECLARE_METATYPE(Passage)
 
@@ -177,6 +177,51 @@ private Q_SLOTS:
         QCOMPARE(bar->selection().headingEntry(), 0);
     }
 
+    void typingPicksBookByStartOfName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("book");
+        QTest::newRow("abbreviation-start") << "Joh" << 42;
+        QTest::newRow("number-and-letter-without-dot") << "1K" << 10;
+        QTest::newRow("number-dot-letter") << "1.K" << 10;
+        QTest::newRow("canonical-order-decides") << "Jo" << 5;
+        QTest::newRow("umlaut-as-written") << "Rö" << 44;
+        QTest::newRow("lower-case") << "offe" << 65;
+        QTest::newRow("number-alone") << "2" << 1;
+        QTest::newRow("no-book") << "Xy" << -1;
+    }
+    void typingPicksBookByStartOfName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, book);
+        QCOMPARE(PassageSelectorBar::bookStartingWith(typed), book);
+    }
+
+    void typingInBookSelector_data() { bothWindows(); }
+    void typingInBookSelector()
+    {
+        QFETCH(QString, window);
+        PassageSelectorBar *bar = open(window);
+        QComboBox *books = bar->bookSelector();
+        books->setFocus();
+        QTest::keyClicks(books, QStringLiteral("2m"));
+        QCOMPARE(bar->bookIndex(), 1);
+        QCOMPARE(books->currentText(), QStringLiteral("2.Mose"));
+        // The keyboard stays where the reader is typing, through the load of the book.
+        QCOMPARE(bar->window()->focusWidget(), books);
+    }
+
+    void referenceFieldInTextViewOnly_data() { bothWindows(); }
+    void referenceFieldInTextViewOnly()
+    {
+        QFETCH(QString, window);
+        PassageSelectorBar *bar = open(window);
+        const bool text = window == u"text-view";
+        QCOMPARE(bar->referenceField() != nullptr, text);
+        QCOMPARE(bar->window()->findChildren<QWidget *>(QStringLiteral("ReferenceField")).size(),
+                 text ? 1 : 0);
+    }
+
 private:
     static void bothWindows()
     {
@@ -194,8 +239,8 @@ private:
             FrmTxt *view = m_harness->open(0, 0, 0, 0);
             bar = view ? view->findChild<PassageSelectorBar *>() : nullptr;
         } else {
-            m_book = std::make_unique<FrmBook>(*m_state, m_table, m_bookGuard, m_position,
-                                               m_navigator);
+            m_book =
+                std::make_unique<FrmBook>(*m_state, m_table, m_bookGuard, m_position, m_navigator);
             m_book->show();
             m_book->OpenBookViewAt(Passage::at(0, 0, 1, 1));
             bar = m_book->controls().selectorBar;

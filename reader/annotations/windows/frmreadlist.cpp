@@ -2,8 +2,11 @@
 
 #include "annotationwindowcontext.h"
 #include "navigator.h"
+#include "nextunreadchapter.h"
 #include "userprompts.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 
@@ -12,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -89,13 +91,15 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
 
     auto *bottom = new QHBoxLayout;
     const QStringList captions = {QStringLiteral("Zufallsauswahl"), QStringLiteral("Liste löschen"),
-                                  QStringLiteral("Schliessen")};
-    for (int i = 0; i < 3; ++i) {
-        m_buttons[i] = new QPushButton(captions[i], this);
+                                  QStringLiteral("Schliessen"),
+                                  QStringLiteral("Nächstes ungelesenes Kapitel")};
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_buttons[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        m_buttons[i]->setCursor(Qt::PointingHandCursor);
-        bottom->addWidget(m_buttons[i]);
     }
+    // The reading plan's two proposals side by side.
+    for (int i : {0, 3, 1, 2})
+        bottom->addWidget(m_buttons[i]);
     bottom->addStretch(1);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("InfoLabel"));
@@ -110,19 +114,28 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         showPage(value);
         m_scroll->setEnabled(true);
     });
-    connect(m_buttons[0], &QPushButton::clicked, this, &FrmReadList::chooseAtRandom);
-    connect(m_buttons[1], &QPushButton::clicked, this, &FrmReadList::clearList);
+    connect(m_buttons[0], &MultiButton::clicked, this, &FrmReadList::chooseAtRandom);
+    connect(m_buttons[1], &MultiButton::clicked, this, &FrmReadList::clearList);
+    connect(m_buttons[3], &MultiButton::clicked, this, &FrmReadList::chooseNextUnread);
+    // A chapter marked in a text view shows here at once.
+    connect(&m_context.state, &PersistedState::readingListChanged, this, [this] {
+        if (m_ticking)
+            return;
+        showPage(page());
+        showReadCount();
+    });
     // The child-window frame closes with the list; closing the list alone left an empty frame.
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
+    connect(m_buttons[2], &MultiButton::clicked, this, [this] {
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
             frame->close();
         else
             close();
     });
 
-    setFixedSize(616, 398);
+    setFixedSize(680, 398);
     showPage(0);
     showReadCount();
+    HandCursor::ApplyHandCursor(this);
 }
 
 int FrmReadList::page() const
@@ -163,9 +176,28 @@ void FrmReadList::chooseAtRandom()
         UserPrompts::show(RandomChapterChooser::allReadMessage());
         return;
     }
-    if (UserPrompts::ask(RandomChapterChooser::question(choice)))
-        m_context.navigator.openInBookView(
-            Passage::fromEntries(0, choice.book, choice.chapterIndex, 0));
+    offer(choice, RandomChapterChooser::question(choice));
+}
+
+void FrmReadList::chooseNextUnread()
+{
+    const RandomChapterChooser::Choice choice =
+        NextUnreadChapter::find(m_context.state.readMatrix());
+    if (!choice.isValid()) {
+        UserMessage allRead = RandomChapterChooser::allReadMessage();
+        allRead.title = NextUnreadChapter::question(choice).title;
+        UserPrompts::show(allRead);
+        return;
+    }
+    offer(choice, NextUnreadChapter::question(choice));
+}
+
+void FrmReadList::offer(const RandomChapterChooser::Choice &choice, const UserMessage &question)
+{
+    if (!UserPrompts::ask(question))
+        return;
+    m_context.navigator.openInBookView(Passage::fromEntries(m_context.navigator.activeTranslation(),
+                                                            choice.book, choice.chapterIndex, 0));
 }
 
 void FrmReadList::clearList()
@@ -215,8 +247,10 @@ void FrmReadList::columnItemChanged(int column, QListWidgetItem *item)
     if (m_drawing)
         return;
     const int line = m_lists[column]->row(item);
+    m_ticking = true;
     ReadingListPages::tick(m_context.state, page(), column, line,
                            item->checkState() == Qt::Checked);
+    m_ticking = false;
     m_footers[column]->setText(ReadingListPages::footer(m_context.state.readMatrix(),
                                                         ReadingListPages::bookAt(page(), column)));
     showReadCount();

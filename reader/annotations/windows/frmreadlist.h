@@ -11,7 +11,7 @@ struct AnnotationWindowContext;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+class MultiButton;
 class QScrollBar;
 
 // The reading list: six books a page, a check box per chapter, eleven pages on the scroll bar
@@ -31,6 +31,8 @@ public:
     void showPage(int page);
     // The buttons' operations.
     void chooseAtRandom();
+    // "Nächstes ungelesenes Kapitel": reads on in Bible order.
+    void chooseNextUnread();
     void clearList();
 
 protected:
@@ -41,6 +43,8 @@ protected:
 private:
     void columnItemChanged(int column, QListWidgetItem *item);
     void showReadCount();
+    // Asks about a proposed chapter and opens it in the active view's translation.
+    void offer(const RandomChapterChooser::Choice &choice, const UserMessage &question);
     void turnWheel(QWheelEvent *event);
 
     AnnotationWindowContext &m_context;
@@ -49,8 +53,9 @@ private:
     std::array<QListWidget *, ReadingListPages::ColumnCount> m_lists{};
     std::array<QLabel *, ReadingListPages::ColumnCount> m_footers{};
     QScrollBar *m_scroll = nullptr;
-    std::array<QPushButton *, 3> m_buttons{};
+    std::array<MultiButton *, 4> m_buttons{}; // random, clear, close, next unread
     QLabel *m_info = nullptr;
     bool m_drawing = false;
+    bool m_ticking = false; // a tick of this window, which the list's change announces back
     int m_wheelAngle = 0;
 };

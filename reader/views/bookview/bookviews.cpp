@@ -1,16 +1,20 @@
 #include "bookviews.h"
 
 #include "bookart.h"
+#include "bookviewkeys.h"
 #include "bookwindow.h"
 #include "frmbook.h"
 
 #include "commandids.h"
 #include "commandregistry.h"
 #include "messagesink.h"
+#include "passageselectorbar.h"
+#include "persistedstate.h"
 #include "translationtable.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 BookViews::BookViews(QMdiArea *area, Navigator &navigator, PersistedState &state,
                      const TranslationTable &translations, SelectorSyncGuard &guard,
@@ -28,7 +32,28 @@ BookViews::~BookViews() = default;
 
 void BookViews::registerCommands(CommandRegistry &commands)
 {
-    commands.set(CommandId::OpenBookView, [this] { showBookView(); });
+    commands.set(CommandId::OpenBookView, [this] { showBookViewWhereLeft(); });
+}
+
+FrmBook *BookViews::showBookViewWhereLeft()
+{
+    const bool made = !m_view;
+    FrmBook *view = showBookView();
+    const ReadingResume resume = m_state.resume();
+    if (!made)
+        return view;
+    if (!resume.hasBookViewPlace() || !m_translations.inUse(resume.bookViewTranslation)) {
+        if (m_translations.inUse(resume.translation)) {
+            PassageSelectorBar *bar = view->controls().selectorBar;
+            bar->setTranslationEntry(bar->translationEntryOf(resume.translation));
+        }
+        return view;
+    }
+    view->OpenBookViewAt(Passage::at(resume.bookViewTranslation, resume.bookViewBook));
+    const int page = resume.bookViewPage;
+    if (page >= 1 && page <= view->pages().pageCount())
+        view->ShowPageAt(view->pages().page(page).position);
+    return view;
 }
 
 FrmBook *BookViews::showBookView()
@@ -42,6 +67,11 @@ FrmBook *BookViews::showBookView()
         window->move(0, 0);
         m_view = view;
         m_window = window;
+        new BookViewKeys(view, [view](int button) {
+            // A key does what its button does, and nothing while the button is off.
+            if (view->controls().command[button]->isEnabled())
+                view->pressPageButton(button);
+        });
     }
     m_window->showNormal();
     m_window->raise();
@@ -74,8 +104,8 @@ void BookViews::reopenBookView()
         m_window->close();
         delete m_window; // closing only schedules the deletion; the new view must not meet it
     }
-    OpenBookViewAt(Passage::at(m_position.translation, m_position.book, m_position.chapter,
-                               m_position.verse));
+    OpenBookViewAt(
+        Passage::at(m_position.translation, m_position.book, m_position.chapter, m_position.verse));
 }
 
 void BookViews::selectBook(int bookIndex)

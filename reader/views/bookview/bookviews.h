@@ -32,6 +32,9 @@ public:
 
     // The view, created and shown when needed, at the top left of the child-window area.
     FrmBook *showBookView();
+    // The same; a view made new opens where the reader left it, in this run or the one
+    // before: the last book at its last page, else the translation chosen last.
+    FrmBook *showBookViewWhereLeft();
     FrmBook *view() const { return m_view; }
     // Opens the view at the passage; one with a text position goes to OpenPassageInBookView.
     void OpenBookViewAt(const Passage &passage);

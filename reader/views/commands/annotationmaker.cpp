@@ -1,5 +1,7 @@
 #include "annotationmaker.h"
 
+#include "markedtextcolouring.h"
+
 #include "textcommandtarget.h"
 
 #include "bookcatalogue.h"
@@ -106,10 +108,9 @@ void AnnotationMaker::MakeMarkedText(TextCommandTarget &view)
                QStringLiteral("WichtigerText markieren"));
         return;
     }
-    QTextCharFormat colour;
-    colour.setForeground(BookCatalogue::colorFromInt(m_state.markedColor()));
     QTextCursor range = selection;
-    range.mergeCharFormat(colour);
+    range.mergeCharFormat(
+        MarkedTextColouring::format(BookCatalogue::colorFromInt(m_state.markedColor())));
     text->setFocus();
 }
 

@@ -2,19 +2,48 @@
 
 #include "frmnotetextinput.h"
 
+#include "commondialogs.h"
+#include "filedialog.h"
 #include "messagesink.h"
 
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QAbstractPrintDialog>
+#include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace {
 
 QWidget *windowOf(QWidget *owner)
 {
     return owner ? owner->window() : nullptr;
+}
+
+bool showPrintDialog(QWidget *owner, QPrinter &printer, int pageCount, const QString &name)
+{
+    printer.setDocName(name);
+    // Without any printer the dialog still offers a PDF file, with a name ready to take.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() ||
+        printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        QString file = name;
+        file.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+        printer.setOutputFileName(QDir(folder).filePath(file + QStringLiteral(".pdf")));
+    }
+    QPrintDialog dialog(&printer, windowOf(owner));
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString askText(QWidget *owner, const QString &prompt, const QString &title,
@@ -39,21 +68,16 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
 {
     TextCommandDialogs d;
     d.chooseFont = [owner](const QFont &current) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, current, windowOf(owner));
-        return ok ? std::optional<QFont>(font) : std::nullopt;
+        const auto chosen =
+            CommonDialogs::FontDialog(windowOf(owner), current.family(), current.pointSizeF());
+        return chosen ? std::optional<QFont>(chosen->font()) : std::nullopt;
     };
-    d.chooseSaveFile = [owner](const QString &title) {
-        QFileDialog dialog(windowOf(owner), title);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            {QStringLiteral("Richtext (*.rtf)"), QStringLiteral("Alle Dateien (*.*)")});
-        dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    d.chooseSaveFile = [owner](const QString &titlePrefix) {
         // The command asks itself before it replaces a file.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return FileDialogs::FileDialog(
+            windowOf(owner), FileDialogs::Mode::SaveCallerAsks, titlePrefix,
+            QStringLiteral("Richtext (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"),
+            QStringLiteral(".rtf"));
     };
     d.askYesNoCancel = [](const QString &text, const QString &title) {
         switch (Messages::askThreeWay(text, title)) {
@@ -66,7 +90,9 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
         }
         return Answer::Cancel;
     };
-    d.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
+    d.setUpPrinter = [owner](QPrinter &printer, int pageCount, const QString &name) {
+        return showPrintDialog(owner, printer, pageCount, name);
+    };
     d.input = [owner](const QString &prompt, const QString &title, const QString &proposed) {
         return askText(owner, prompt, title, proposed);
     };

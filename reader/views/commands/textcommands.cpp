@@ -7,9 +7,12 @@
 #include "sentencerange.h"
 #include "speechpreparation.h"
 #include "textcommandtarget.h"
+#include "textprint.h"
 #include "textviewcontext.h"
 
 #include "atomicfile.h"
+#include "citation.h"
+#include "referenceparser.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "rtfwriter.h"
@@ -20,6 +23,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTimer>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,14 +35,27 @@
 namespace {
 
 const QString SaveTitle = QStringLiteral("Speichern des Textes");
+const QString PrintTitle = QStringLiteral("Drucken");
+const QString NoSelection = QStringLiteral("Sie haben keinen Text markiert !");
 
-void print(const QTextDocument &document, const TextCommandDialogs &dialogs)
+// Runs a change of the text's font and then scrolls back to the text that was at the top,
+// so that the reader does not lose the place.
+template <typename Change> void keepingPlace(QTextEdit *text, Change change)
 {
-    if (!dialogs.makePrinter)
-        return;
-    std::unique_ptr<QPrinter> printer = dialogs.makePrinter();
-    if (printer && printer->isValid())
-        document.print(printer.get());
+    // A few pixels in: the very edge still belongs to the line above.
+    const int top = text->cursorForPosition(QPoint(4, 4)).position();
+    change();
+    const auto scrollBack = [text, top] {
+        // The whole text is laid out first; the control would do it bit by bit later.
+        text->document()->size();
+        QTextCursor at(text->document());
+        at.setPosition(std::min(top, text->document()->characterCount() - 1));
+        QScrollBar *bar = text->verticalScrollBar();
+        bar->setValue(bar->value() + text->cursorRect(at).top());
+    };
+    scrollBack();
+    // The scroll bar learns the new length of the text only once the layout is done.
+    QTimer::singleShot(0, text, scrollBack);
 }
 
 } // namespace
@@ -85,6 +104,8 @@ void TextCommands::buildMenu()
         {"MnuAllesauswählen", QStringLiteral("Alles auswählen"), &TextCommands::selectAll},
         {"MnuSatzauswählen", QStringLiteral("Satz auswählen"), &TextCommands::selectSentence},
         {"MnuKopieren", QStringLiteral("Kopieren"), &TextCommands::copy},
+        {"MnuKopierenStelle", QStringLiteral("Kopieren mit Stellenangabe"),
+         &TextCommands::copyWithReference},
         {"MnuSpace22", {}, nullptr},
         {"MnuMarkTextsave", QStringLiteral("markierter Text speichern unter ..."),
          &TextCommands::saveSelection},
@@ -126,8 +147,10 @@ QTextEdit *TextCommands::activeText() const
 
 void TextCommands::applyReadingFont(QTextEdit *text)
 {
-    ReadingFont::apply(text->document(), m_context.state.readingFontName(),
-                       m_context.state.readingFontSize());
+    keepingPlace(text, [&] {
+        ReadingFont::apply(text->document(), m_context.state.readingFontName(),
+                           m_context.state.readingFontSize());
+    });
 }
 
 void TextCommands::changeFont()
@@ -209,15 +232,37 @@ void TextCommands::copy()
         QGuiApplication::clipboard()->setText(text->textCursor().selection().toPlainText());
 }
 
+void TextCommands::copyWithReference()
+{
+    TextCommandTarget *target = m_activeTarget ? m_activeTarget() : nullptr;
+    QTextEdit *text = target ? target->textControl() : nullptr;
+    if (!text)
+        return;
+    const QTextCursor selection = text->textCursor();
+    if (!selection.hasSelection()) {
+        Messages::show(NoSelection, QStringLiteral("Kopieren"), MessageSink::Icon::Information);
+        return;
+    }
+    const auto first = target->verseAt(selection.selectionStart());
+    const auto last = target->verseAt(std::max(selection.selectionEnd() - 1, 0));
+    const int book = target->bookIndex();
+    const QString reference =
+        first && last && book >= 0 ? Citation::reference(book, *first, *last) : QString();
+    auto *data = new QMimeData;
+    data->setText(Citation::plainText(reference, target->translationTitle(),
+                                      selection.selection().toPlainText()));
+    data->setHtml(
+        Citation::html(reference, target->translationTitle(), selection.selection().toHtml()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 QString TextCommands::chooseSaveTarget(bool offerCancel)
 {
     using Answer = TextCommandDialogs::Answer;
     const QString question = QStringLiteral("Datei wirklich überschreiben ?");
     for (;;) {
         const QString path =
-            m_dialogs.chooseSaveFile
-                ? m_dialogs.chooseSaveFile(QStringLiteral("Text - Speichern unter"))
-                : QString();
+            m_dialogs.chooseSaveFile ? m_dialogs.chooseSaveFile(QStringLiteral("Text")) : QString();
         if (path.isEmpty())
             return {};
         if (!QFileInfo::exists(path))
@@ -274,14 +319,55 @@ void TextCommands::saveText()
         writeFile(path, RtfWriter::write(text->document()));
 }
 
+QString TextCommands::pageTitle(int first, int last) const
+{
+    TextCommandTarget *target = m_activeTarget ? m_activeTarget() : nullptr;
+    if (!target)
+        return {};
+    const QString translation = target->translationTitle();
+    const auto from = target->verseAt(first);
+    const auto to = target->verseAt(last);
+    const int book = target->bookIndex();
+    if (!from || !to || book < 0)
+        return translation;
+    // Chapters only: a page head names where the reader is, not every verse.
+    QString head = ReferenceParser::citationName(book) + u' ' + QString::number(from->chapter);
+    if (to->chapter != from->chapter)
+        head += QStringLiteral("–%1").arg(to->chapter);
+    return translation.isEmpty() ? head : head + QStringLiteral(" – ") + translation;
+}
+
+void TextCommands::print(const QTextDocument &text, int offset, int pageCount)
+{
+    if (!m_dialogs.setUpPrinter)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    const QString name = pageTitle(offset, offset + text.characterCount() - 1);
+    if (!m_dialogs.setUpPrinter(printer, pageCount, name))
+        return;
+    const auto printed = TextPrint::print(text, printer, [this, offset](int first, int last) {
+        return pageTitle(offset + first, offset + last);
+    });
+    if (!printed)
+        Messages::show(printed.error(), PrintTitle, MessageSink::Icon::Warning);
+}
+
 void TextCommands::printSelection()
 {
     QTextEdit *text = activeText();
-    if (!text || !text->textCursor().hasSelection())
+    if (!text)
         return;
+    const QTextCursor cursor = text->textCursor();
+    if (!cursor.hasSelection()) {
+        Messages::show(NoSelection, PrintTitle, MessageSink::Icon::Information);
+        return;
+    }
     QTextDocument selection;
-    QTextCursor(&selection).insertFragment(text->textCursor().selection());
-    print(selection, m_dialogs);
+    selection.setDefaultFont(text->document()->defaultFont());
+    QTextCursor(&selection).insertFragment(cursor.selection());
+    QPrinter layout(QPrinter::HighResolution);
+    layout.setOutputFormat(QPrinter::PdfFormat);
+    print(selection, cursor.selectionStart(), TextPrint::pageCount(selection, layout));
 }
 
 void TextCommands::printText()
@@ -289,7 +375,15 @@ void TextCommands::printText()
     QTextEdit *text = activeText();
     if (!text || text->document()->isEmpty())
         return;
-    print(*text->document(), m_dialogs);
+    // A whole book is hundreds of pages: the reader learns how many before anything starts.
+    QPrinter layout(QPrinter::HighResolution);
+    layout.setOutputFormat(QPrinter::PdfFormat);
+    const int pages = TextPrint::pageCount(*text->document(), layout);
+    const QString question =
+        QStringLiteral("Der ganze Text wird gedruckt: etwa %1 Seiten .\nWirklich drucken ?")
+            .arg(pages);
+    if (Messages::ask(question, QStringLiteral("Text drucken"), MessageSink::Icon::Question))
+        print(*text->document(), 0, pages);
     text->setFocus();
 }
 

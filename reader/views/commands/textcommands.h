@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 class TextCommandTarget;
@@ -44,6 +45,9 @@ public:
     void selectAll();
     void selectSentence();
     void copy();
+    // "Kopieren mit Stellenangabe": the selection after its reference and translation, as
+    // plain and as rich text.
+    void copyWithReference();
     void saveSelection();
     void saveText();
     void printSelection();
@@ -63,6 +67,9 @@ private:
     // The save dialog until a name is chosen that may be written; empty when cancelled.
     QString chooseSaveTarget(bool offerCancel);
     void writeFile(const QString &path, const QByteArray &bytes);
+    // The print dialog, then the pages; offset: where text starts in the window's text.
+    void print(const QTextDocument &text, int offset, int pageCount);
+    QString pageTitle(int first, int last) const;
     AnnotationMaker annotationMaker();
 
     TextViewContext &m_context;

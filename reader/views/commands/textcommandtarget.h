@@ -1,5 +1,11 @@
 #pragma once
 
+#include "sectionrecords.h"
+
+#include <QString>
+
+#include <optional>
+
 class QTextEdit;
 
 // What the text commands of the context menu need of the window they act on: its text
@@ -16,4 +22,12 @@ public:
     virtual int bookIndex() const = 0;
     // A note was made in this window; it may show it at once.
     virtual void notesChanged() {}
+    // Chapter and verse of a text position; nothing when the window cannot tell.
+    virtual std::optional<ChapterVerse> verseAt(int position) const
+    {
+        Q_UNUSED(position);
+        return std::nullopt;
+    }
+    // The title of the translation shown; empty when none is chosen.
+    virtual QString translationTitle() const { return {}; }
 };

@@ -14,23 +14,28 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
+#include "referenceparser.h"
 #include "translationtable.h"
 #include "verseindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -70,6 +75,7 @@ FrmTxt::FrmTxt(TextViewContext &context, int slot, QWidget *parent)
     m_bar->fillBooks(false);
     connectControls();
     loadControls();
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmTxt::~FrmTxt() = default;
@@ -83,21 +89,23 @@ void FrmTxt::connectControls()
     connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmTxt::chapterChosen);
     connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
     connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
-    connect(m_ui.command1, &QToolButton::clicked, this, &FrmTxt::search);
+    connect(m_bar, &PassageSelectorBar::referenceChosen, this, &FrmTxt::goToReference);
+    connect(m_ui.command1, &MultiButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
-    connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmTxt::showInBookView);
-    connect(m_ui.quickmenuText, &QToolButton::clicked, this, [this] {
+    connect(m_ui.cmdGoto, &MultiButton::clicked, this, &FrmTxt::showInBookView);
+    connect(m_ui.quickmenuText, &MultiButton::clicked, this, [this] {
         // The menu names the caret's chapter: tracking brings it up to date first.
         trackCaret();
         popUpContextMenu(mapToGlobal(QPoint(0, 0)));
     });
-    connect(m_ui.noteText, &QToolButton::clicked, this,
+    connect(m_ui.noteText, &MultiButton::clicked, this,
             [this] { m_context.navigator.showNotesList(); });
 }
 
 void FrmTxt::loadControls()
 {
     m_context.guard.clear();
+    m_context.navigator.applyFlatLook(m_ui.combo5);
     m_bar->fillTranslations(m_context.translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());
@@ -112,6 +120,18 @@ int FrmTxt::translationSlot() const
 int FrmTxt::bookIndex() const
 {
     return m_bar->bookIndex();
+}
+
+std::optional<ChapterVerse> FrmTxt::verseAt(int position) const
+{
+    if (m_index.isEmpty())
+        return std::nullopt;
+    return m_index.containingVerse(position);
+}
+
+QString FrmTxt::translationTitle() const
+{
+    return m_context.translations.entry(translationSlot()).title.trimmed();
 }
 
 void FrmTxt::showPassage(const Passage &passage)
@@ -159,6 +179,7 @@ void FrmTxt::openChosenBook()
     if (bookIndex() < 0)
         return;
     switchOffAutoScroll();
+    m_context.state.rememberTranslation(translationSlot());
     loadBook();
     keepPainting();
 
@@ -174,10 +195,10 @@ void FrmTxt::openChosenBook()
     m_bar->chapterSelector()->setToolTip(QStringLiteral("Auswahl Kapitel ") +
                                          PassageSelectorBar::range(m_bar->chapterSelector()));
     m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
-    setWindowTitle(QStringLiteral("%1 %2 %3")
-                       .arg(m_bar->translationSelector()->currentText(),
-                            BookCatalogue::shortName(bookIndex()))
-                       .arg(m_slot));
+    setWindowTitle(
+        QStringLiteral("%1 %2 %3")
+            .arg(m_bar->translationSelector()->currentText(), BookCatalogue::shortName(bookIndex()))
+            .arg(m_slot));
 
     chooseChapter(0);
     chooseVerse(0);
@@ -197,12 +218,16 @@ void FrmTxt::loadBook()
     setLoading(true);
     m_index = VerseIndex();
     m_bar->clearContents();
-    m_ui.fulltext->clear();
-    // The book keeps its own sizes; the reading font is applied afterwards when it differs.
-    const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
-    if (!text)
-        Messages::show(UserMessage::dataError(text.error()));
-    m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+    {
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        // The book keeps its own sizes; the reading font is applied afterwards when it differs.
+        const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
+        if (!text)
+            Messages::show(UserMessage::dataError(text.error()));
+        m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+        putCaret(0);
+    }
     const auto headings = SectionRecords::readHeadings(path, fileBook - 1);
     if (!headings)
         Messages::show(UserMessage::dataError(headings.error()));
@@ -216,12 +241,23 @@ void FrmTxt::loadBook()
 
 void FrmTxt::setLoading(bool loading)
 {
+    // Disabling the control in use would throw the keyboard out of the selector the reader
+    // is working with; it comes back when the load is done.
+    if (loading) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus))
+            m_savedFocus = focus;
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_bar->bookSelector(), m_bar->chapterSelector(), m_bar->verseSelector(),
              m_bar->headingSelector(), m_ui.combo5, m_bar->translationSelector(), m_ui.command1,
              m_ui.check1[0], m_ui.check1[1]})
         w->setEnabled(!loading);
     m_ui.cmdGoto->setEnabled(!loading);
+    if (!loading && m_savedFocus) {
+        m_savedFocus->setFocus();
+        m_savedFocus = nullptr;
+    }
 }
 
 void FrmTxt::colourMarkedTexts()
@@ -250,6 +286,7 @@ void FrmTxt::verseChosen()
     showPositionAtTop(position);
     m_bar->followVerseWithHeading(position);
     updateNoteIndicatorAroundCaret();
+    rememberPlace(position);
 }
 
 void FrmTxt::headingChosen()
@@ -267,6 +304,7 @@ void FrmTxt::headingChosen()
         followChapterAndVerse(place, true);
     }
     updateNoteIndicatorAroundCaret();
+    rememberPlace(position);
 }
 
 void FrmTxt::followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip)
@@ -324,6 +362,16 @@ void FrmTxt::trackCaret()
     }
     current.book = bookIndex();
     updateNoteIndicator(position - NoteRange, position + NoteRange);
+    rememberPlace(position);
+}
+
+void FrmTxt::rememberPlace(qint32 position)
+{
+    if (m_index.isEmpty() || bookIndex() < 0)
+        return;
+    const ChapterVerse place = m_index.containingVerse(position);
+    m_context.state.rememberTextPassage(
+        Passage::at(translationSlot(), bookIndex(), place.chapter, place.verse));
 }
 
 void FrmTxt::popUpContextMenu(const QPoint &globalPosition)
@@ -345,7 +393,18 @@ void FrmTxt::popUpContextMenu(const QPoint &globalPosition)
 
 bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
+    if (watched == m_ui.fulltext && event->type() == QEvent::KeyPress) {
+        // The keyboard's own ways to the context menu: the menu key and Shift+F10.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (menuKey && !m_ui.fulltext->document()->isEmpty()) {
+            trackCaret();
+            const QRect caretBox = m_ui.fulltext->cursorRect();
+            popUpContextMenu(m_ui.fulltext->viewport()->mapToGlobal(caretBox.bottomLeft()));
+            return true;
+        }
+    } else if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
         trackCaret();
     } else if (watched == m_ui.fulltext->viewport() &&
                event->type() == QEvent::MouseButtonRelease) {
@@ -373,7 +432,9 @@ void FrmTxt::updateNoteIndicator(qint32 first, qint32 last)
     const NoteIndicator indicator =
         NoteIndicator::build(m_context.state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(indicator.isShown());
-    m_ui.noteText->setToolTip(indicator.isShown() ? indicator.toolTip() : QString());
+    const bool balloon =
+        m_context.navigator.setNoteTip(m_ui.noteText, indicator.title, indicator.text);
+    m_ui.noteText->setToolTip(indicator.isShown() && !balloon ? indicator.toolTip() : QString());
 }
 
 void FrmTxt::switchOffAutoScroll()
@@ -394,6 +455,51 @@ void FrmTxt::search()
 bool FrmTxt::FindInText(const QString &text, bool matchCase, bool wholeWord)
 {
     return m_search.findNext(m_ui.fulltext, text, matchCase, wholeWord);
+}
+
+void FrmTxt::focusReferenceField()
+{
+    m_bar->focusReferenceField();
+}
+
+void FrmTxt::goToReference(const BibleReference &reference)
+{
+    if (reference.book != bookIndex())
+        chooseBook(reference.book);
+    QComboBox *chapters = m_bar->chapterSelector();
+    QComboBox *verses = m_bar->verseSelector();
+    const QString name = ReferenceParser::citationName(reference.book);
+    if (chapters->count() == 0) {
+        m_bar->showReferenceHint(name + QStringLiteral(" fehlt in dieser Übersetzung"));
+        return;
+    }
+    if (reference.chapter > chapters->count()) {
+        m_bar->showReferenceHint(
+            QStringLiteral("%1 hat hier nur %2 Kapitel").arg(name).arg(chapters->count()));
+        return;
+    }
+    chooseChapter(reference.chapter - 1);
+    const int last = std::max(reference.verse, reference.lastVerse);
+    if (last > verses->count()) {
+        m_bar->showReferenceHint(QStringLiteral("%1 %2 hat nur %3 Verse")
+                                     .arg(name)
+                                     .arg(reference.chapter)
+                                     .arg(verses->count()));
+        return;
+    }
+    if (reference.verse > 0) {
+        chooseVerse(reference.verse - 1);
+        // The verses are selected up to the start of the verse after the last.
+        // Each verse is a paragraph: the selection ends with the last verse's.
+        const int start = verses->itemData(reference.verse - 1).toInt();
+        const QTextBlock lastVerse =
+            m_ui.fulltext->document()->findBlock(verses->itemData(last - 1).toInt());
+        const int end = lastVerse.position() + lastVerse.length() - 1;
+        TextPlacement::select(m_ui.fulltext, start, std::max(end - start, 0));
+    }
+    m_bar->referenceField()->clear();
+    m_ui.fulltext->setFocus();
+    trackCaret();
 }
 
 void FrmTxt::showInBookView()

@@ -7,9 +7,11 @@
 #include "verseindex.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class AutoScroll;
+struct BibleReference;
 class PassageSelectorBar;
 class SearchField;
 struct ChapterVerse;
@@ -37,6 +39,8 @@ public:
     int translationSlot() const override;
     int bookIndex() const override;
     void notesChanged() override;
+    std::optional<ChapterVerse> verseAt(int position) const override;
+    QString translationTitle() const override;
 
     // Shows a passage: translation, book, then chapter and verse, or the heading when the
     // passage names one. Each step acts as the user's choice.
@@ -62,6 +66,12 @@ public:
     void updateNoteIndicator(qint32 first, qint32 last);
     void switchOffAutoScroll();
 
+    // Ctrl+J: the keyboard goes to the reference field of the selector bar.
+    void focusReferenceField();
+    // Shows a reference the reader typed, its verses selected; a hint beside the field when
+    // this translation's book has no such chapter or verse.
+    void goToReference(const BibleReference &reference);
+
     const QList<VerseIndexRecord> &verseIndex() const { return m_index.verses(); }
     const QList<HeadingRecord> &headings() const { return m_index.headings(); }
 
@@ -83,6 +93,7 @@ private:
     void putCaret(int position);
     int caret() const;
     void updateNoteIndicatorAroundCaret();
+    void rememberPlace(qint32 position);
 
     TextViewContext &m_context;
     int m_slot;
@@ -92,4 +103,6 @@ private:
     SearchField *m_searchField = nullptr;
     VerseIndex m_index;
     TextSearch m_search;
+    // The control the reader was using when a load disabled the controls.
+    QPointer<QWidget> m_savedFocus;
 };

@@ -8,6 +8,7 @@
 #include "commandregistry.h"
 #include "messagesink.h"
 #include "passage.h"
+#include "persistedstate.h"
 #include "translationtable.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ TextViews::TextViews(QMdiArea *area, Navigator &navigator, PersistedState &state
     : QObject(parent)
     , m_area(area)
     , m_context{state, translations, navigator, {}, {}, contextMenu}
+    , m_runBefore(state.resume())
 {
     m_commands = std::make_unique<TextCommands>(
         m_context, contextMenu, [this]() -> TextCommandTarget * { return activeView(); }, area);
@@ -38,9 +40,38 @@ TextViews::~TextViews() = default;
 
 void TextViews::registerCommands(CommandRegistry &commands)
 {
-    commands.set(CommandId::OpenTextView, [this] {
-        OpenTextView(Passage::fromEntries(0, 0, 0, 0, 0));
-    });
+    commands.set(CommandId::OpenTextView, [this] { openNewView(); });
+    commands.set(CommandId::LastRead, [this] { openLastRead(); });
+    commands.set(CommandId::GoToReference, [this] { goToReference(); });
+}
+
+FrmTxt *TextViews::openNewView()
+{
+    const int last = m_context.state.resume().translation;
+    const int slot = m_context.translations.inUse(last) ? last : 0;
+    return OpenTextView(Passage::fromEntries(slot, 0, 0, 0, 0));
+}
+
+FrmTxt *TextViews::openLastRead()
+{
+    const ReadingResume resume =
+        m_runBefore.hasTextPassage() ? m_runBefore : m_context.state.resume();
+    if (!resume.hasTextPassage() || !m_context.translations.inUse(resume.textTranslation)) {
+        Messages::show(QStringLiteral("Es ist noch keine zuletzt gelesene Stelle bekannt ."),
+                       QStringLiteral("Zuletzt gelesen"), MessageSink::Icon::Information);
+        return nullptr;
+    }
+    return OpenTextView(resume.textPassage());
+}
+
+FrmTxt *TextViews::goToReference()
+{
+    FrmTxt *view = activeView();
+    if (!view)
+        view = openNewView();
+    if (view)
+        view->focusReferenceField();
+    return view;
 }
 
 FrmTxt *TextViews::OpenTextView(const Passage &passage)

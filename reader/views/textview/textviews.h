@@ -3,6 +3,8 @@
 #include "textviewcontext.h"
 #include "textviewregistry.h"
 
+#include "readingresume.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -32,8 +34,15 @@ public:
               const TranslationTable &translations, QMenu *contextMenu, QObject *parent = nullptr);
     ~TextViews() override;
 
-    // "Text öffnen".
+    // "Text öffnen", "Zuletzt gelesen" and "Zu Bibelstelle springen...".
     void registerCommands(CommandRegistry &commands);
+    // "Text öffnen": Genesis in the translation the reader chose last.
+    FrmTxt *openNewView();
+    // "Zuletzt gelesen": the passage the text view showed last in the run before, or in this
+    // run when the run before left none. A message when there is none at all.
+    FrmTxt *openLastRead();
+    // Ctrl+J: the reference field of the active text view, of a new one when none is active.
+    FrmTxt *goToReference();
 
     // Opens a new view at a passage: by heading when it names one, else by chapter and verse.
     // A passage with a text position goes to OpenPassageInTextView.
@@ -54,4 +63,7 @@ private:
     TextViewContext m_context;
     TextViewRegistry m_registry;
     std::unique_ptr<TextCommands> m_commands;
+    // Taken when the program starts: what the reader read last before, which the views of
+    // this run must not overwrite before it is offered.
+    ReadingResume m_runBefore;
 };

@@ -3,10 +3,11 @@
 #include "frmreadlist.h"
 
 #include "bookcatalogue.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -31,8 +32,12 @@ private Q_SLOTS:
     void randomChoiceAsks();
     void randomChoiceWithEverythingRead();
     void randomChoiceAlwaysOffered();
+    void nextUnreadReadsOnInBibleOrder();
+    void nextUnreadWithEverythingRead();
+    void markedElsewhereShowsAtOnce();
     void clearAsksFirst_data();
     void clearAsksFirst();
+    void buttonsAndHandCursor();
 
 private:
     FrmReadList *make(RandomChapterChooser chooser = RandomChapterChooser());
@@ -153,9 +158,9 @@ void TestFrmReadList::openingShowsStoredTicks()
     QCOMPARE(child<QLabel>("Label2_5")->text(),
              QStringLiteral("1/%1").arg(BookCatalogue::chapterCount(5)));
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gelesen 3 von 1208 Kapiteln"));
-    // Marked from a text view while open: the window shows it after reopening.
+    // Marked from a text view while open: the window shows it at once.
     m_state->markChapterRead(0, 1);
-    QCOMPARE(genesis->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(genesis->item(0)->checkState(), Qt::Checked);
 }
 
 void TestFrmReadList::wheelTurnsPages_data()
@@ -206,7 +211,7 @@ void TestFrmReadList::randomChoiceAsks()
     }));
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Zufallsauswahl"));
     QCOMPARE(m_sink->messages[0].text,
@@ -225,7 +230,7 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
     m_state->setReadingList(all);
     make();
     m_sink->clear();
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
     QVERIFY(bookViewCalls().isEmpty());
 }
@@ -233,8 +238,62 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
 void TestFrmReadList::randomChoiceAlwaysOffered()
 {
     make();
-    QVERIFY(child<QPushButton>("Command1_0")->isEnabled());
-    QVERIFY(child<QPushButton>("Command1_1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_0")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_1")->isEnabled());
+}
+
+void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
+{
+    // Matthew 1 to 5 read; the active view shows the second translation.
+    for (int chapter = 1; chapter <= 5; ++chapter)
+        m_state->markChapterRead(39, chapter);
+    m_fixture->navigator.translationOfActiveView = 1;
+    make();
+    m_sink->clear();
+    m_sink->answers = {true};
+    QTest::mouseClick(child<QPushButton>("Command1_3"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>("Command1_3")->text(),
+             QStringLiteral("Nächstes ungelesenes Kapitel"));
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].title, QStringLiteral("Nächstes ungelesenes Kapitel"));
+    QCOMPARE(m_sink->messages[0].text,
+             QStringLiteral("Wollen Sie %1 Kapitel 6 lesen ?").arg(BookCatalogue::longName(39)));
+    QCOMPARE(bookViewCalls(), QList<Passage>{Passage::at(1, 39, 6, 1)});
+
+    // No: nothing opens.
+    m_sink->answers = {false};
+    child<QPushButton>("Command1_3")->click();
+    QCOMPARE(bookViewCalls().size(), 1);
+}
+
+void TestFrmReadList::nextUnreadWithEverythingRead()
+{
+    ReadingList all;
+    for (int n = 0; n < ReadingList::Size; ++n)
+        all.setFlag(n, 1);
+    m_state->setReadingList(all);
+    make();
+    m_sink->clear();
+    child<QPushButton>("Command1_3")->click();
+    QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
+    QVERIFY(bookViewCalls().isEmpty());
+}
+
+void TestFrmReadList::markedElsewhereShowsAtOnce()
+{
+    make();
+    auto *genesis = child<QListWidget>("List1_0");
+    QCOMPARE(genesis->item(2)->checkState(), Qt::Unchecked);
+    // The text view's "Kapitel als gelesen markieren" on Genesis 3.
+    m_state->markChapterRead(0, 3);
+    QCOMPARE(genesis->item(2)->checkState(), Qt::Checked);
+    QCOMPARE(child<QLabel>("Label2_0")->text(), QStringLiteral("1/50"));
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gelesen 1 von 1208 Kapiteln"));
+    // A tick in the window itself changes the list once and keeps the window as it is.
+    genesis->item(4)->setCheckState(Qt::Checked);
+    QVERIFY(m_state->readMatrix().isChapterRead(0, 5));
+    QCOMPARE(child<QLabel>("Label2_0")->text(), QStringLiteral("2/50"));
+    QCOMPARE(genesis->count(), 50);
 }
 
 void TestFrmReadList::clearAsksFirst_data()
@@ -253,7 +312,7 @@ void TestFrmReadList::clearAsksFirst()
     m_window->showPage(10);
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_1"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].text,
              QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"));
@@ -264,6 +323,16 @@ void TestFrmReadList::clearAsksFirst()
              QStringLiteral("Gelesen %1 von 1208 Kapiteln").arg(yes ? 0 : 2));
     if (yes)
         QCOMPARE(child<QListWidget>("List1_0")->item(0)->checkState(), Qt::Unchecked);
+}
+
+void TestFrmReadList::buttonsAndHandCursor()
+{
+    make();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(child<MultiButton>(QStringLiteral("Command1_%1").arg(i))->buttonType(),
+                 int(MultiButton::Flat));
+    const QString faults = handCursorFaults(m_window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestFrmReadList)

@@ -4,9 +4,11 @@
 #include "bookviews.h"
 #include "bookart.h"
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "mdifrm.h"
+#include "persistedstateio.h"
 #include "settingsstore.h"
 #include "toolboxpictures.h"
 
@@ -39,8 +41,7 @@ private Q_SLOTS:
         m_state = std::make_unique<PersistedState>();
         m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
         m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-        auto *navigator =
-            new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
         m_textViews = &navigator->textViews();
         m_books = &navigator->bookViews();
         m_frame->resize(1100, 800);
@@ -72,12 +73,14 @@ private Q_SLOTS:
     {
         FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 4, 10));
         QVERIFY(text);
-        QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+        QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("5"));
-        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("11"));
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("5"));
+        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("11"));
         const qint32 verse = view->controls().selectorBar->verseSelector()->currentData().toInt();
         QVERIFY(view->pages().page(view->currentPage()).position <= verse);
         QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
@@ -91,8 +94,10 @@ private Q_SLOTS:
             m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
         m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
-        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("7"));
-        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("3"));
+        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("7"));
+        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
@@ -159,7 +164,7 @@ private Q_SLOTS:
             m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
             break;
         case 1:
-            QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+            QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                               Qt::LeftButton);
             break;
         case 2:
@@ -248,7 +253,115 @@ private Q_SLOTS:
         }
     }
 
+    void keysTurnPages_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("delta"); // as the page buttons count; 0: the first, 999: the last
+        QTest::newRow("page-down") << int(Qt::Key_PageDown) << 0 << 2;
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 2;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 2;
+        QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2;
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2;
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2;
+        QTest::newRow("ctrl-page-down-twenty")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 20;
+        QTest::newRow("ctrl-page-up-twenty")
+            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -20;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << 999;
+    }
+    void keysTurnPages()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, delta);
+        m_books->OpenBookViewAt(Passage::at(0, 0, 5, 1));
+        FrmBook *view = m_books->view();
+        const int start = view->currentPage();
+        QVERIFY(start > 2);
+        QVERIFY(start + 2 < view->pages().pageCount());
+        const int count = view->pages().pageCount();
+        const int expected = delta == 0     ? view->pages().turn(start, -count)
+                             : delta == 999 ? view->pages().turn(start, count)
+                                            : view->pages().turn(start, delta);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(view->currentPage(), expected);
+        // The selectors follow the page as after a page button.
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+                 m_books->position().chapter);
+    }
+
+    void keysBeforeAnyBookDoNothing()
+    {
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(view->currentPage(), 3);
+        QVERIFY(view->controls().frontPage->isVisible());
+    }
+
+    void bookViewOpensWhereLeftAfterRestart()
+    {
+        m_books->OpenBookViewAt(Passage::at(0, 0, 1, 1));
+        FrmBook *view = m_books->view();
+        view->pressPageButton(3);
+        view->pressPageButton(3);
+        QCOMPARE(view->currentPage(), 5);
+        QCOMPARE(m_state->resume().bookViewPage, 5);
+        restart();
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *again = m_books->view();
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->bookIndex(), 0);
+        QCOMPARE(again->translationSlot(), 0);
+        QCOMPARE(again->currentPage(), 5);
+        QVERIFY(!again->controls().frontPage->isVisible());
+        QCOMPARE(again->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+                 m_books->position().chapter);
+    }
+
+    void bookViewOpensInLastTranslation()
+    {
+        // Only a translation was chosen before: the book stays closed, in that translation.
+        m_state->rememberTranslation(1);
+        restart();
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        FrmBook *view = m_books->view();
+        QVERIFY(view->controls().frontPage->isVisible());
+        QCOMPARE(view->translationSlot(), 1);
+        // And a new text view too.
+        m_frame->action(QStringLiteral("MnuTextöffnen"))->trigger();
+        QCOMPARE(m_textViews->activeView()->translationSlot(), 1);
+    }
+
+    void activeTranslationForOtherWindows()
+    {
+        auto &navigator = static_cast<Navigator &>(*m_frame->findChild<AppNavigator *>());
+        QCOMPARE(navigator.activeTranslation(), 0);
+        m_textViews->OpenTextView(Passage::at(1, 0, 1, 1));
+        QCOMPARE(navigator.activeTranslation(), 1);
+        m_books->OpenBookViewAt(Passage::at(0, 0, 1, 1));
+        QCOMPARE(navigator.activeTranslation(), 0);
+    }
+
 private:
+    void restart()
+    {
+        QVERIFY(SavePersistedState(*m_store, *m_state));
+        m_frame.reset();
+        m_state = std::make_unique<PersistedState>();
+        LoadPersistedState(*m_store, *m_state, m_dir.path());
+        m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
+        auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        m_textViews = &navigator->textViews();
+        m_books = &navigator->bookViews();
+        m_frame->resize(1100, 800);
+        m_frame->show();
+    }
+
     QTemporaryDir m_dir;
     TranslationTable m_table;
     std::unique_ptr<RecordingSink> m_sink;

@@ -9,7 +9,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -33,6 +36,9 @@ private Q_SLOTS:
     void readingFontAtLoad_data();
     void readingFontAtLoad();
     void selectAllAndCopy();
+    void copyWithReference_data();
+    void copyWithReference();
+    void fontChangeKeepsPlace();
     void selectSentence_data();
     void selectSentence();
     void saveSelection_data();
@@ -43,6 +49,9 @@ private Q_SLOTS:
     void failedSaveKeepsTheOldFile();
     void print_data();
     void print();
+    void wholeBookAsksFirst();
+    void pageRangeAndCopies();
+    void printFailureIsShown();
     void markChapterRead();
     void readAloud();
     void noActiveViewDoesNothing();
@@ -64,6 +73,16 @@ private:
     QStringList m_savePaths;
     QList<TextCommandDialogs::Answer> m_answers;
     QString m_pdf;
+    // What the print dialog was shown with, and how it answers.
+    struct PrintDialogCall
+    {
+        int pageCount = 0;
+        QString documentName;
+    };
+    QList<PrintDialogCall> m_printDialogs;
+    bool m_printAccepted = true;
+    std::function<void(QPrinter &)> m_printChoice;
+    int pdfPages(const QString &path) const;
 };
 
 void TestTextCommands::initTestCase()
@@ -82,18 +101,23 @@ void TestTextCommands::init()
     m_pdf = m_files->filePath(QStringLiteral("druck.pdf"));
     TextCommandDialogs dialogs;
     dialogs.chooseSaveFile = [this](const QString &title) {
-        [&] { QCOMPARE(title, QStringLiteral("Text - Speichern unter")); }();
+        [&] { QCOMPARE(title, QStringLiteral("Text")); }();
         return m_savePaths.isEmpty() ? QString() : m_savePaths.takeFirst();
     };
     dialogs.askYesNoCancel = [this](const QString &text, const QString &title) {
         m_sink->messages.append({text, title, MessageSink::Icon::Question});
         return m_answers.isEmpty() ? TextCommandDialogs::Answer::Cancel : m_answers.takeFirst();
     };
-    dialogs.makePrinter = [this] {
-        auto printer = std::make_unique<QPrinter>();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_pdf);
-        return printer;
+    m_printDialogs.clear();
+    m_printAccepted = true;
+    m_printChoice = nullptr;
+    dialogs.setUpPrinter = [this](QPrinter &printer, int pageCount, const QString &name) {
+        m_printDialogs.append({pageCount, name});
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_pdf);
+        if (m_printChoice)
+            m_printChoice(printer);
+        return m_printAccepted;
     };
     commands().setDialogs(dialogs);
     m_view = m_harness->open(0, 0, 0, 0);
@@ -132,6 +156,18 @@ QString TestTextCommands::pdfText(const QString &path) const
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+int TestTextCommands::pdfPages(const QString &path) const
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(20000))
+        return -1;
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpressionMatch m = pages.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 void TestTextCommands::menuItemsInOrder()
 {
     const QList<QPair<QString, QString>> expected = {
@@ -145,6 +181,7 @@ void TestTextCommands::menuItemsInOrder()
         {"MnuAllesauswählen", "Alles auswählen"},
         {"MnuSatzauswählen", "Satz auswählen"},
         {"MnuKopieren", "Kopieren"},
+        {"MnuKopierenStelle", "Kopieren mit Stellenangabe"},
         {"MnuSpace22", ""},
         {"MnuMarkTextsave", "markierter Text speichern unter ..."},
         {"MnuTextsave", "Text speichern unter..."},
@@ -264,6 +301,80 @@ void TestTextCommands::selectAllAndCopy()
     commands().copy();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("1 Am Anfang schuf Gott Himmel und Erde.\n2 U"));
+}
+
+void TestTextCommands::copyWithReference_data()
+{
+    QTest::addColumn<int>("firstChapter");
+    QTest::addColumn<int>("firstVerse");
+    QTest::addColumn<int>("lastChapter");
+    QTest::addColumn<int>("lastVerse");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("single-verse") << 1 << 3 << 1 << 3
+                                  << "1. Mose 1,3 (Prüfbibel): 3 Und Gott sprach: Es werde "
+                                     "Licht! Und es ward Licht.";
+    QTest::newRow("verse-range") << 1 << 1 << 1 << 2
+                                 << "1. Mose 1,1-2 (Prüfbibel): 1 Am Anfang schuf Gott Himmel "
+                                    "und Erde. 2 Und die Erde war wüst und leer.";
+    QTest::newRow("across-chapters") << 1 << 5 << 2 << 1
+                                     << "1. Mose 1,5-2,1 (Prüfbibel): 5 Und Gott nannte das "
+                                        "Licht Tag. 1 So wurden vollendet Himmel und Erde.";
+}
+
+void TestTextCommands::copyWithReference()
+{
+    QFETCH(int, firstChapter);
+    QFETCH(int, firstVerse);
+    QFETCH(int, lastChapter);
+    QFETCH(int, lastVerse);
+    QFETCH(QString, expected);
+    // The whole verses, up to the line break before the next one.
+    const int start = versePosition(m_view, firstChapter, firstVerse);
+    QString plain = m_view->textControl()->toPlainText();
+    const int lastStart = versePosition(m_view, lastChapter, lastVerse);
+    const int end = int(plain.indexOf(u'\n', lastStart));
+    select(start, end);
+    commands().item(QStringLiteral("MnuKopierenStelle"))->trigger();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    // Chapter headings between the verses are part of the text; the reference names verses.
+    QString text = data->text();
+    text.remove(QStringLiteral(" Kapitel 2"));
+    QCOMPARE(text, expected);
+    QVERIFY(data->hasHtml());
+    QVERIFY(data->html().contains(QStringLiteral("<b>") +
+                                  expected.left(expected.indexOf(u'(') - 1) +
+                                  QStringLiteral("</b>")));
+    QVERIFY(data->html().contains(QStringLiteral("(Prüfbibel)")));
+
+    // Nothing marked: told so, the clipboard unchanged.
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    select(start, start);
+    commands().copyWithReference();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    QCOMPARE(m_sink->texts(), QStringList{"Sie haben keinen Text markiert !"});
+}
+
+void TestTextCommands::fontChangeKeepsPlace()
+{
+    // The reader is far down in the book; the font grows.
+    const int verse = versePosition(m_view, 6, 10);
+    m_view->showPositionAtTop(verse);
+    QVERIFY(isAtTop(m_view, verse));
+    TextCommandDialogs dialogs = commands().dialogs();
+    dialogs.chooseFont = [](const QFont &) -> std::optional<QFont> {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(20);
+        return font;
+    };
+    commands().setDialogs(dialogs);
+    commands().changeFont();
+    QCoreApplication::processEvents();
+    QVERIFY(isAtTop(m_view, verse));
+    commands().restoreStandardFont();
+    QCoreApplication::processEvents();
+    QVERIFY(isAtTop(m_view, verse));
 }
 
 void TestTextCommands::selectSentence_data()
@@ -424,8 +535,8 @@ void TestTextCommands::failedSaveKeepsTheOldFile()
     const QStringList texts = m_sink->texts();
     QVERIFY(!texts.isEmpty());
     const QString told = texts.last();
-    QVERIFY2(told.startsWith(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") +
-                             path + u'\n'),
+    QVERIFY2(told.startsWith(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") + path +
+                             u'\n'),
              qPrintable(told));
     QVERIFY(told.size() > path.size() + 45); // the reason follows
     QCOMPARE(m_sink->messages.last().icon, MessageSink::Icon::Warning);
@@ -447,23 +558,107 @@ void TestTextCommands::print()
     QFETCH(bool, whole);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    // Nothing to print: no file.
+    // Nothing marked: the reader is told, nothing is printed.
     select(5, 5);
     commands().printSelection();
+    QCOMPARE(m_sink->texts(), QStringList{"Sie haben keinen Text markiert !"});
+    QCOMPARE(m_sink->messages.first().title, QStringLiteral("Drucken"));
+    QVERIFY(m_printDialogs.isEmpty());
     QVERIFY(!QFile::exists(m_pdf));
+    m_sink->clear();
 
     const int verse = versePosition(m_view, 1, 3);
     select(verse, versePosition(m_view, 1, 4));
-    if (whole)
+    if (whole) {
+        m_sink->answers = {true};
         commands().printText();
-    else
+    } else {
         commands().printSelection();
+    }
+    QCOMPARE(m_printDialogs.size(), 1);
     const QString text = pdfText(m_pdf).simplified();
     QVERIFY2(text.contains(QStringLiteral("Und Gott sprach: Es werde Licht!")), qPrintable(text));
     QCOMPARE(text.contains(QStringLiteral("Am Anfang schuf Gott")), whole);
     QCOMPARE(text.contains(QStringLiteral("Das Volk zog weiter durch das Land 25.")), whole);
-    if (whole) // the selection is kept
-        QCOMPARE(m_view->textControl()->textCursor().selectionStart(), verse);
+    // Every page: a title line with the place and the translation, and its number.
+    const QRegularExpression firstHead(QStringLiteral("1\\. Mose 1(–\\d)? – Prüfbibel"));
+    QVERIFY2(firstHead.match(text).hasMatch(), qPrintable(text));
+    const int pages = pdfPages(m_pdf);
+    QCOMPARE(pages, m_printDialogs.first().pageCount);
+    QVERIFY(text.contains(QStringLiteral("Seite %1 von %1").arg(pages)));
+    if (whole) {
+        QVERIFY(pages > 1);
+        // The last page heads the chapters it holds, not the first page's.
+        const QRegularExpression lastHead(QStringLiteral("1\\. Mose (\\d–)?8 – Prüfbibel"));
+        QVERIFY2(lastHead.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(m_view->textControl()->textCursor().selectionStart(), verse); // kept
+    } else {
+        QCOMPARE(pages, 1);
+    }
+}
+
+void TestTextCommands::wholeBookAsksFirst()
+{
+    // No: neither the print dialog nor a file.
+    m_sink->answers = {false};
+    commands().printText();
+    QCOMPARE(m_sink->messages.size(), 1);
+    const QString question = m_sink->messages.first().text;
+    QCOMPARE(m_sink->messages.first().title, QStringLiteral("Text drucken"));
+    QVERIFY(m_printDialogs.isEmpty());
+    QVERIFY(!QFile::exists(m_pdf));
+    // The question names the page count the dialog then offers.
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("etwa (\\d+) Seiten")).match(question);
+    QVERIFY2(count.hasMatch(), qPrintable(question));
+
+    m_sink->answers = {true};
+    commands().printText();
+    QCOMPARE(m_printDialogs.size(), 1);
+    QCOMPARE(m_printDialogs.first().pageCount, count.captured(1).toInt());
+    QCOMPARE(m_printDialogs.first().documentName, QStringLiteral("1. Mose 1–8 – Prüfbibel"));
+    QVERIFY(QFile::exists(m_pdf));
+
+    // Cancelled in the dialog: no file, no message.
+    QFile::remove(m_pdf);
+    m_sink->clear();
+    m_sink->answers = {true};
+    m_printAccepted = false;
+    commands().printText();
+    QCOMPARE(m_sink->messages.size(), 1);
+    QVERIFY(!QFile::exists(m_pdf));
+}
+
+void TestTextCommands::pageRangeAndCopies()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    m_printChoice = [](QPrinter &printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(2);
+    };
+    m_sink->answers = {true};
+    commands().printText();
+    QVERIFY(m_printDialogs.first().pageCount >= 3);
+    QCOMPARE(pdfPages(m_pdf), 4);
+    const QString text = pdfText(m_pdf);
+    QVERIFY(!text.contains(QStringLiteral("Seite 1 von")));
+    QCOMPARE(text.count(QStringLiteral("Seite 2 von")), 2);
+    QCOMPARE(text.count(QStringLiteral("Seite 3 von")), 2);
+}
+
+void TestTextCommands::printFailureIsShown()
+{
+    m_printChoice = [this](QPrinter &printer) {
+        printer.setOutputFileName(m_files->filePath(QStringLiteral("fehlt/druck.pdf")));
+    };
+    select(versePosition(m_view, 1, 1), versePosition(m_view, 1, 2));
+    commands().printSelection();
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages.first().title, QStringLiteral("Drucken"));
+    QVERIFY2(m_sink->messages.first().text.contains(QStringLiteral("kann nicht geschrieben")),
+             qPrintable(m_sink->messages.first().text));
 }
 
 void TestTextCommands::markChapterRead()
