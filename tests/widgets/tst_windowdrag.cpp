@@ -46,8 +46,8 @@ private Q_SLOTS:
 
         QWidget *target = onHandle ? handle : other;
         const QPoint start = target->mapToGlobal(QPoint(10, 10));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(start), button,
-                          button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(start), button, button,
+                          Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         const QPoint end = start + QPoint(30, 20);
         QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFromGlobal(end)), QPointF(end),
