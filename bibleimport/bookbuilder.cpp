@@ -38,7 +38,10 @@ QTextBlockFormat blockFormat(Qt::Alignment alignment, qreal topMargin)
 class Writer
 {
 public:
-    explicit Writer(QTextDocument *document) : m_cursor(document) {}
+    explicit Writer(QTextDocument *document)
+        : m_cursor(document)
+    {
+    }
 
     int paragraph(const QTextBlockFormat &block, const QList<QPair<QString, QTextCharFormat>> &runs)
     {
@@ -108,10 +111,10 @@ Result<BuiltBook> BookBuilder::build(int bookIndex, const SourceBook &book)
         }
         if (e.chapter != chapter)
             startChapter(e.chapter);
-        const int pos = writer.paragraph(
-            blockFormat(Qt::AlignLeft, 0),
-            {{QString::number(e.verse), charFormat(true, verseNumberColor)},
-             {QStringLiteral(" ") + e.text, charFormat(false, black)}});
+        const int pos =
+            writer.paragraph(blockFormat(Qt::AlignLeft, 0),
+                             {{QString::number(e.verse), charFormat(true, verseNumberColor)},
+                              {QStringLiteral(" ") + e.text, charFormat(false, black)}});
         built.verses.append({quint8(clampByte(e.chapter)), quint8(clampByte(e.verse)), pos});
     }
 
@@ -123,7 +126,8 @@ Result<BuiltBook> BookBuilder::build(int bookIndex, const SourceBook &book)
                 .arg(BookCatalogue::shortName(bookIndex)));
     if (written.size() > SectionRecords::MaxThreeByteNumber)
         return Result<BuiltBook>::failure(
-            QStringLiteral("%1: der Text ist zu lang für das Versverzeichnis.").arg(BookCatalogue::shortName(bookIndex)));
+            QStringLiteral("%1: der Text ist zu lang für das Versverzeichnis.")
+                .arg(BookCatalogue::shortName(bookIndex)));
 
     // Pages are laid out from the written text, exactly as the book view loads it.
     const std::array<int, 3> kinds = {BtdFormat::PagesSmall, BtdFormat::PagesMedium,

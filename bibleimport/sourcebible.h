@@ -23,7 +23,7 @@ struct SourceBook
 
 struct SourceBible
 {
-    QString title;                   // from the source; the --title option overrides it
+    QString title;                    // from the source; the --title option overrides it
     std::array<SourceBook, 66> books; // by BookIndex (canonical order); a missing book stays empty
 };
 

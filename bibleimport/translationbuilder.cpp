@@ -40,6 +40,7 @@ Result<QByteArray> TranslationBuilder::build(const SourceBible &bible, const Opt
         anyBook = true;
     }
     if (!anyBook)
-        return Result<QByteArray>::failure(QStringLiteral("Die Quelle enthält keines der 66 Bücher der Bibel."));
+        return Result<QByteArray>::failure(
+            QStringLiteral("Die Quelle enthält keines der 66 Bücher der Bibel."));
     return writer.toBytes();
 }

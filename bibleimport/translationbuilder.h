@@ -16,7 +16,7 @@ class TranslationBuilder
 public:
     struct Options
     {
-        QString title;          // empty: the source's title
+        QString title; // empty: the source's title
         int translationNumber = 0;
         int compression = 1;
         std::function<void(int bookIndex)> progress;

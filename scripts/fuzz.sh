@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
 runs="${FUZZ_RUNS:--1}"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(btdfuzz listfuzz skinfuzz settingsfuzz linefuzz xmlfuzz rtffuzz)
+[ ${#targets[@]} -eq 0 ] && targets=(btdfuzz listfuzz skinfuzz settingsfuzz linefuzz xmlfuzz rtffuzz bgffuzz notepadfuzz
+    midifuzz)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DLESEPULT_FUZZ=ON >/dev/null
@@ -35,6 +36,9 @@ for name in "${targets[@]}"; do
     options=(-max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048
         -print_final_stats=1 -artifact_prefix="$artifacts/$name-")
     [ "$name" = rtffuzz ] && options+=(-dict=tests/platform/richtext/fuzz/rtf.dict)
+    # A whole store (about 7000 keys) takes 50 ms to load under the sanitizers; short inputs
+    # of a few sections reach the same checks a hundred times as often.
+    [ "$name" = settingsfuzz ] && options+=(-max_len=4096)
     echo "== $name"
     rc=0
     # Leak checking stays off: Qt keeps caches for the whole process that look like leaks.

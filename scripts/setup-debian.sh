@@ -10,9 +10,10 @@ packages=(
     libsword-dev sword-text-web
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
     xz-utils xvfb xauth poppler-utils ccache
-    dbus-daemon dbus-session-bus-common imagemagick
-    clang libclang-rt-dev
+    dbus-daemon dbus-session-bus-common imagemagick trayer
+    clang clang-format libclang-rt-dev
     dpkg-dev file lintian appstream desktop-file-utils
+    libxcb-damage0-dev libxcb-xtest0-dev
     libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev espeak-ng-data sox
 )
 

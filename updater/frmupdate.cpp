@@ -1,12 +1,15 @@
 #include "frmupdate.h"
 
+#include "filedialog.h"
 #include "importers.h"
 #include "messagesink.h"
+#include "multibutton.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +39,7 @@ QTreeWidget *makeList(const QString &name, const QStringList &columns)
 
 QPushButton *makeButton(const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption);
+    auto *button = new MultiButton(MultiButton::Flat, caption);
     button->setObjectName(name);
     return button;
 }
@@ -221,9 +224,11 @@ void FrmUpdate::importSwordModule(const QString &moduleName)
 
 void FrmUpdate::chooseFiles()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Bibeldatei importieren"), QDir::homePath(),
-        QStringLiteral("Bibeldateien (*.xml *.xml.gz *.xml.xz *.osis *.zef);;Alle Dateien (*)"));
+    const QStringList files = FileDialogs::OpenFilesDialog(
+        this, QStringLiteral("Bibeldatei importieren"),
+        QStringLiteral("Bibeldateien (*.xml, *.xml.gz, *.xml.xz, *.osis, *.zef)|"
+                       "*.xml;*.xml.gz;*.xml.xz;*.osis;*.zef|Alle Dateien (*.*)|*.*"),
+        QDir::homePath());
     importFiles(files);
 }
 

@@ -20,14 +20,21 @@ const QList<ClassEntry> &classes()
         {"OS", FK_CLSID_OS, FK_IID_OS},
         {"Computer", FK_CLSID_COMPUTER, FK_IID_COMPUTER},
         {"Project", FK_CLSID_PROJECT, FK_IID_PROJECT},
+        {"ToolTip", FK_CLSID_TOOLTIP, FK_IID_TOOLTIP},
+        {"ToolTips", FK_CLSID_TOOLTIPS, FK_IID_TOOLTIPS},
+        {"Tray", FK_CLSID_TRAY, FK_IID_TRAY},
+        {"Trays", FK_CLSID_TRAYS, FK_IID_TRAYS},
+        {"ISubclass", FK_CLSID_ISUBCLASS, FK_IID_ISUBCLASS},
+        {"GSubclass", FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS},
+        {"CTimer", FK_CLSID_CTIMER, FK_IID_CTIMER},
     };
     return all;
 }
 
 QString registryFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
-           + QLatin1String(FK_REGISTRY_FILE);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1Char('/') + QLatin1String(FK_REGISTRY_FILE);
 }
 
 bool registerLibrary(const QString &libraryPath)

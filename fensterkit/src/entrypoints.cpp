@@ -3,6 +3,8 @@
 #include "classregistry.h"
 #include "livecount.h"
 #include "modulepath.h"
+#include "ctimer.h"
+#include "gsubclass.h"
 #include "system.h"
 
 using namespace Fensterkit;
@@ -35,12 +37,22 @@ int DllGetClassObject(const char *classId, const char *interfaceId, QObject **ob
         return FK_E_POINTER;
     const QString clsid = ClassRegistry::normalisedId(QString::fromLatin1(classId));
     const QString iid = ClassRegistry::normalisedId(QString::fromLatin1(interfaceId));
-    // Only System is created by clients; the others come from its properties.
-    if (clsid != QLatin1String(FK_CLSID_SYSTEM))
+    // Clients create System, GSubclass and CTimer; the others come from their properties.
+    if (clsid == QLatin1String(FK_CLSID_SYSTEM)) {
+        if (iid != QLatin1String(FK_IID_SYSTEM))
+            return FK_E_NOINTERFACE;
+        *object = new System;
+    } else if (clsid == QLatin1String(FK_CLSID_GSUBCLASS)) {
+        if (iid != QLatin1String(FK_IID_GSUBCLASS))
+            return FK_E_NOINTERFACE;
+        *object = new GSubclass;
+    } else if (clsid == QLatin1String(FK_CLSID_CTIMER)) {
+        if (iid != QLatin1String(FK_IID_CTIMER))
+            return FK_E_NOINTERFACE;
+        *object = new CTimer;
+    } else {
         return FK_CLASS_E_CLASSNOTAVAILABLE;
-    if (iid != QLatin1String(FK_IID_SYSTEM))
-        return FK_E_NOINTERFACE;
-    *object = new System;
+    }
     return FK_S_OK;
 }
 

@@ -37,8 +37,8 @@ QMenuBar *menuBarOf(QWidget *form)
 Internal::WindowCommand windowCommandAt(int index)
 {
     using C = Internal::WindowCommand;
-    static const C order[] = {C::Restore, C::Move, C::Size, C::Minimize, C::Maximize,
-                              C::StayOnTop, C::None, C::Close};
+    static const C order[] = {C::Restore,  C::Move,      C::Size, C::Minimize,
+                              C::Maximize, C::StayOnTop, C::None, C::Close};
     return index >= 0 && index < int(std::size(order)) ? order[index] : C::None;
 }
 
@@ -99,8 +99,8 @@ QMenu *MenuPrivate::windowMenu() const
 
 bool MenuPrivate::isWindowMenu(const QMenu *popup) const
 {
-    return qobject_cast<QMdiSubWindow *>(popup->parentWidget())
-           && static_cast<QMdiSubWindow *>(popup->parentWidget())->systemMenu() == popup;
+    return qobject_cast<QMdiSubWindow *>(popup->parentWidget()) &&
+           static_cast<QMdiSubWindow *>(popup->parentWidget())->systemMenu() == popup;
 }
 
 void MenuPrivate::installHooks()
@@ -128,8 +128,8 @@ void MenuPrivate::removeHooks()
     }
 }
 
-bool MenuPrivate::convertItem(QMenu *popup, QAction *item, Mode mode,
-                              const Conversion &conversion, QAction *control)
+bool MenuPrivate::convertItem(QMenu *popup, QAction *item, Mode mode, const Conversion &conversion,
+                              QAction *control)
 {
     if (record(item))
         return false;
@@ -138,9 +138,9 @@ bool MenuPrivate::convertItem(QMenu *popup, QAction *item, Mode mode,
     Internal::splitItemText(item->text(), &caption, &shortcut);
     if (shortcut.isEmpty() && !item->shortcut().isEmpty())
         shortcut = item->shortcut().toString(QKeySequence::NativeText);
-    if (mode == Mode::Matching
-        && caption.compare(control->text().section(QLatin1Char('\t'), 0, 0).trimmed(),
-                           Qt::CaseInsensitive) != 0)
+    if (mode == Mode::Matching &&
+        caption.compare(control->text().section(QLatin1Char('\t'), 0, 0).trimmed(),
+                        Qt::CaseInsensitive) != 0)
         return false;
 
     auto converted = std::make_unique<OwnerDrawnMenu>();

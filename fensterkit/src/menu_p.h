@@ -24,7 +24,7 @@ class Window;
 namespace Internal {
 class MenuHooks;
 class MenuStyle;
-}
+} // namespace Internal
 using Internal::OwnerDrawnMenu;
 
 class MenuPrivate

@@ -9,11 +9,11 @@ namespace Fensterkit::Internal {
 // The system colours the menus are drawn in, and the fixed colours of the light look.
 struct MenuColours
 {
-    QColor menu;          // menu background
+    QColor menu; // menu background
     QColor menuText;
     QColor highlight;
     QColor highlightText;
-    QColor window;        // background of text fields
+    QColor window; // background of text fields
     QColor buttonShadow;
 
     static MenuColours fromPalette(const QPalette &palette);

@@ -138,9 +138,8 @@ void MenuHooks::grabShadow(QMenu *popup)
     if (!screen)
         return;
     const QRect screenArea = screen->geometry();
-    const QPixmap below = screen->grabWindow(0, area.x() - screenArea.x(),
-                                             area.y() - screenArea.y(), area.width(),
-                                             area.height());
+    const QPixmap below = screen->grabWindow(
+        0, area.x() - screenArea.x(), area.y() - screenArea.y(), area.width(), area.height());
     QImage image = below.toImage();
     if (image.isNull() || image.size() != area.size() * below.devicePixelRatio())
         return;

@@ -19,7 +19,7 @@ struct MenuItemPaint
     bool selected = false;
     bool enabled = true;
     bool checked = false;
-    QIcon picture;         // the item's picture (or a window-menu glyph); null for none
+    QIcon picture; // the item's picture (or a window-menu glyph); null for none
     QString caption;
     QString shortcut;
     bool hasSubmenu = false;

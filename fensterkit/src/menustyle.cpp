@@ -26,13 +26,26 @@ QIcon windowCommandPicture(WindowCommand command, const QColor &colour)
 {
     Glyph glyph;
     switch (command) {
-    case WindowCommand::Close: glyph = Glyph::Close; break;
-    case WindowCommand::Maximize: glyph = Glyph::Maximize; break;
-    case WindowCommand::Minimize: glyph = Glyph::Minimize; break;
-    case WindowCommand::Next: glyph = Glyph::Next; break;
-    case WindowCommand::Previous: glyph = Glyph::Previous; break;
-    case WindowCommand::Restore: glyph = Glyph::Restore; break;
-    default: return {};
+    case WindowCommand::Close:
+        glyph = Glyph::Close;
+        break;
+    case WindowCommand::Maximize:
+        glyph = Glyph::Maximize;
+        break;
+    case WindowCommand::Minimize:
+        glyph = Glyph::Minimize;
+        break;
+    case WindowCommand::Next:
+        glyph = Glyph::Next;
+        break;
+    case WindowCommand::Previous:
+        glyph = Glyph::Previous;
+        break;
+    case WindowCommand::Restore:
+        glyph = Glyph::Restore;
+        break;
+    default:
+        return {};
     }
     QIcon icon;
     for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
@@ -73,8 +86,8 @@ bool MenuStyle::light() const
     return m_menu->resolvedTheme() == Menu::MENU_THEME_WINXP;
 }
 
-QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
-                                  const QSize &size, const QWidget *widget) const
+QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                  const QWidget *widget) const
 {
     const auto *popup = qobject_cast<const QMenu *>(widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -103,8 +116,8 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     return measured;
 }
 
-void MenuStyle::drawControl(ControlElement element, const QStyleOption *option,
-                            QPainter *painter, const QWidget *widget) const
+void MenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
 {
     const auto *popup = qobject_cast<const QMenu *>(widget);
     if (element == CE_MenuEmptyArea && popup) {
@@ -185,11 +198,10 @@ void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         if (QAction *bar = m_menu->hooks ? m_menu->hooks->sideBarOf(popup) : nullptr) {
             const int frame = pixelMetric(PM_MenuPanelWidth, option, widget);
             const int width = isLight ? 22 : 20;
-            drawSideBar(painter,
-                        QRect(body.left() + frame, body.top() + frame, width,
-                              body.height() - 2 * frame),
-                        bar->text().section(QLatin1Char('\t'), 0, 0).trimmed(),
-                        option->palette);
+            drawSideBar(
+                painter,
+                QRect(body.left() + frame, body.top() + frame, width, body.height() - 2 * frame),
+                bar->text().section(QLatin1Char('\t'), 0, 0).trimmed(), option->palette);
         }
         return;
     }

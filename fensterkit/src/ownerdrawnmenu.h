@@ -9,8 +9,18 @@ class QAction;
 namespace Fensterkit::Internal {
 
 // A command of the window (system) menu that has a built-in glyph.
-enum class WindowCommand { None, Restore, Move, Size, Minimize, Maximize, StayOnTop, Close,
-                           Next, Previous };
+enum class WindowCommand {
+    None,
+    Restore,
+    Move,
+    Size,
+    Minimize,
+    Maximize,
+    StayOnTop,
+    Close,
+    Next,
+    Previous
+};
 
 // What one converted menu item shows. Made once per item; the item's "FensterkitItem"
 // property holds the record number.

@@ -4,6 +4,8 @@
 #include "os.h"
 #include "project.h"
 #include "system_p.h"
+#include "tooltips.h"
+#include "trays.h"
 #include "user.h"
 #include "window.h"
 
@@ -12,8 +14,7 @@ namespace Fensterkit {
 namespace {
 
 // The child made on first read (owned by the System as QObject parent), the same one after.
-template<typename Child>
-QObject *child(QPointer<Child> &slot, System *system)
+template <typename Child> QObject *child(QPointer<Child> &slot, System *system)
 {
     if (!slot)
         slot = new Child(system);
@@ -34,14 +35,14 @@ System::~System()
     delete d->window.data();
 }
 
-QObject *System::toolTips() const
+QObject *System::toolTips()
 {
-    return nullptr;
+    return child(d->toolTips, this);
 }
 
-QObject *System::trays() const
+QObject *System::trays()
 {
-    return nullptr;
+    return child(d->trays, this);
 }
 
 QObject *System::os()

@@ -9,6 +9,8 @@ namespace Fensterkit {
 class Computer;
 class OS;
 class Project;
+class ToolTips;
+class Trays;
 class User;
 class Window;
 
@@ -21,6 +23,8 @@ public:
     QPointer<User> user;
     QPointer<Window> window;
     QPointer<Project> project;
+    QPointer<ToolTips> toolTips;
+    QPointer<Trays> trays;
 };
 
 } // namespace Fensterkit

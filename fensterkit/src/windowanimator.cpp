@@ -53,15 +53,14 @@ void animateWindow(QWidget *window, int flags, int delayMs)
     animation.setDuration(qMax(1, delayMs));
     animation.setStartValue(hiding ? 1.0 : 0.0);
     animation.setEndValue(hiding ? 0.0 : 1.0);
-    QObject::connect(&animation, &QVariantAnimation::valueChanged, window,
-                     [&](const QVariant &value) {
-                         const qreal share = value.toReal();
-                         if (blend)
-                             window->setWindowOpacity(startOpacity * share);
-                         else
-                             window->setMask(revealed(flags, window->width(), window->height(),
-                                                      share));
-                     });
+    QObject::connect(
+        &animation, &QVariantAnimation::valueChanged, window, [&](const QVariant &value) {
+            const qreal share = value.toReal();
+            if (blend)
+                window->setWindowOpacity(startOpacity * share);
+            else
+                window->setMask(revealed(flags, window->width(), window->height(), share));
+        });
     if (!hiding) {
         if (blend)
             window->setWindowOpacity(0.0);

@@ -4,8 +4,7 @@
 
 namespace {
 
-template<typename Fn>
-decltype(auto) onList(PersistedState &state, AnnotationKind kind, Fn &&fn)
+template <typename Fn> decltype(auto) onList(PersistedState &state, AnnotationKind kind, Fn &&fn)
 {
     switch (kind) {
     case AnnotationKind::MarkedTexts:
@@ -18,7 +17,7 @@ decltype(auto) onList(PersistedState &state, AnnotationKind kind, Fn &&fn)
     return fn(state.bookmarks());
 }
 
-template<typename Fn>
+template <typename Fn>
 decltype(auto) onList(const PersistedState &state, AnnotationKind kind, Fn &&fn)
 {
     switch (kind) {

@@ -35,8 +35,7 @@ QString sortKey(const QString &line)
     return key;
 }
 
-template<typename Entry>
-qint32 positionOf(const Entry &entry)
+template <typename Entry> qint32 positionOf(const Entry &entry)
 {
     if constexpr (std::is_same_v<Entry, MarkedTextEntry>)
         return entry.start;
@@ -90,8 +89,7 @@ QString AnnotationListing::formatLine(const QString &title, int book, ChapterVer
     return line;
 }
 
-template<typename List>
-QList<AnnotationLine> AnnotationListing::collect(const List &list) const
+template <typename List> QList<AnnotationLine> AnnotationListing::collect(const List &list) const
 {
     QList<AnnotationLine> result;
     for (int slot = 0; slot < List::SlotCount; ++slot) {

@@ -70,8 +70,7 @@ public:
     QString notePassage(const NoteEntry &entry) const;
 
 private:
-    template<typename List>
-    QList<AnnotationLine> collect(const List &list) const;
+    template <typename List> QList<AnnotationLine> collect(const List &list) const;
 
     TitleLookup m_titles;
     ChapterLookup m_chapters;

@@ -22,6 +22,13 @@ QString fit(const QString &text, int width)
 
 QString blank(int width)
 {
+    // Every cleared slot of the three lists holds one of these: sharing their text spares
+    // about 1250 allocations for each copy of the lists.
+    static const QString shared[] = {QString(100, u' '), QString(512, u' ')};
+    for (const QString &text : shared) {
+        if (text.size() == width)
+            return text;
+    }
     return QString(qMax(width, 0), u' ');
 }
 

@@ -52,8 +52,8 @@ const ListFileDescription &ListFileDescription::of(ListFileKind kind)
              "Klicken Sie JA wenn Sie die Lesezeichen-Liste mit den neuen Daten ersetzen wollen ",
              "Wollen Sie wirklich alles ersetzen in der Notiz/Anmerkungs-Liste ?",
              "Notiz/Anmerkungs-Liste", "ersetzen"),
-        make(".bll", "Bibel Leseliste (*.bll)", "Leseliste", ListFileFormat::ReadingListSize, 1,
-             "", "", "Leseliste", "ersetzen"),
+        make(".bll", "Bibel Leseliste (*.bll)", "Leseliste", ListFileFormat::ReadingListSize, 1, "",
+             "", "Leseliste", "ersetzen"),
     };
     return descriptions[int(kind)];
 }

@@ -19,14 +19,10 @@ constexpr int NoteRecordSize = 518;       // translation, book, position, 512 ch
 constexpr int ReadingListSize = ReadingList::Size; // one flag byte per chapter
 
 // inline: clang gives explicit specializations external linkage, one copy per source file.
-template<typename Entry>
-inline constexpr int RecordSize = 0;
-template<>
-inline constexpr int RecordSize<MarkedTextEntry> = MarkedTextRecordSize;
-template<>
-inline constexpr int RecordSize<BookmarkEntry> = BookmarkRecordSize;
-template<>
-inline constexpr int RecordSize<NoteEntry> = NoteRecordSize;
+template <typename Entry> inline constexpr int RecordSize = 0;
+template <> inline constexpr int RecordSize<MarkedTextEntry> = MarkedTextRecordSize;
+template <> inline constexpr int RecordSize<BookmarkEntry> = BookmarkRecordSize;
+template <> inline constexpr int RecordSize<NoteEntry> = NoteRecordSize;
 
 // Exactly RecordSize bytes. Characters outside the code page become '?'.
 QByteArray encode(const MarkedTextEntry &entry);
@@ -41,8 +37,7 @@ void decode(QByteArrayView record, NoteEntry *entry);
 
 // The file of a list: every slot in use at its own record, the records of free slots before
 // the last one in use as zero bytes; empty when no slot is in use.
-template<typename List>
-QByteArray encodeList(const List &list)
+template <typename List> QByteArray encodeList(const List &list)
 {
     using Entry = std::decay_t<decltype(list.at(0))>;
     const QList<int> used = list.usedSlots();

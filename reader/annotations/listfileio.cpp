@@ -31,7 +31,9 @@ int openRegularFile(const QString &path, QString *error)
                          .arg(shown, QString::fromLocal8Bit(strerror(e)));
         return -1;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         *error = S_ISDIR(info.st_mode)
@@ -88,8 +90,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 UserMessage abortMessage(const QString &reason)
 {
     return {QStringLiteral("Aktion wurde abgebrochen !!!\n") + reason,
-            QStringLiteral("Fehler Import/Export"), MessageIcon::Error,
-            UserMessage::Buttons::Ok};
+            QStringLiteral("Fehler Import/Export"), MessageIcon::Error, UserMessage::Buttons::Ok};
 }
 
 } // namespace ListFileIo

@@ -39,8 +39,7 @@ const NoteList &listIn(const PersistedState &state, const NoteList &)
     return state.notes();
 }
 
-template<typename Entry>
-bool pointsNowhere(const Entry &entry)
+template <typename Entry> bool pointsNowhere(const Entry &entry)
 {
     return entry.book >= BookCatalogue::BookCount ||
            entry.translation >= TranslationTable::SlotCount;
@@ -82,8 +81,7 @@ ListImportPlan ListImportPlan::fromBytes(ListFileKind kind, const QByteArray &he
     return plan;
 }
 
-template<typename List>
-void ListImportPlan::fill(const QByteArray &head, qint64 fileSize)
+template <typename List> void ListImportPlan::fill(const QByteArray &head, qint64 fileSize)
 {
     using Entry = std::decay_t<decltype(List().at(0))>;
     constexpr int size = ListFileFormat::RecordSize<Entry>;

@@ -49,11 +49,7 @@ public:
     int entryCount() const;
 
     // The table as read: slot n holds record n + 1. Null for another kind or a failure.
-    template<typename List>
-    const List *table() const
-    {
-        return std::get_if<List>(&m_table);
-    }
+    template <typename List> const List *table() const { return std::get_if<List>(&m_table); }
 
     // The list slots that add() would fill, in file order; shorter than entryCount() when
     // the list has fewer free slots.
@@ -71,8 +67,7 @@ private:
         : m_kind(kind)
     {
     }
-    template<typename List>
-    void fill(const QByteArray &head, qint64 fileSize);
+    template <typename List> void fill(const QByteArray &head, qint64 fileSize);
 
     ListFileKind m_kind;
     std::variant<std::monostate, MarkedTextList, BookmarkList, NoteList> m_table;

@@ -18,8 +18,7 @@
 //
 // Every change calls the change handler, which is how the owner learns that the list must be
 // saved. A copy does not take the handler over; assigning to a list keeps its own handler.
-template<typename Entry, int Size>
-class SlotTable
+template <typename Entry, int Size> class SlotTable
 {
 public:
     static constexpr int SlotCount = Size;

@@ -9,6 +9,8 @@
 #include "deskwindows.h"
 #include "extraswindows.h"
 #include "frmskinselect.h"
+#include "mainbackground.h"
+#include "mediahelpers.h"
 #include "frmtxt.h"
 #include "mdifrm.h"
 #include "messagesink.h"
@@ -39,10 +41,11 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     QMdiArea *area = frame.mdiArea();
     CommandRegistry &commands = frame.commands();
     m_sounds = new SoundClips(this);
+    MediaHelpers::installSoundPlayer([this](int number) { m_sounds->play(number); });
     m_textViews = new TextViews(area, *this, state, translations,
                                 frame.menu(QStringLiteral("MnuMenu")), this);
-    m_bookViews = new BookViews(area, *this, state, translations, m_textViews->context().guard,
-                                this);
+    m_bookViews =
+        new BookViews(area, *this, state, translations, m_textViews->context().guard, this);
     m_searchWindows = new SearchWindows(area, *this, state, translations, this);
     m_annotationWindows =
         new AnnotationWindows(area, AnnotationWindowContext{state, translations, *this}, this);
@@ -64,12 +67,17 @@ AppNavigator::AppNavigator(MDIFrm &frame, PersistedState &state,
     m_deskWindows = new DeskWindows(frame, *this, state, store, programFolder);
     m_deskWindows->registerCommands(commands);
     m_mediaWindows = new MediaWindows(area, &frame, store, this);
+    m_background = new MainBackground(area, store, this);
+    m_background->registerCommands(commands);
     connect(&frame, &MDIFrm::alarmRang, m_sounds, [this] { m_sounds->play(633); });
     m_effects = std::make_unique<WindowEffects>(frame);
     frame.setNavigator(this);
 }
 
-AppNavigator::~AppNavigator() = default;
+AppNavigator::~AppNavigator()
+{
+    MediaHelpers::installSoundPlayer({});
+}
 
 void AppNavigator::openInTextView(const Passage &passage, int selectionLength)
 {
@@ -115,6 +123,11 @@ void AppNavigator::showNotesList()
     m_annotationWindows->openFromMenu(AnnotationWindows::Window::Notes);
 }
 
+void AppNavigator::paintBackground()
+{
+    m_background->DoBackgroundPattern();
+}
+
 void AppNavigator::playSound(Sound clip)
 {
     m_sounds->play(clip);
@@ -151,6 +164,17 @@ void AppNavigator::openMusicPlayer()
 bool AppNavigator::soundOutputAvailable()
 {
     return MediaWindows::soundOutputAvailable();
+}
+
+void AppNavigator::applyFlatLook(QComboBox *combo)
+{
+    if (m_effects)
+        m_effects->attachFlatLook(combo);
+}
+
+bool AppNavigator::setNoteTip(QWidget *indicator, const QString &title, const QString &text)
+{
+    return m_effects && m_effects->setNoteTip(indicator, title, text);
 }
 
 void AppNavigator::popUpBookFontSizeMenu()

@@ -12,6 +12,7 @@ class ExtrasWindows;
 class ReferenceWindows;
 class BookSkins;
 class BookViews;
+class MainBackground;
 class MDIFrm;
 class MediaWindows;
 class PersistedState;
@@ -55,7 +56,7 @@ public:
     void popUpBookFontSizeMenu() override;
     QPixmap bookSkinPicture() override;
     void applyAfterShowMode(QWidget *window) override;
-    void paintBackground() override {}
+    void paintBackground() override;
     void showGoodWord() override;
     void showTip() override;
     void setupMenus(bool newLook) override;
@@ -63,6 +64,8 @@ public:
     bool midiOutputAvailable() override;
     void openMusicPlayer() override;
     bool soundOutputAvailable() override;
+    void applyFlatLook(QComboBox *combo) override;
+    bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) override;
 
 private:
     MDIFrm &m_frame;
@@ -77,6 +80,7 @@ private:
     ExtrasWindows *m_extrasWindows = nullptr;
     DeskWindows *m_deskWindows = nullptr;
     MediaWindows *m_mediaWindows = nullptr;
+    MainBackground *m_background = nullptr;
     std::shared_ptr<BookSkins> m_skins;
     std::unique_ptr<WindowEffects> m_effects;
 };

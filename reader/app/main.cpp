@@ -40,8 +40,10 @@ int main(int argc, char *argv[])
     Startup::Steps steps = session.startupSteps();
     // Destroyed before the session: its destruction saves the state once more.
     std::unique_ptr<MDIFrm> mainWindow;
+    steps.prepareMainWindow = [&] { mainWindow = createMainWindow(session); };
     steps.openMainWindow = [&] {
-        mainWindow = createMainWindow(session);
+        if (!mainWindow)
+            mainWindow = createMainWindow(session);
         mainWindow->load();
         return mainWindow.get();
     };

@@ -7,8 +7,8 @@
 
 std::unique_ptr<MDIFrm> createMainWindow(ProgramSession &session)
 {
-    auto frame = std::make_unique<MDIFrm>(session.state(), session.store(),
-                                          session.programFolder());
+    auto frame =
+        std::make_unique<MDIFrm>(session.state(), session.store(), session.programFolder());
     // Owned by the frame; every window reaches the others through it.
     new AppNavigator(*frame, session.state(), TranslationTable::instance(), session.store(),
                      session.programFolder());

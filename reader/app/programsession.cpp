@@ -5,6 +5,7 @@
 #include "messagesink.h"
 #include "persistedstateio.h"
 #include "stateautosaver.h"
+#include "translationtable.h"
 
 #include <QDesktopServices>
 
@@ -114,6 +115,12 @@ Startup::Steps ProgramSession::startupSteps()
     };
     steps.convertReadingList = [this] { m_state.expandReadingList(); };
     steps.readBibleRegister = [this] { BibleRegister::instance().load(m_programFolder); };
+    // The translations are known by the time the splash pauses.
+    steps.readAhead = [this] {
+        if (!m_readAhead)
+            m_readAhead = std::make_unique<BookReadAhead>(TranslationTable::instance());
+        return m_readAhead->step();
+    };
     steps.markFirstStartDone = [this] {
         m_store.save(FirstTurn, DialogWait, QStringLiteral("FALSE"));
         m_store.sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookreadahead.h"
 #include "persistedstate.h"
 #include "settingsstore.h"
 #include "startup.h"
@@ -49,6 +50,7 @@ private:
     SettingsStore m_store;
     PersistedState m_state;
     std::unique_ptr<StateAutosaver> m_autosaver;
+    std::unique_ptr<BookReadAhead> m_readAhead;
     QStringList m_resetValues;
     bool m_resetReported = false;
     bool m_saveFailureShown = false;

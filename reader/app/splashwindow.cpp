@@ -38,20 +38,20 @@ SplashWindow::SplashWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(150, 28, 24, 16);
     layout->setSpacing(4);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblProduct"), QStringLiteral("Lesepult"),
-                                18, true, ink));
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("lblProduct"), QStringLiteral("Lesepult"), 18, true, ink));
     layout->addWidget(makeLabel(this, QStringLiteral("lblFreeware"), QStringLiteral("Freeware"),
                                 9.75, false, ink));
     layout->addSpacing(10);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblPlatform"),
-                                QStringLiteral("für Linux"), 12, true, ink));
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("lblPlatform"), QStringLiteral("für Linux"), 12, true, ink));
     layout->addWidget(makeLabel(this, QStringLiteral("lblVersion"),
                                 QStringLiteral("Version 2.0.363"), 9.75, true, ink));
     layout->addWidget(makeLabel(this, QStringLiteral("lblMaker"),
                                 QStringLiteral("© Die Lesepult-Entwickler"), 8.25, false, ink));
     layout->addStretch();
-    m_loadInfo = makeLabel(this, QStringLiteral("lblLoadInfo"), QString(), 9, true,
-                           QColor(255, 230, 160));
+    m_loadInfo =
+        makeLabel(this, QStringLiteral("lblLoadInfo"), QString(), 9, true, QColor(255, 230, 160));
     m_loadInfo->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_loadInfo);
 

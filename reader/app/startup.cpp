@@ -20,8 +20,7 @@ Startup::Startup(const QString &programFolder, TranslationTable &table, Steps st
 
 bool Startup::discoverTranslations(const QString &folder, TranslationTable &table)
 {
-    const QStringList files =
-        TranslationTable::discover(ProgramPaths(folder).translationFolders());
+    const QStringList files = TranslationTable::discover(ProgramPaths(folder).translationFolders());
     if (files.isEmpty())
         return false;
     table.assign(files);
@@ -31,10 +30,10 @@ bool Startup::discoverTranslations(const QString &folder, TranslationTable &tabl
 QString Startup::noTranslationsMessage(const QString &folder)
 {
     return QStringLiteral("Keine Bibelübersetzungen (z.b. Uebersetzung.btd) im "
-                          "Programmverzeichniss !!!\n")
-           + folder
-           + QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss kopieren.\n"
-                            "Program wird beendet, LesepultUpdate wird gestartet.");
+                          "Programmverzeichniss !!!\n") +
+           folder +
+           QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss kopieren.\n"
+                          "Program wird beendet, LesepultUpdate wird gestartet.");
 }
 
 QString Startup::damagedFileMessage(const QString &path)
@@ -90,7 +89,9 @@ Startup::Outcome Startup::run()
     if (m_steps.readBibleRegister)
         m_steps.readBibleRegister();
     progress(QStringLiteral("lade Hauptprogramm"));
-    pause(200);
+    // The step does what it says instead of waiting: the main window is built meanwhile.
+    if (m_steps.prepareMainWindow)
+        m_steps.prepareMainWindow();
     progress(QStringLiteral("fertig ..."));
     pause(firstStart ? 5000 : 500);
     if (m_steps.markFirstStartDone)
@@ -112,5 +113,15 @@ void Startup::pause(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(int(milliseconds * m_pauseScale), &loop, &QEventLoop::quit);
+    // The pause stays as long as it is; the program reads ahead in it, a slice at a time, so
+    // that the splash keeps painting and the pause ends on time.
+    QTimer work;
+    work.setInterval(0);
+    QObject::connect(&work, &QTimer::timeout, &loop, [this, &work] {
+        if (!m_steps.readAhead || !m_steps.readAhead())
+            work.stop();
+    });
+    if (m_steps.readAhead)
+        work.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -27,7 +27,13 @@ public:
         std::function<void()> convertReadingList;
         std::function<void()> readBibleRegister;
         std::function<void()> markFirstStartDone;
+        // Builds the main window without showing it, while the splash says "lade
+        // Hauptprogramm"; openMainWindow then loads and shows it.
+        std::function<void()> prepareMainWindow;
         std::function<QWidget *()> openMainWindow;
+        // One slice of work that may wait (a book read ahead): run while the splash pauses,
+        // never longer than the pauses; false when nothing is left.
+        std::function<bool()> readAhead;
     };
 
     Startup(const QString &programFolder, TranslationTable &table, Steps steps);

@@ -1,6 +1,7 @@
 #include "bibletextfile.h"
 
 #include "programfolder.h"
+#include "sectioncache.h"
 #include "windows1252.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ std::optional<TitleInfo> readTitle(const QString &path)
     return info;
 }
 
-Section readSection(const QString &path, int fileBookPosition, int kind)
+Section readSection(const QString &path, int fileBookPosition, int kind, bool keep)
 {
     auto fail = [](const char *message) { return Section{{}, QString::fromUtf8(message), false}; };
     const char *badData = "Falsche daten in Bibeltext-Datenfile !";
@@ -70,6 +71,12 @@ Section readSection(const QString &path, int fileBookPosition, int kind)
         return fail("BookID falsch");
     if (!ProgramFolder::fileExists(path))
         return fail("Bibeltext-Datenfile nicht gefunden!");
+    // A section read before from the file in this very state passed every check below.
+    const auto stamp = SectionCache::stampOf(path);
+    if (stamp) {
+        if (auto kept = SectionCache::section(*stamp, fileBookPosition, kind))
+            return Section{std::move(*kept), {}, false};
+    }
     const qint64 length = QFileInfo(path).size();
     const auto header = readHeader(path);
     if (!header)
@@ -106,6 +113,8 @@ Section readSection(const QString &path, int fileBookPosition, int kind)
     }
     if (BtdFormat::crc32(bytes) != entry.crc)
         return fail(badData);
+    if (stamp && keep)
+        SectionCache::keepSection(*stamp, fileBookPosition, kind, bytes);
     return Section{bytes, {}, false};
 }
 

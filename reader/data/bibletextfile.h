@@ -37,7 +37,9 @@ struct Section
 
 // The uncompressed, CRC-checked bytes of one section, or the German message of the first
 // check that failed. fileBookPosition is the book's FileBookNumber - 1. Shows nothing.
-Section readSection(const QString &path, int fileBookPosition, int kind);
+// A section is kept for the next read of the same file state (SectionCache) unless keep is
+// false: a reader that only wants it once to derive something else.
+Section readSection(const QString &path, int fileBookPosition, int kind, bool keep = true);
 
 QString titleFromScrambled(const QByteArray &scrambled);
 

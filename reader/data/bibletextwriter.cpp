@@ -7,8 +7,7 @@
 
 namespace {
 
-template<typename T>
-void putLE(QByteArray &bytes, int offset, T value)
+template <typename T> void putLE(QByteArray &bytes, int offset, T value)
 {
     qToLittleEndian<T>(value, bytes.data() + offset);
 }

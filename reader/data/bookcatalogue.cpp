@@ -99,13 +99,13 @@ constexpr std::array<Group, GroupCount> Groups = {{
     {0, 16, "Geschichtsbücher AT", "AT Geschichtsbücher", qRgb(132, 0, 0), qRgb(132, 0, 0), true},
     {17, 21, "Poetische Bücher", "AT Poetischebücher (Lehrbücher und Psalmen)", qRgb(255, 0, 0),
      qRgb(255, 0, 0), true},
-    {22, 38, "Prophetische Bücher AT", "AT Prophetenbücher", qRgb(255, 255, 123),
-     qRgb(255, 192, 0), false},
-    {39, 43, "Geschichtsbücher NT", "NT Geschichtsbücher", qRgb(90, 222, 156),
-     qRgb(70, 202, 136), false},
+    {22, 38, "Prophetische Bücher AT", "AT Prophetenbücher", qRgb(255, 255, 123), qRgb(255, 192, 0),
+     false},
+    {39, 43, "Geschichtsbücher NT", "NT Geschichtsbücher", qRgb(90, 222, 156), qRgb(70, 202, 136),
+     false},
     {44, 64, "Briefe", "NT Briefe", qRgb(0, 0, 255), qRgb(0, 0, 255), true},
-    {65, 65, "Prophetisches Buch NT", "NT Prophetisches Buch", qRgb(132, 0, 132),
-     qRgb(132, 0, 132), true},
+    {65, 65, "Prophetisches Buch NT", "NT Prophetisches Buch", qRgb(132, 0, 132), qRgb(132, 0, 132),
+     true},
 }};
 
 constexpr std::array<int, BookCount> firstChapterNumbers()
@@ -128,11 +128,26 @@ const Group &groupOf(int bookIndex)
 
 } // namespace
 
-QString longName(int bookIndex) { return QString::fromUtf8(Books[bookIndex].longName); }
-QString shortName(int bookIndex) { return QString::fromUtf8(Books[bookIndex].shortName); }
-QString abbreviation(int bookIndex) { return QString::fromUtf8(Books[bookIndex].abbreviation); }
-int fileBookNumber(int bookIndex) { return Books[bookIndex].fileBookNumber; }
-int chapterCount(int bookIndex) { return Books[bookIndex].chapters; }
+QString longName(int bookIndex)
+{
+    return QString::fromUtf8(Books[bookIndex].longName);
+}
+QString shortName(int bookIndex)
+{
+    return QString::fromUtf8(Books[bookIndex].shortName);
+}
+QString abbreviation(int bookIndex)
+{
+    return QString::fromUtf8(Books[bookIndex].abbreviation);
+}
+int fileBookNumber(int bookIndex)
+{
+    return Books[bookIndex].fileBookNumber;
+}
+int chapterCount(int bookIndex)
+{
+    return Books[bookIndex].chapters;
+}
 
 int bookIndexOfFileBookNumber(int number)
 {
@@ -166,9 +181,18 @@ int group(int bookIndex)
     return GroupCount;
 }
 
-Testament testament(int bookIndex) { return bookIndex <= 38 ? Testament::Old : Testament::New; }
-int firstBookOfGroup(int g) { return Groups[g - 1].first; }
-int lastBookOfGroup(int g) { return Groups[g - 1].last; }
+Testament testament(int bookIndex)
+{
+    return bookIndex <= 38 ? Testament::Old : Testament::New;
+}
+int firstBookOfGroup(int g)
+{
+    return Groups[g - 1].first;
+}
+int lastBookOfGroup(int g)
+{
+    return Groups[g - 1].last;
+}
 
 QColor groupColor(int bookIndex, bool highlight)
 {
@@ -181,8 +205,17 @@ QColor groupTextColor(int bookIndex)
     return groupOf(bookIndex).whiteText ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
-QString groupLabel(int bookIndex) { return QString::fromUtf8(groupOf(bookIndex).bookViewLabel); }
-QString groupSearchLabel(int g) { return QString::fromUtf8(Groups[g - 1].searchLabel); }
-QString bookViewGroupLabel(int g) { return QString::fromUtf8(Groups[g - 1].bookViewLabel); }
+QString groupLabel(int bookIndex)
+{
+    return QString::fromUtf8(groupOf(bookIndex).bookViewLabel);
+}
+QString groupSearchLabel(int g)
+{
+    return QString::fromUtf8(Groups[g - 1].searchLabel);
+}
+QString bookViewGroupLabel(int g)
+{
+    return QString::fromUtf8(Groups[g - 1].bookViewLabel);
+}
 
 } // namespace BookCatalogue

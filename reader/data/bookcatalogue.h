@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QString>
 
-
 // The fixed table of the 66 books in canonical order (BookIndex 0 = Genesis .. 65 = Revelation)
 // with their names, position in a data file, chapter counts and groups.
 //
@@ -38,14 +37,26 @@ int lastBookOfGroup(int group);
 
 QColor groupColor(int bookIndex, bool highlight);
 QColor groupTextColor(int bookIndex);
-QString groupLabel(int bookIndex);       // the book view's label
-QString groupSearchLabel(int group);     // the label of the search and heading-list scopes
+QString groupLabel(int bookIndex);   // the book view's label
+QString groupSearchLabel(int group); // the label of the search and heading-list scopes
 QString bookViewGroupLabel(int group);
-inline QString contentsLabel() { return QStringLiteral("Inhalt und Anhang"); }
-inline QColor contentsColor() { return QColor(64, 128, 128); }
+inline QString contentsLabel()
+{
+    return QStringLiteral("Inhalt und Anhang");
+}
+inline QColor contentsColor()
+{
+    return QColor(64, 128, 128);
+}
 
 // A colour as one integer: R + 256*G + 65536*B, as the settings and lists store colours.
-inline int colorToInt(const QColor &c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
-inline QColor colorFromInt(int v) { return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff); }
+inline int colorToInt(const QColor &c)
+{
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+inline QColor colorFromInt(int v)
+{
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
 
 } // namespace BookCatalogue

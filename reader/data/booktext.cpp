@@ -3,6 +3,7 @@
 #include "bibletextfile.h"
 #include "btdformat.h"
 #include "rtfreader.h"
+#include "sectioncache.h"
 #include "sectionrecords.h"
 
 #include <QTextCursor>
@@ -12,9 +13,10 @@ namespace BookText {
 
 namespace {
 
-Result<QByteArray> readRichText(const QString &path, int fileBookPosition)
+Result<QByteArray> readRichText(const QString &path, int fileBookPosition, bool keep = true)
 {
-    const auto section = BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText);
+    const auto section =
+        BibleTextFile::readSection(path, fileBookPosition, BtdFormat::RichText, keep);
     if (section.unexpected)
         return Result<QByteArray>::failure(section.message);
     if (!section.ok() || section.bytes.isEmpty())
@@ -31,6 +33,7 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
     const auto richText = readRichText(path, fileBookPosition);
     if (!richText)
         return Result<bool>::failure(richText.error());
+    LayoutPause pause(document);
     RtfReader::read(*richText, document);
     if (!keepSize)
         setPointSize(document, SectionRecords::pointSizeOfKind(pageKind));
@@ -39,19 +42,55 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
 
 Result<QString> readPlainText(const QString &path, int fileBookPosition)
 {
-    const auto richText = readRichText(path, fileBookPosition);
+    // Each search reads every chosen book: its text is decoded once per state of the file.
+    const auto stamp = SectionCache::stampOf(path);
+    if (stamp) {
+        if (auto kept = SectionCache::plainText(*stamp, fileBookPosition))
+            return std::move(*kept);
+    }
+    // Only its plain text is kept: the rich text is twice the size and a view may never ask.
+    const auto richText = readRichText(path, fileBookPosition, false);
     if (!richText)
         return Result<QString>::failure(richText.error());
-    return RtfReader::plainText(*richText);
+    QString text = RtfReader::plainText(*richText);
+    if (stamp)
+        SectionCache::keepPlainText(*stamp, fileBookPosition, text);
+    return text;
 }
 
 void setPointSize(QTextDocument *document, int pointSize)
 {
+    // By positions: moving to the end would lay the whole text out first.
     QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
+    cursor.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setFontPointSize(pointSize);
     cursor.mergeCharFormat(format);
+}
+
+namespace {
+const char PausesProperty[] = "lesepultLayoutPauses";
+const char PageSizeProperty[] = "lesepultPausedPageSize";
+} // namespace
+
+LayoutPause::LayoutPause(QTextDocument *document)
+    : m_document(document)
+{
+    // A document without a page size is not laid out (its layout returns at once).
+    const int pauses = m_document->property(PausesProperty).toInt();
+    if (pauses == 0) {
+        m_document->setProperty(PageSizeProperty, m_document->pageSize());
+        m_document->setPageSize(QSizeF(0, 0));
+    }
+    m_document->setProperty(PausesProperty, pauses + 1);
+}
+
+LayoutPause::~LayoutPause()
+{
+    const int pauses = m_document->property(PausesProperty).toInt() - 1;
+    m_document->setProperty(PausesProperty, pauses);
+    if (pauses == 0)
+        m_document->setPageSize(m_document->property(PageSizeProperty).toSizeF());
 }
 
 } // namespace BookText

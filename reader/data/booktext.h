@@ -2,6 +2,7 @@
 
 #include "result.h"
 
+#include <QSizeF>
 #include <QString>
 
 class QTextDocument;
@@ -16,6 +17,23 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
                   bool keepSize);
 
 void setPointSize(QTextDocument *document, int pointSize);
+
+// While it lives, the document's layout ignores edits; when the last pause ends, the layout
+// starts afresh and lazily: the first page at once, the rest while the program is idle.
+// Without it a whole book is laid out line by line as it is read, and a view's caret, carried
+// to the end of the text by the insertions, makes the view lay it all out once more when the
+// caret is moved: a view places its caret while the pause lasts.
+class LayoutPause
+{
+public:
+    explicit LayoutPause(QTextDocument *document);
+    ~LayoutPause();
+    LayoutPause(const LayoutPause &) = delete;
+    LayoutPause &operator=(const LayoutPause &) = delete;
+
+private:
+    QTextDocument *m_document;
+};
 
 // The book's plain text with the positions the records use, without laying it out; fails as
 // load does.

@@ -8,8 +8,7 @@
 namespace BtdFormat {
 namespace {
 
-template<typename T>
-T readLE(const QByteArray &bytes, int offset)
+template <typename T> T readLE(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
@@ -67,7 +66,8 @@ quint32 Header::computedCheckWord() const
 
 QByteArray builtInTitleKey()
 {
-    static const char bytes[12] = {0x4c, 0x65, 0x73, 0x65, 0x50, 0x75, 0x6c, 0x74, 0x2d, 0x4b, 0x65, 0x79};
+    static const char bytes[12] = {0x4c, 0x65, 0x73, 0x65, 0x50, 0x75,
+                                   0x6c, 0x74, 0x2d, 0x4b, 0x65, 0x79};
     return QByteArray(bytes, 12);
 }
 
@@ -103,16 +103,17 @@ std::optional<QByteArray> uncompress(const QByteArray &stored, qint64 uncompress
 {
     if (uncompressedLength < 0)
         return std::nullopt;
-    double capacity = std::nearbyint(double(uncompressedLength) + double(uncompressedLength) * 0.01
-                                     + 12.0); // default rounding mode: half to even
+    double capacity =
+        std::nearbyint(double(uncompressedLength) + double(uncompressedLength) * 0.01 +
+                       12.0); // default rounding mode: half to even
     // zlib cannot expand beyond about 1032:1, so a larger buffer would only waste memory
     // (and a hostile length could ask for gigabytes).
     capacity = std::min(capacity, double(stored.size()) * 1032.0 + 1024.0);
     QByteArray out(qsizetype(capacity), Qt::Uninitialized);
     uLongf produced = uLongf(out.size());
-    const int rc = ::uncompress(reinterpret_cast<Bytef *>(out.data()), &produced,
-                                reinterpret_cast<const Bytef *>(stored.constData()),
-                                uLong(stored.size()));
+    const int rc =
+        ::uncompress(reinterpret_cast<Bytef *>(out.data()), &produced,
+                     reinterpret_cast<const Bytef *>(stored.constData()), uLong(stored.size()));
     if (rc != Z_OK)
         return std::nullopt;
     out.truncate(qsizetype(produced));
@@ -125,8 +126,7 @@ QByteArray compress(const QByteArray &bytes)
     QByteArray out(qsizetype(bound), Qt::Uninitialized);
     if (::compress2(reinterpret_cast<Bytef *>(out.data()), &bound,
                     reinterpret_cast<const Bytef *>(bytes.constData()), uLong(bytes.size()),
-                    Z_BEST_COMPRESSION)
-        != Z_OK)
+                    Z_BEST_COMPRESSION) != Z_OK)
         return {};
     out.truncate(qsizetype(bound));
     return out;

@@ -30,7 +30,7 @@ enum SectionKind : int {
     PagesMedium = -32768,
     PagesLarge = 65536,
 };
-constexpr std::array<int, KindCount> Kinds = {RichText, Headings, VerseIndex,
+constexpr std::array<int, KindCount> Kinds = {RichText,   Headings,    VerseIndex,
                                               PagesSmall, PagesMedium, PagesLarge};
 
 // 0..5, or -1 for any other code (32768 included).

@@ -8,9 +8,8 @@ namespace Citation {
 
 QString reference(int book, const ChapterVerse &first, const ChapterVerse &last)
 {
-    QString text = ReferenceParser::citationName(book) + QStringLiteral(" %1,%2")
-                                                             .arg(first.chapter)
-                                                             .arg(first.verse);
+    QString text = ReferenceParser::citationName(book) +
+                   QStringLiteral(" %1,%2").arg(first.chapter).arg(first.verse);
     if (last.chapter != first.chapter)
         text += QStringLiteral("-%1,%2").arg(last.chapter).arg(last.verse);
     else if (last.verse > first.verse)

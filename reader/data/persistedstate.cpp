@@ -12,8 +12,7 @@ PersistedState::PersistedState(QObject *parent)
 
 PersistedState::~PersistedState() = default;
 
-template<typename T>
-void PersistedState::assign(T &member, const T &value)
+template <typename T> void PersistedState::assign(T &member, const T &value)
 {
     if (member == value)
         return;

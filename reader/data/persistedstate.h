@@ -121,8 +121,7 @@ Q_SIGNALS:
 
 private:
     void markChanged();
-    template<typename T>
-    void assign(T &member, const T &value);
+    template <typename T> void assign(T &member, const T &value);
 
     qint32 m_bookFontSize = MediumBookFont;
     QString m_readingFontName = defaultReadingFontName();

@@ -5,6 +5,8 @@
 #include "persistedstate.h"
 #include "settingsstore.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
 
@@ -25,12 +27,22 @@ public:
     explicit ValueReader(SettingsStore &store)
         : m_store(store)
     {
+        const QStringList sections = store.sections();
+        m_sections = QSet<QString>(sections.cbegin(), sections.cend());
+    }
+
+    // Whether the store has any of the sections: a list none of whose sections is there keeps
+    // its cleared slots without a look-up for each of its hundreds of keys.
+    bool hasAny(std::initializer_list<QString> sections) const
+    {
+        return std::any_of(sections.begin(), sections.end(),
+                           [this](const QString &section) { return m_sections.contains(section); });
     }
 
     qint64 integer(const QString &section, const QString &k, qint64 min, qint64 max,
                    qint64 defaultValue)
     {
-        if (!m_store.contains(section, k))
+        if (!m_sections.contains(section) || !m_store.contains(section, k))
             return defaultValue;
         bool ok = false;
         const qint64 value = m_store.get(section, k).trimmed().toLongLong(&ok, 10);
@@ -62,7 +74,7 @@ public:
     // nearer end (a stored 32767 must not hang a view), anything else gives the default.
     int clamped(const QString &section, const QString &k, int min, int max, int defaultValue)
     {
-        if (!m_store.contains(section, k))
+        if (!m_sections.contains(section) || !m_store.contains(section, k))
             return defaultValue;
         bool ok = false;
         const qint64 value = m_store.get(section, k).trimmed().toLongLong(&ok, 10);
@@ -85,6 +97,8 @@ public:
 
     QString text(const QString &section, const QString &k, const QString &defaultValue = {})
     {
+        if (!m_sections.contains(section))
+            return defaultValue;
         const QString value = m_store.get(section, k, defaultValue);
         if (value.size() <= MaxTextLength)
             return value;
@@ -93,7 +107,10 @@ public:
     }
 
     // A fixed-width field keeps the first characters of any stored text.
-    QString field(const QString &section, const QString &k) { return m_store.get(section, k); }
+    QString field(const QString &section, const QString &k)
+    {
+        return m_sections.contains(section) ? m_store.get(section, k) : QString();
+    }
 
     QStringList rejected() const { return m_rejected; }
 
@@ -101,6 +118,7 @@ private:
     void reject(const QString &section, const QString &k) { m_rejected.append(section + u'/' + k); }
 
     SettingsStore &m_store;
+    QSet<QString> m_sections;
     QStringList m_rejected;
 };
 
@@ -110,10 +128,9 @@ void loadSettings(ValueReader &in, PersistedState &state)
                                    {PersistedState::SmallBookFont, PersistedState::MediumBookFont,
                                     PersistedState::LargeBookFont},
                                    PersistedState::MediumBookFont));
-    state.setReadingFontSize(in.clamped(QStringLiteral("Font"), QStringLiteral("FontSize"),
-                                        PersistedState::MinReadingFontSize,
-                                        PersistedState::MaxReadingFontSize,
-                                        PersistedState::DefaultReadingFontSize));
+    state.setReadingFontSize(in.clamped(
+        QStringLiteral("Font"), QStringLiteral("FontSize"), PersistedState::MinReadingFontSize,
+        PersistedState::MaxReadingFontSize, PersistedState::DefaultReadingFontSize));
     state.setReadingFontName(in.text(QStringLiteral("Font"), QStringLiteral("FontName"),
                                      PersistedState::defaultReadingFontName()));
     state.setMarkedColor(int(in.integer(QStringLiteral("MarkedColor"), QStringLiteral("Color"), 0,
@@ -182,6 +199,13 @@ void saveResume(SettingsStore &store, const ReadingResume &r)
 void loadBookmarks(ValueReader &in, PersistedState &state)
 {
     BookmarkList list;
+    if (!in.hasAny({QStringLiteral("UserBookmarks.ResBooks"),
+                    QStringLiteral("UserBookmarks.BookIndex"),
+                    QStringLiteral("UserBookmarks.BookPosition"),
+                    QStringLiteral("UserBookmarks.BookmarkDescription")})) {
+        state.bookmarks() = list;
+        return;
+    }
     for (int k = 0; k < BookmarkList::SlotCount; ++k) {
         BookmarkEntry e;
         e.translation = in.byte(QStringLiteral("UserBookmarks.ResBooks"), key(k));
@@ -196,6 +220,14 @@ void loadBookmarks(ValueReader &in, PersistedState &state)
 void loadMarkedTexts(ValueReader &in, PersistedState &state)
 {
     MarkedTextList list;
+    if (!in.hasAny({QStringLiteral("UserMarkedTexts.ResBooks"),
+                    QStringLiteral("UserMarkedTexts.BookIndex"),
+                    QStringLiteral("UserMarkedTexts.MarkedStart"),
+                    QStringLiteral("UserMarkedTexts.MarkedLenght"),
+                    QStringLiteral("UserMarkedTexts.MarkedDescription")})) {
+        state.markedTexts() = list;
+        return;
+    }
     for (int k = 0; k < MarkedTextList::SlotCount; ++k) {
         MarkedTextEntry e;
         e.translation = in.byte(QStringLiteral("UserMarkedTexts.ResBooks"), key(k));
@@ -211,6 +243,13 @@ void loadMarkedTexts(ValueReader &in, PersistedState &state)
 void loadNotes(ValueReader &in, PersistedState &state)
 {
     NoteList list;
+    if (!in.hasAny({QStringLiteral("UserNoteTexts.ResBooks"),
+                    QStringLiteral("UserNoteTexts.BookIndex"),
+                    QStringLiteral("UserNoteTexts.BookPosition"),
+                    QStringLiteral("UserNoteTexts.MarkedDescription")})) {
+        state.notes() = list;
+        return;
+    }
     for (int k = 0; k < NoteList::SlotCount; ++k) {
         NoteEntry e;
         e.translation = in.byte(QStringLiteral("UserNoteTexts.ResBooks"), key(k));
@@ -225,7 +264,8 @@ void loadNotes(ValueReader &in, PersistedState &state)
 void loadReadingList(ValueReader &in, PersistedState &state)
 {
     ReadingList list;
-    for (int k = 0; k < ReadingList::Size; ++k)
+    const int count = in.hasAny({QStringLiteral("Readlist")}) ? ReadingList::Size : 0;
+    for (int k = 0; k < count; ++k)
         list.setFlag(k, in.byte(QStringLiteral("Readlist"), key(k)));
     state.setReadingList(list);
 }
@@ -233,7 +273,8 @@ void loadReadingList(ValueReader &in, PersistedState &state)
 void loadAddIns(ValueReader &in, PersistedState &state)
 {
     AddInList list;
-    for (int k = 0; k < AddInList::SlotCount; ++k) {
+    const bool any = in.hasAny({QStringLiteral("AIGListName"), QStringLiteral("AIGListPath")});
+    for (int k = 0; any && k < AddInList::SlotCount; ++k) {
         list.set(k, in.text(QStringLiteral("AIGListName"), key(k)),
                  in.text(QStringLiteral("AIGListPath"), key(k)));
     }

@@ -8,7 +8,7 @@ struct ReadingResume
 {
     static constexpr int None = -1;
 
-    int translation = None;  // slot of the translation chosen last in any view
+    int translation = None; // slot of the translation chosen last in any view
     int bookViewTranslation = None;
     int bookViewBook = None; // BookIndex
     int bookViewPage = 0;    // the left page of the spread, 1-based; 0 when not known

@@ -97,10 +97,18 @@ QString keyOf(const QString &name, bool plainVowels)
     QString key;
     for (const QChar c : name.toLower()) {
         switch (c.unicode()) {
-        case u'ä': key += plainVowels ? QStringLiteral("a") : QStringLiteral("ae"); break;
-        case u'ö': key += plainVowels ? QStringLiteral("o") : QStringLiteral("oe"); break;
-        case u'ü': key += plainVowels ? QStringLiteral("u") : QStringLiteral("ue"); break;
-        case u'ß': key += QStringLiteral("ss"); break;
+        case u'ä':
+            key += plainVowels ? QStringLiteral("a") : QStringLiteral("ae");
+            break;
+        case u'ö':
+            key += plainVowels ? QStringLiteral("o") : QStringLiteral("oe");
+            break;
+        case u'ü':
+            key += plainVowels ? QStringLiteral("u") : QStringLiteral("ue");
+            break;
+        case u'ß':
+            key += QStringLiteral("ss");
+            break;
         default:
             if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
                 key += c;
@@ -173,9 +181,9 @@ Result<BibleReference> parse(const QString &text)
     if (typed.isEmpty())
         return R::failure(QStringLiteral("Bitte eine Stelle eingeben, z. B. Joh 3,16"));
     // Name, chapter, then a verse after "," (German), ":" (English) or "."; a range after "-".
-    static const QRegularExpression form(QStringLiteral(
-        "^((?:[1-3]\\.?\\s*)?[^\\d\\s][^\\d]*?)\\s*(\\d{1,4})?"
-        "(?:\\s*[,:.]\\s*(\\d{1,4})(?:\\s*[-–]\\s*(\\d{1,4}))?)?\\s*$"));
+    static const QRegularExpression form(
+        QStringLiteral("^((?:[1-3]\\.?\\s*)?[^\\d\\s][^\\d]*?)\\s*(\\d{1,4})?"
+                       "(?:\\s*[,:.]\\s*(\\d{1,4})(?:\\s*[-–]\\s*(\\d{1,4}))?)?\\s*$"));
     const QRegularExpressionMatch m = form.match(typed);
     if (!m.hasMatch())
         return R::failure(QStringLiteral("Keine Stelle erkannt – Beispiel: Joh 3,16"));
@@ -183,8 +191,8 @@ Result<BibleReference> parse(const QString &text)
     BibleReference reference;
     reference.book = bookOf(m.captured(1));
     if (reference.book < 0) {
-        return R::failure(QStringLiteral("Kein Buch „%1“ – Beispiel: Joh 3,16")
-                              .arg(m.captured(1).trimmed()));
+        return R::failure(
+            QStringLiteral("Kein Buch „%1“ – Beispiel: Joh 3,16").arg(m.captured(1).trimmed()));
     }
     const QString name = citationName(reference.book);
     const int chapters = BookCatalogue::chapterCount(reference.book);

@@ -6,11 +6,13 @@
 #include <utility>
 
 // A value or a message: how the core hands back failures it does not show itself.
-template<typename T>
-class Result
+template <typename T> class Result
 {
 public:
-    Result(T value) : m_value(std::move(value)) {}
+    Result(T value)
+        : m_value(std::move(value))
+    {
+    }
     static Result failure(QString message)
     {
         Result r;

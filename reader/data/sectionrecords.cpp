@@ -38,7 +38,7 @@ void putTwoByteNumber(QByteArray &out, int value)
 }
 
 // Reads a section and decodes it with the given decoder.
-template<typename Record, typename Decoder>
+template <typename Record, typename Decoder>
 Result<QList<Record>> readRecords(const QString &path, int fileBookPosition, int kind,
                                   Decoder decode)
 {
@@ -49,8 +49,7 @@ Result<QList<Record>> readRecords(const QString &path, int fileBookPosition, int
         return Result<QList<Record>>::failure(QStringLiteral("Keine Daten !"));
     QList<Record> records;
     if (!decode(section.bytes, &records))
-        return Result<QList<Record>>::failure(
-            QStringLiteral("Datenfelder stimmen nicht überein!"));
+        return Result<QList<Record>>::failure(QStringLiteral("Datenfelder stimmen nicht überein!"));
     return records;
 }
 
@@ -58,8 +57,8 @@ Result<QList<Record>> readRecords(const QString &path, int fileBookPosition, int
 
 int normalizePageKind(int kind)
 {
-    if (kind == BtdFormat::PagesSmall || kind == BtdFormat::PagesMedium
-        || kind == BtdFormat::PagesLarge)
+    if (kind == BtdFormat::PagesSmall || kind == BtdFormat::PagesMedium ||
+        kind == BtdFormat::PagesLarge)
         return kind;
     return BtdFormat::PagesSmall;
 }
@@ -159,8 +158,7 @@ QByteArray encodePageTable(const QList<PageBreakRecord> &records)
 
 Result<QList<HeadingRecord>> readHeadings(const QString &path, int fileBookPosition)
 {
-    return readRecords<HeadingRecord>(path, fileBookPosition, BtdFormat::Headings,
-                                      decodeHeadings);
+    return readRecords<HeadingRecord>(path, fileBookPosition, BtdFormat::Headings, decodeHeadings);
 }
 
 Result<QList<VerseIndexRecord>> readVerseIndex(const QString &path, int fileBookPosition)

@@ -75,5 +75,6 @@ Result<QList<PageBreakRecord>> readPageTable(const QString &path, int fileBookPo
 namespace SectionRecords {
 // The text of verse record `index` in a book's plain text: its paragraph (one verse is one
 // paragraph in our data files), cut at the next record, without the leading verse number.
-QString verseText(const QString &plainText, const QList<VerseIndexRecord> &records, qsizetype index);
+QString verseText(const QString &plainText, const QList<VerseIndexRecord> &records,
+                  qsizetype index);
 } // namespace SectionRecords

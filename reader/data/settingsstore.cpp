@@ -35,7 +35,9 @@ bool checkAddress(const QString &section, const QString &key)
 // letters ("backup") or a date ("240101") does not.
 bool looksRandom(QStringView suffix)
 {
-    const auto any = [suffix](auto test) { return std::any_of(suffix.begin(), suffix.end(), test); };
+    const auto any = [suffix](auto test) {
+        return std::any_of(suffix.begin(), suffix.end(), test);
+    };
     const int kinds = int(any([](QChar c) { return c.isLower(); })) +
                       int(any([](QChar c) { return c.isUpper(); })) +
                       int(any([](QChar c) { return c.isDigit(); }));
@@ -122,8 +124,8 @@ int SettingsStore::removeStaleTemporaries(const QString &filePath, std::chrono::
     // a kill in between leaves it. Only that exact pattern is ours, and only an old one is
     // stale: a young one may belong to a save running right now.
     const QFileInfo store(filePath);
-    const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                      .arg(QRegularExpression::escape(store.fileName())));
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(store.fileName())));
     const QDateTime now = QDateTime::currentDateTime();
     const QFileInfoList candidates =
         store.absoluteDir().entryInfoList({store.fileName() + QStringLiteral(".??????")},

@@ -57,7 +57,10 @@ public:
     QString lastError() const { return m_lastError; }
     // Called after every sync with its outcome, whoever asked for it: lets the program tell
     // the user once and try again later.
-    void setSyncObserver(std::function<void(bool ok)> observer) { m_observer = std::move(observer); }
+    void setSyncObserver(std::function<void(bool ok)> observer)
+    {
+        m_observer = std::move(observer);
+    }
 
 private:
     void open();

@@ -78,8 +78,8 @@ bool extract(const QString &path, const QString &target, int kind, QString *name
     if (h->position <= 0 || h->storedLength <= 0 || h->uncompressedLength <= 0)
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || qint64(h->position) - 1 + h->storedLength > length
-        || !file.seek(qint64(h->position) - 1))
+    if (!file.open(QIODevice::ReadOnly) || qint64(h->position) - 1 + h->storedLength > length ||
+        !file.seek(qint64(h->position) - 1))
         return false;
     const QByteArray stored = file.read(h->storedLength);
     if (stored.size() != h->storedLength)

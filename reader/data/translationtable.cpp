@@ -15,8 +15,8 @@ QStringList TranslationTable::discover(const QStringList &folders)
 {
     QStringList paths;
     for (const QString &folder : folders) {
-        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.btd")},
-                                                               QDir::Files, QDir::Name);
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.btd")}, QDir::Files, QDir::Name);
         for (const QFileInfo &file : files) {
             if (paths.size() == SlotCount)
                 return paths;
@@ -85,7 +85,7 @@ QList<TranslationTable::SelectorItem> TranslationTable::selectorItems() const
 }
 
 Result<ChapterVerse> TranslationTable::chapterAtPosition(int slot, int bookIndex,
-                                                        qint32 position) const
+                                                         qint32 position) const
 {
     QString failure;
     VerseIndexCache cache(*this, [&failure](const QString &message) { failure = message; });

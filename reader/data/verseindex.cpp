@@ -37,8 +37,8 @@ qsizetype VerseIndex::containingRecord(qint32 position) const
     const qsizetype next = behind - m_verses.cbegin();
     if (next == 0)
         return 0;
-    if (next < m_leadInStarts.size() && m_leadInStarts[next] >= 0
-        && m_leadInStarts[next] <= position)
+    if (next < m_leadInStarts.size() && m_leadInStarts[next] >= 0 &&
+        m_leadInStarts[next] <= position)
         return next;
     return next - 1;
 }
@@ -48,8 +48,8 @@ bool VerseIndex::needsTextAt(qint32 position) const
     if (knowsLeadIns())
         return false;
     const qsizetype i = containingRecord(position);
-    return i >= 0 && i + 1 < m_verses.size() && m_verses[i].position < position
-        && m_verses[i + 1].chapter != m_verses[i].chapter;
+    return i >= 0 && i + 1 < m_verses.size() && m_verses[i].position < position &&
+           m_verses[i + 1].chapter != m_verses[i].chapter;
 }
 
 ChapterVerse VerseIndex::containingVerse(qint32 position) const

@@ -102,8 +102,8 @@ Result<QByteArray> AddInFile::encode() const
         const AddInLink &link = links[k];
         if (!link.isPresent())
             continue;
-        if (link.book < 0 || link.book > 65 || link.chapter > MaxLinkNumber
-            || link.verse > MaxLinkNumber)
+        if (link.book < 0 || link.book > 65 || link.chapter > MaxLinkNumber ||
+            link.verse > MaxLinkNumber)
             return Result<QByteArray>::failure(
                 QStringLiteral("Link %1 liegt außerhalb der Bibel.").arg(k + 1));
         header[16 + 4 * k + 1] = char(link.book);

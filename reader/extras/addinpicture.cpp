@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -38,6 +39,10 @@ Result<QString> AddInPicture::extract(const QByteArray &picture, const QString &
         return Result<QString>::failure(
             QStringLiteral("Es gibt keinen Ordner für das Bild des Add-Ins."));
     const QString path = QDir(folder).filePath(fileName());
+    // The atomic write follows a link under the fixed name into the file it points to; the
+    // link itself goes instead.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     QString error;
     if (!AtomicFile::write(path, picture, &error))
         return Result<QString>::failure(

@@ -10,7 +10,10 @@
 // a link under the fixed name and have the program write through it.
 namespace AddInPicture {
 
-inline QString fileName() { return QStringLiteral("BAIGPic.jpg"); }
+inline QString fileName()
+{
+    return QStringLiteral("BAIGPic.jpg");
+}
 
 // A "lesepult" folder in the user's runtime folder, or in the cache folder where there is
 // no runtime folder; made with mode 0700 when missing. Empty when neither can be made.

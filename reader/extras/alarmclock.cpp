@@ -6,8 +6,7 @@
 
 namespace AlarmClock {
 
-bool check(AlarmState &alarm, const QTime &now,
-           const std::function<void(const AlarmState &)> &ring)
+bool check(AlarmState &alarm, const QTime &now, const std::function<void(const AlarmState &)> &ring)
 {
     if (!alarm.armed || now.hour() != alarm.hour || now.minute() != alarm.minute)
         return false;

@@ -162,12 +162,12 @@ int CalendarMonth::weekday(const QDate &date)
 
 bool CalendarMonth::isHoliday(const QDate &date)
 {
-    if ((date.month() == 1 && date.day() == 1)
-        || (date.month() == 12 && (date.day() == 25 || date.day() == 26)))
+    if ((date.month() == 1 && date.day() == 1) ||
+        (date.month() == 12 && (date.day() == 25 || date.day() == 26)))
         return true;
     const int offset = easterSunday(date.year()).daysTo(date);
-    return offset == -2 || offset == 0 || offset == 1 || offset == 39 || offset == 49
-        || offset == 50;
+    return offset == -2 || offset == 0 || offset == 1 || offset == 39 || offset == 49 ||
+           offset == 50;
 }
 
 int CalendarMonth::weekNumber(const QDate &date)

@@ -26,8 +26,8 @@ Result<bool> ExternalProgram::check(const QString &path)
 
 UserMessage ExternalProgram::chosenMessage(const QString &path)
 {
-    return UserMessage::information(QStringLiteral("Programm ist zufinden im Menü Extras ")
-                                        + displayName(path) + QStringLiteral(" !\r\n") + path,
+    return UserMessage::information(QStringLiteral("Programm ist zufinden im Menü Extras ") +
+                                        displayName(path) + QStringLiteral(" !\r\n") + path,
                                     QStringLiteral("Info"));
 }
 

@@ -22,8 +22,8 @@ LineChooser LineChooser::seededNow()
 
 QString LineChooser::missingFileText(const QString &fileName, bool lineBreak)
 {
-    return QStringLiteral("Die Datei ") + fileName + QStringLiteral(" wurde nicht gefunden? ")
-           + (lineBreak ? QStringLiteral("\r\n") : QString());
+    return QStringLiteral("Die Datei ") + fileName + QStringLiteral(" wurde nicht gefunden? ") +
+           (lineBreak ? QStringLiteral("\r\n") : QString());
 }
 
 bool LineChooser::load(const QString &programFolder, const QString &fileName,

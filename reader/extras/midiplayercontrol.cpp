@@ -54,7 +54,8 @@ void MidiPlayerControl::play()
         return;
     }
     if (!isOpen())
-        send(QStringLiteral("open ") + m_currentFile + QStringLiteral(" type sequencer alias song"));
+        send(QStringLiteral("open ") + m_currentFile +
+             QStringLiteral(" type sequencer alias song"));
     if (isOpen()) {
         send(QStringLiteral("set song time format milliseconds"));
         m_songLength = send(QStringLiteral("status song length")).trimmed().toLongLong();
@@ -63,8 +64,9 @@ void MidiPlayerControl::play()
             m_caption = QStringLiteral("Play ") + m_playlist.title(m_selected);
     }
     if (!m_playlist.isEmpty())
-        m_display.track = m_selected >= 0 ? QString::number(m_selected % 100).rightJustified(2, u'0')
-                                          : QStringLiteral("00");
+        m_display.track = m_selected >= 0
+                              ? QString::number(m_selected % 100).rightJustified(2, u'0')
+                              : QStringLiteral("00");
 }
 
 void MidiPlayerControl::pause()
@@ -99,10 +101,18 @@ void MidiPlayerControl::pressButton(int index)
 {
     const int count = m_playlist.count();
     switch (index) {
-    case 0: play(); break;
-    case 1: pause(); break;
-    case 2: stop(); break;
-    case 3: startTitle(0); break;
+    case 0:
+        play();
+        break;
+    case 1:
+        pause();
+        break;
+    case 2:
+        stop();
+        break;
+    case 3:
+        startTitle(0);
+        break;
     case 4:
         if (m_selected >= 1)
             startTitle(m_selected - 1);
@@ -111,8 +121,12 @@ void MidiPlayerControl::pressButton(int index)
         if (m_selected >= 0 && m_selected < count - 1)
             startTitle(m_selected + 1);
         break;
-    case 6: startTitle(count - 1); break;
-    case 16: startTitle(0); break;
+    case 6:
+        startTitle(count - 1);
+        break;
+    case 16:
+        startTitle(0);
+        break;
     case IntroScanButton:
         if (count > 0) {
             startTitle(0);
@@ -152,8 +166,8 @@ QString MidiPlayerControl::fourDigits(qint64 milliseconds)
 {
     const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
     const qint64 minutes = std::min<qint64>(seconds / 60, 99);
-    return QString::number(minutes).rightJustified(2, u'0')
-        + QString::number(seconds % 60).rightJustified(2, u'0');
+    return QString::number(minutes).rightJustified(2, u'0') +
+           QString::number(seconds % 60).rightJustified(2, u'0');
 }
 
 void MidiPlayerControl::tick()
@@ -179,8 +193,8 @@ QString MidiPlayerControl::clickTitle(int position)
     if (position < 0 || position >= m_playlist.count())
         return QStringLiteral("Playliste");
     select(position);
-    return QStringLiteral("Titelnr. ") + QString::number(position) + u' '
-        + m_playlist.title(position).left(30) + QStringLiteral(" ...");
+    return QStringLiteral("Titelnr. ") + QString::number(position) + u' ' +
+           m_playlist.title(position).left(30) + QStringLiteral(" ...");
 }
 
 void MidiPlayerControl::doubleClickTitle(int position)

@@ -12,8 +12,9 @@ QList<Place> places()
                           {QStringLiteral("Dateisystem"), QStringLiteral("/")}};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        if (!root.startsWith(QLatin1String("/media/")) && !root.startsWith(QLatin1String("/run/media/"))
-            && !root.startsWith(QLatin1String("/mnt/")))
+        if (!root.startsWith(QLatin1String("/media/")) &&
+            !root.startsWith(QLatin1String("/run/media/")) &&
+            !root.startsWith(QLatin1String("/mnt/")))
             continue;
         const QString name = volume.name().isEmpty() ? QFileInfo(root).fileName() : volume.name();
         found.append({name, root});
@@ -30,7 +31,8 @@ bool isReadable(const QString &folder)
 QStringList subfolders(const QString &folder)
 {
     QDir dir(folder);
-    QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     if (!dir.isRoot())
         names.prepend(QStringLiteral(".."));
     return names;

@@ -15,23 +15,30 @@ Result<QString> NotepadFile::read(const QString &path)
         return Result<QString>::failure(
             QStringLiteral("Der Notizblock %1 kann nicht gelesen werden: %2")
                 .arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const std::optional<QString> note = decode(file.readAll());
+    if (!note)
+        return Result<QString>::failure(
+            QStringLiteral("Der Notizblock %1 ist beschädigt und wird nicht überschrieben, "
+                           "solange Sie ihn nicht ändern.")
+                .arg(path));
+    return *note;
+}
+
+std::optional<QString> NotepadFile::decode(QByteArrayView bytes)
+{
     if (bytes.isEmpty())
         return QString();
     std::optional<QByteArrayView> last;
     qsizetype at = 0;
     while (at + 2 <= bytes.size()) {
-        const quint16 length = qFromLittleEndian<quint16>(bytes.constData() + at);
+        const quint16 length = qFromLittleEndian<quint16>(bytes.data() + at);
         if (at + 2 + length > bytes.size())
             break;
-        last = QByteArrayView(bytes).sliced(at + 2, length);
+        last = bytes.sliced(at + 2, length);
         at += 2 + length;
     }
     if (!last)
-        return Result<QString>::failure(
-            QStringLiteral("Der Notizblock %1 ist beschädigt und wird nicht überschrieben, "
-                           "solange Sie ihn nicht ändern.")
-                .arg(path));
+        return std::nullopt;
     return Windows1252::decode(*last);
 }
 
@@ -47,7 +54,6 @@ Result<bool> NotepadFile::write(const QString &path, const QString &note)
     QString error;
     if (!AtomicFile::write(path, record, &error))
         return Result<bool>::failure(
-            QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: %2")
-                .arg(path, error));
+            QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: %2").arg(path, error));
     return true;
 }

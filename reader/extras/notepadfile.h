@@ -2,7 +2,10 @@
 
 #include "result.h"
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 // The notepad's file "Notiz.txt": records of a 16-bit little-endian length and that many
 // Windows-1252 characters. The note is the last complete record; the program writes one.
@@ -10,8 +13,13 @@ namespace NotepadFile {
 
 constexpr int MaxCharacters = 30000;
 
-inline QString fileName() { return QStringLiteral("Notiz.txt"); }
+inline QString fileName()
+{
+    return QStringLiteral("Notiz.txt");
+}
 
+// The note of the file's bytes: empty for no bytes, nothing when no record is complete.
+std::optional<QString> decode(QByteArrayView bytes);
 // An empty note when the file does not exist. Fails when the file cannot be read or holds
 // no complete record.
 Result<QString> read(const QString &path);

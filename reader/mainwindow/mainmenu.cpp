@@ -158,7 +158,8 @@ void MainMenu::buildHelp(QMenu *menu)
     menu->addSeparator();
     addItem(menu, QStringLiteral("MnuTipTrick"), QStringLiteral("Tips und Tricks"),
             Qt::CTRL | Qt::Key_T);
-    addItem(menu, QStringLiteral("MnuUebersetzungen"), QStringLiteral("Übersetzungen verwalten ..."));
+    addItem(menu, QStringLiteral("MnuUebersetzungen"),
+            QStringLiteral("Übersetzungen verwalten ..."));
     addItem(menu, QStringLiteral("mnuInfo1"), QStringLiteral("Info zum Lesepult"),
             Qt::CTRL | Qt::Key_I);
 }

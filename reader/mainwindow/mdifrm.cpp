@@ -14,6 +14,7 @@
 #include "windowlistmenu.h"
 
 #include "alarmclock.h"
+#include "commondialogs.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "persistedstateio.h"
@@ -27,8 +28,6 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
@@ -289,9 +288,8 @@ void MDIFrm::showMusicPlayer()
 
 void MDIFrm::showPrinterSetup()
 {
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
-    dialog.exec();
+    // Printing goes to the default printer; the choice here is not kept.
+    CommonDialogs::PrintSetupDialog(this);
 }
 
 void MDIFrm::closeEvent(QCloseEvent *event)

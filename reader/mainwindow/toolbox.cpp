@@ -3,8 +3,10 @@
 #include "toolboxbuttons.h"
 #include "toolboxpictures.h"
 
+#include "multibutton.h"
+
 #include <QFrame>
-#include <QToolButton>
+#include <QPainter>
 
 namespace {
 
@@ -15,27 +17,36 @@ constexpr int FrameTop = ArrowHeight;
 constexpr int FrameWidth = 49;
 constexpr int ButtonLeft = 4;
 
-// Light grey tiles that lift under the mouse; the frame around them stays flat.
-const char *const ButtonStyle = R"(
-QToolButton[toolboxButton="true"] {
-    background: #d7d7d7;
-    border: 1px solid #b4b4b4;
-    border-radius: 4px;
-    margin: 1px;
+// The light grey of the buttons and their picture's transparent grey.
+constexpr int ButtonBack = 14145495;
+constexpr int PictureMask = 12632256;
+
+MultiButton *toolboxButton(QWidget *parent)
+{
+    auto *b = new MultiButton(MultiButton::Flat, QString(), parent);
+    b->setColorScheme(ButtonPalette::OwnColours);
+    b->setBackColor(ButtonColours::fromNumber(ButtonBack));
+    b->setForeColor(Qt::black);
+    b->setMaskColor(ButtonColours::fromNumber(PictureMask));
+    b->setShowFocusRect(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
-QToolButton[toolboxButton="true"]:hover {
-    background: #ececec;
-    border-color: #7f8c9c;
+
+// A small arrow of the toolbox's scroll buttons.
+QImage arrowPicture(Qt::ArrowType arrow)
+{
+    QImage image(11, 7, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    const QPolygonF up{QPointF(0, 7), QPointF(5.5, 0.5), QPointF(11, 7)};
+    const QPolygonF down{QPointF(0, 0), QPointF(5.5, 6.5), QPointF(11, 0)};
+    p.drawPolygon(arrow == Qt::UpArrow ? up : down);
+    return image;
 }
-QToolButton[toolboxButton="true"]:pressed {
-    background: #c3c3c3;
-    border-color: #5d6b7c;
-}
-QToolButton[toolboxButton="true"]:disabled {
-    background: #dcdcdc;
-    border-color: #c8c8c8;
-}
-)";
 
 } // namespace
 
@@ -48,38 +59,36 @@ Toolbox::Toolbox(QWidget *parent)
 
     m_up = makeArrow(QStringLiteral("ToolboxUp"), Qt::UpArrow, 1);
     m_down = makeArrow(QStringLiteral("ToolboxDown"), Qt::DownArrow, 28);
-    connect(m_up, &QToolButton::clicked, this, &Toolbox::scrollUp);
-    connect(m_down, &QToolButton::clicked, this, &Toolbox::scrollDown);
+    connect(m_up, &MultiButton::clicked, this, &Toolbox::scrollUp);
+    connect(m_down, &MultiButton::clicked, this, &Toolbox::scrollDown);
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("ToolboxFrame"));
     m_frame->setFrameShape(QFrame::NoFrame);
     m_frame->setGeometry(FrameLeft, FrameTop, FrameWidth, ButtonSize);
-    m_frame->setStyleSheet(QString::fromLatin1(ButtonStyle));
+    m_frame->setAutoFillBackground(true);
+    QPalette back = m_frame->palette();
+    back.setColor(QPalette::Window, ButtonColours::fromNumber(ButtonBack));
+    m_frame->setPalette(back);
 
     for (int i = 0; i < m_scroller.count(); ++i) {
-        auto *b = new QToolButton(m_frame);
+        MultiButton *b = toolboxButton(m_frame);
         b->setObjectName(QStringLiteral("ToolButton_%1").arg(i));
-        b->setProperty("toolboxButton", true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(ToolboxPictures::buttonPicture(i));
-        b->setIconSize(QSize(32, 32));
+        b->setPictureNormal(ToolboxPictures::buttonPicture(i).pixmap(QSize(32, 32)).toImage());
         b->setToolTip(ToolboxButtons::at(i).tooltip);
         b->resize(ButtonSize, ButtonSize);
-        connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT buttonClicked(i); });
+        connect(b, &MultiButton::clicked, this, [this, i] { Q_EMIT buttonClicked(i); });
         m_buttons.append(b);
         m_available.append(false);
     }
     applyPositions();
 }
 
-QToolButton *Toolbox::makeArrow(const QString &name, Qt::ArrowType arrow, int left)
+MultiButton *Toolbox::makeArrow(const QString &name, Qt::ArrowType arrow, int left)
 {
-    auto *b = new QToolButton(this);
+    MultiButton *b = toolboxButton(this);
     b->setObjectName(name);
-    b->setArrowType(arrow);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setPictureNormal(arrowPicture(arrow));
     b->setGeometry(left, 0, ArrowWidth, ArrowHeight);
     return b;
 }
@@ -107,7 +116,7 @@ void Toolbox::scrollDown()
 void Toolbox::applyPositions()
 {
     for (int i = 0; i < m_buttons.size(); ++i) {
-        QToolButton *b = m_buttons[i];
+        MultiButton *b = m_buttons[i];
         const bool shown = m_scroller.isButtonShown(i);
         b->move(ButtonLeft, m_scroller.top(i));
         b->setVisible(shown);
@@ -120,10 +129,10 @@ void Toolbox::applyPositions()
 
 void Toolbox::showHandCursor()
 {
-    for (QToolButton *b : std::as_const(m_buttons))
-        b->setCursor(Qt::PointingHandCursor);
-    m_up->setCursor(Qt::PointingHandCursor);
-    m_down->setCursor(Qt::PointingHandCursor);
+    for (MultiButton *b : std::as_const(m_buttons))
+        b->setHandPointer(true);
+    m_up->setHandPointer(true);
+    m_down->setHandPointer(true);
 }
 
 void Toolbox::refresh()
@@ -131,7 +140,7 @@ void Toolbox::refresh()
     update();
     m_up->update();
     m_down->update();
-    for (QToolButton *b : std::as_const(m_buttons))
+    for (MultiButton *b : std::as_const(m_buttons))
         b->update();
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QFrame;
-class QToolButton;
+class MultiButton;
 
 // The column of picture buttons at the side of the main window. The two arrows move all
 // buttons by one button height; the frame clips what does not fit.
@@ -20,9 +20,9 @@ public:
 
     explicit Toolbox(QWidget *parent = nullptr);
 
-    QToolButton *button(int index) const { return m_buttons.value(index); }
-    QToolButton *upArrow() const { return m_up; }
-    QToolButton *downArrow() const { return m_down; }
+    MultiButton *button(int index) const { return m_buttons.value(index); }
+    MultiButton *upArrow() const { return m_up; }
+    MultiButton *downArrow() const { return m_down; }
     QFrame *frame() const { return m_frame; }
     const ToolboxScroller &scroller() const { return m_scroller; }
 
@@ -32,7 +32,7 @@ public:
     void scrollUp();
     void scrollDown();
 
-    // The pointing hand on every button and arrow: they are links to windows.
+    // The program's hand on every button and arrow: they are links to windows.
     void showHandCursor();
     // Repaints the panel, then every button.
     void refresh();
@@ -44,13 +44,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QToolButton *makeArrow(const QString &name, Qt::ArrowType arrow, int left);
+    MultiButton *makeArrow(const QString &name, Qt::ArrowType arrow, int left);
     void applyPositions();
 
     ToolboxScroller m_scroller;
-    QToolButton *m_up = nullptr;
-    QToolButton *m_down = nullptr;
+    MultiButton *m_up = nullptr;
+    MultiButton *m_down = nullptr;
     QFrame *m_frame = nullptr;
-    QList<QToolButton *> m_buttons;
+    QList<MultiButton *> m_buttons;
     QList<bool> m_available;
 };

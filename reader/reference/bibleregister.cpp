@@ -25,8 +25,8 @@ QList<BibleRegister::Line> BibleRegister::lines() const
 
 QString BibleRegister::lineText(const RegisterRecord &record)
 {
-    return record.keyword + QStringLiteral(" - ") + record.referenceText + QLatin1Char(' ')
-           + QString::number(record.chapter) + QLatin1Char(',') + QString::number(record.verse);
+    return record.keyword + QStringLiteral(" - ") + record.referenceText + QLatin1Char(' ') +
+           QString::number(record.chapter) + QLatin1Char(',') + QString::number(record.verse);
 }
 
 int BibleRegister::bookIndex(const RegisterRecord &record)
@@ -38,8 +38,8 @@ QString BibleRegister::referenceLabel(const RegisterRecord &record)
 {
     const int book = bookIndex(record);
     const QString name = book >= 0 ? BookCatalogue::shortName(book) : QString();
-    return name + QLatin1Char(' ') + QString::number(record.chapter) + QLatin1Char(',')
-           + QString::number(record.verse);
+    return name + QLatin1Char(' ') + QString::number(record.chapter) + QLatin1Char(',') +
+           QString::number(record.verse);
 }
 
 BibleRegister &BibleRegister::instance()

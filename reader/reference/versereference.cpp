@@ -31,6 +31,6 @@ std::optional<VerseReference> VerseReference::parse(const QString &text)
 
 QString VerseReference::toString() const
 {
-    return BookCatalogue::abbreviation(book) + QLatin1Char(' ') + QString::number(chapter)
-           + QLatin1Char(',') + QString::number(verse);
+    return BookCatalogue::abbreviation(book) + QLatin1Char(' ') + QString::number(chapter) +
+           QLatin1Char(',') + QString::number(verse);
 }

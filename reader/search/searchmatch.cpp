@@ -4,8 +4,8 @@
 
 QString SearchMatch::resultLine() const
 {
-    return BookCatalogue::abbreviation(bookIndex) + QString::number(chapter) + QLatin1Char(',')
-           + QString::number(verse) + QLatin1String("  ") + capped(verseText);
+    return BookCatalogue::abbreviation(bookIndex) + QString::number(chapter) + QLatin1Char(',') +
+           QString::number(verse) + QLatin1String("  ") + capped(verseText);
 }
 
 QString SearchMatch::capped(const QString &text)

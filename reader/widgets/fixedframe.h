@@ -11,10 +11,9 @@ class QWidget;
 namespace FixedFrame {
 
 // A fixed single border: caption, system menu, minimise and close, no maximise button.
-inline constexpr Qt::WindowFlags SingleBorder = Qt::SubWindow | Qt::WindowTitleHint
-                                              | Qt::WindowSystemMenuHint
-                                              | Qt::WindowMinimizeButtonHint
-                                              | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags SingleBorder =
+    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    Qt::WindowCloseButtonHint;
 
 // Some windows change only their height, which the design gives in twips for the whole
 // window, caption and border included.

@@ -72,4 +72,11 @@ public:
     virtual void openMusicPlayer() = 0;
     // The desktop has an audio output; speech needs one.
     virtual bool soundOutputAvailable() = 0;
+
+    // The flat look of the control kit on a window's combo box; without the window-effects
+    // library the combo keeps its plain look.
+    virtual void applyFlatLook(QComboBox *combo) = 0;
+    // The note indicator's balloon tip with title, text and the information icon; false
+    // when there is no balloon, and the window shows a plain tooltip instead.
+    virtual bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) = 0;
 };

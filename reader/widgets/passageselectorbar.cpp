@@ -6,6 +6,7 @@
 #include "selectorsyncguard.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 #include "translationtable.h"
 #include "verseindex.h"
 
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
-#include <QToolButton>
 
 namespace {
 
@@ -33,8 +33,7 @@ void sizeByCharacters(QComboBox *selector, int characters)
     selector->setMaxVisibleItems(20);
 }
 
-template <typename T>
-T *make(QWidget *parent, const char *name, const QString &tip = {})
+template <typename T> T *make(QWidget *parent, const char *name, const QString &tip = {})
 {
     T *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -54,6 +53,9 @@ PassageSelectorBar::PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &
     setObjectName(QStringLiteral("PassageSelectorBar"));
     build(arrangement);
     connectControls();
+    for (QComboBox *selector : {m_translationSelector, m_bookSelector, m_chapterSelector,
+                                m_verseSelector, m_headingSelector})
+        m_navigator.applyFlatLook(selector);
 }
 
 void PassageSelectorBar::build(Arrangement arrangement)
@@ -64,14 +66,15 @@ void PassageSelectorBar::build(Arrangement arrangement)
     bold.setBold(true);
     m_translationSelector->setFont(bold);
     m_bookSelector = make<QComboBox>(this, "Combo1", QStringLiteral("Auswahl Buch"));
-    m_bookQuickMenu = make<QToolButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
+    m_bookQuickMenu =
+        make<MultiButton>(this, "Quickmenu1", QStringLiteral("Quickmenu (Auswahl Buch)"));
     m_chapterSelector = make<QComboBox>(this, "Combo2");
     m_verseSelector = make<QComboBox>(this, "Combo3");
     m_headingSelector = make<QComboBox>(this, "Combo4");
     m_headingQuickMenu =
-        make<QToolButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
-    for (QToolButton *button : {m_bookQuickMenu, m_headingQuickMenu})
-        button->setAutoRaise(true);
+        make<MultiButton>(this, "Quickmenu2", QStringLiteral("Quickmenu (Überschrift)"));
+    for (MultiButton *button : {m_bookQuickMenu, m_headingQuickMenu})
+        button->setButtonType(MultiButton::Flat);
 
     if (arrangement == Arrangement::BookFrame) {
         // Places on the book's frame, which draws the artwork around them.
@@ -90,10 +93,8 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    for (QWidget *control : controls())
-        control->setCursor(Qt::PointingHandCursor);
-    m_referenceField = make<QLineEdit>(
-        this, "ReferenceField", QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
+    m_referenceField = make<QLineEdit>(this, "ReferenceField",
+                                       QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
     m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
     m_referenceField->setMaxLength(60);
     m_referenceField->setMinimumWidth(
@@ -144,15 +145,14 @@ void PassageSelectorBar::connectControls()
         if (!ignores(m_headingSelector))
             Q_EMIT headingChosen();
     });
-    connect(m_bookQuickMenu, &QToolButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
+    connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
     m_bookSelector->installEventFilter(this);
-    connect(m_headingQuickMenu, &QToolButton::clicked, this,
+    connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
     if (m_referenceField) {
         connect(m_referenceField, &QLineEdit::returnPressed, this,
                 &PassageSelectorBar::takeReference);
-        connect(m_referenceField, &QLineEdit::textEdited, this,
-                [this] { showReferenceHint({}); });
+        connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
     }
 }
 
@@ -184,9 +184,8 @@ void PassageSelectorBar::showReferenceHint(const QString &hint)
     // The field shows the fault too, for a reader who looks only at it.
     m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
                                                    : QStringLiteral("border: 1px solid #a40000;"));
-    m_referenceField->setToolTip(hint.isEmpty()
-                                     ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)")
-                                     : hint);
+    m_referenceField->setToolTip(
+        hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -443,9 +442,9 @@ void PassageSelectorBar::showHeadingQuickMenu()
 {
     if (m_headingSelector->count() == 0)
         return;
-    const int chosen = m_navigator.showHeadingQuickMenu(
-        m_headingSelector, Passage::at(translationSlot(), bookIndex()),
-        m_headingSelector->currentIndex());
+    const int chosen = m_navigator.showHeadingQuickMenu(m_headingSelector,
+                                                        Passage::at(translationSlot(), bookIndex()),
+                                                        m_headingSelector->currentIndex());
     // The current heading chosen again jumps back to it, as any choice does.
     if (chosen >= 0)
         chooseHeading(chosen);

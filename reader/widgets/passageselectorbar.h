@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTextDocument;
-class QToolButton;
+class MultiButton;
 class SelectorSyncGuard;
 class TranslationTable;
 class VerseIndex;
@@ -37,8 +37,8 @@ public:
     QComboBox *chapterSelector() const { return m_chapterSelector; }
     QComboBox *verseSelector() const { return m_verseSelector; }
     QComboBox *headingSelector() const { return m_headingSelector; }
-    QToolButton *bookQuickMenu() const { return m_bookQuickMenu; }
-    QToolButton *headingQuickMenu() const { return m_headingQuickMenu; }
+    MultiButton *bookQuickMenu() const { return m_bookQuickMenu; }
+    MultiButton *headingQuickMenu() const { return m_headingQuickMenu; }
     // The field a reader types a reference into ("Joh 3,16") and the hint beside it when the
     // reference is wrong; only the row of the text view has them, the book frame has not.
     QLineEdit *referenceField() const { return m_referenceField; }
@@ -128,13 +128,13 @@ private:
     PassageSelection m_selection;
     QComboBox *m_translationSelector = nullptr;
     QComboBox *m_bookSelector = nullptr;
-    QToolButton *m_bookQuickMenu = nullptr;
+    MultiButton *m_bookQuickMenu = nullptr;
     QComboBox *m_chapterSelector = nullptr;
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
-    QToolButton *m_headingQuickMenu = nullptr;
+    MultiButton *m_headingQuickMenu = nullptr;
     QLineEdit *m_referenceField = nullptr;
     QLabel *m_referenceHint = nullptr;
-    QString m_typedBook;      // what was typed into the book selector in one go
-    qint64 m_typedAt = 0;     // when, in ms since the epoch
+    QString m_typedBook;  // what was typed into the book selector in one go
+    qint64 m_typedAt = 0; // when, in ms since the epoch
 };

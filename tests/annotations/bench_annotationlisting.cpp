@@ -95,10 +95,11 @@ void BenchAnnotationListing::linesWithVerseIndexCache()
 void BenchAnnotationListing::linesReadingEachEntrysIndex()
 {
     // Without the cache: one read of the verse index per entry.
-    const AnnotationListing listing([this](int t) { return m_table.entry(t).title; },
-                                    [this](int t, int book, qint32 position) {
-                                        return m_table.chapterAtPosition(t, book, position).valueOr({});
-                                    });
+    const AnnotationListing listing(
+        [this](int t) { return m_table.entry(t).title; },
+        [this](int t, int book, qint32 position) {
+            return m_table.chapterAtPosition(t, book, position).valueOr({});
+        });
     QList<AnnotationLine> lines;
     QBENCHMARK
     {

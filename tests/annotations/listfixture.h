@@ -44,11 +44,9 @@ inline qint32 numberFor(int slot, qint32 base)
 }
 
 // Every slot of `slots` in use, the others free.
-template<typename List>
-List make(const QList<int> &slots);
+template <typename List> List make(const QList<int> &slots);
 
-template<>
-inline BookmarkList make<BookmarkList>(const QList<int> &slots)
+template <> inline BookmarkList make<BookmarkList>(const QList<int> &slots)
 {
     BookmarkList list;
     for (const int k : slots) {
@@ -62,8 +60,7 @@ inline BookmarkList make<BookmarkList>(const QList<int> &slots)
     return list;
 }
 
-template<>
-inline MarkedTextList make<MarkedTextList>(const QList<int> &slots)
+template <> inline MarkedTextList make<MarkedTextList>(const QList<int> &slots)
 {
     MarkedTextList list;
     for (const int k : slots) {
@@ -78,8 +75,7 @@ inline MarkedTextList make<MarkedTextList>(const QList<int> &slots)
     return list;
 }
 
-template<>
-inline NoteList make<NoteList>(const QList<int> &slots)
+template <> inline NoteList make<NoteList>(const QList<int> &slots)
 {
     NoteList list;
     for (const int k : slots) {

@@ -321,7 +321,7 @@ void TestAnnotationListing::unreadableFileReportsOncePerBook()
     QCOMPARE(lines.size(), 6);
     QCOMPARE(failures, QStringList{QStringLiteral("Keine Daten !")});
     QVERIFY(sink.messages.isEmpty()); // the core shows nothing itself
-    QCOMPARE(lines[0].slot, 5); // 1.Mose sorts before 2.Mose
+    QCOMPARE(lines[0].slot, 5);       // 1.Mose sorts before 2.Mose
     QCOMPARE(lines[0].text.mid(29, 6), QStringLiteral("  1, 2"));
     for (int i = 1; i < 6; ++i)
         QCOMPARE(lines[i].text.mid(29, 6), QStringLiteral("  1, 1"));

@@ -44,26 +44,31 @@ void TestListExport::descriptions_data()
     QTest::addColumn<ListFileKind>("kind");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("marked") << ListFileKind::MarkedTexts
-                            << QStringList{"Bibel markierte Text-Liste (*.bmt)", "*.bmt",
+                            << QStringList{"Bibel markierte Text-Liste (*.bmt)",
+                                           "*.bmt",
                                            "Import markierte Texte-Liste",
                                            "Export markierte Texte-Liste",
                                            "Markierte Texte-Liste importieren (ersetzen/hinzu)",
                                            "Markierte Texte-Liste exportieren"};
     QTest::newRow("bookmarks") << ListFileKind::Bookmarks
-                               << QStringList{"Bibel Lesezeichen-Liste (*.bml)", "*.bml",
+                               << QStringList{"Bibel Lesezeichen-Liste (*.bml)",
+                                              "*.bml",
                                               "Import Lesezeichen-Liste",
                                               "Export Lesezeichen-Liste",
                                               "Lesezeichen-Liste importieren (ersetzen/hinzu)",
                                               "Lesezeichen-Liste exportieren"};
     QTest::newRow("notes") << ListFileKind::Notes
-                           << QStringList{"Bibel Notiz/Anmerkungs-Liste (*.bal)", "*.bal",
+                           << QStringList{"Bibel Notiz/Anmerkungs-Liste (*.bal)",
+                                          "*.bal",
                                           "Import Notiz/Anmerkungs-Liste",
                                           "Export Notiz/Anmerkungs-Liste",
                                           "Notiz/Anmerkungs-Liste importieren (ersetzen)",
                                           "Notiz/Anmerkungs-Liste exportieren"};
     QTest::newRow("reading-list") << ListFileKind::ReadingList
-                                  << QStringList{"Bibel Leseliste (*.bll)", "*.bll",
-                                                 "Import Leseliste", "Export Leseliste",
+                                  << QStringList{"Bibel Leseliste (*.bll)",
+                                                 "*.bll",
+                                                 "Import Leseliste",
+                                                 "Export Leseliste",
                                                  "Leseliste importieren (ersetzen)",
                                                  "Leseliste exportieren"};
 }
@@ -205,7 +210,7 @@ void TestListExport::failedWriteKeepsTheOldFile()
 
     QVERIFY(!outcome.ok);
     QVERIFY(outcome.message.text.startsWith(QStringLiteral("Aktion wurde abgebrochen !!!\n")));
-    QVERIFY(outcome.message.text.size() > 29); // the system's reason follows
+    QVERIFY(outcome.message.text.size() > 29);            // the system's reason follows
     QVERIFY(outcome.message.text.endsWith(u'\n' + path)); // and the file
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.bmt")});

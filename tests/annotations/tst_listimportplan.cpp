@@ -69,8 +69,7 @@ NoteList &listOf(PersistedState &s, const NoteList &)
     return s.notes();
 }
 
-template<typename List>
-ListFileKind kindOf()
+template <typename List> ListFileKind kindOf()
 {
     if constexpr (std::is_same_v<List, MarkedTextList>)
         return ListFileKind::MarkedTexts;
@@ -81,8 +80,7 @@ ListFileKind kindOf()
 }
 
 // Runs fn with a default-constructed list of the kind, to pick the type.
-template<typename Fn>
-void withListType(ListFileKind kind, Fn &&fn)
+template <typename Fn> void withListType(ListFileKind kind, Fn &&fn)
 {
     switch (kind) {
     case ListFileKind::MarkedTexts:
@@ -460,12 +458,17 @@ void TestListImportPlan::readFailures_data()
 {
     QTest::addColumn<QString>("name"); // in the test folder, or a full path
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing-file") << "fehlt.bml" << "wurde nicht gefunden";
-    QTest::newRow("folder") << "ordner.bml" << "ist ein Ordner, keine Datei";
+    QTest::newRow("missing-file") << "fehlt.bml"
+                                  << "wurde nicht gefunden";
+    QTest::newRow("folder") << "ordner.bml"
+                            << "ist ein Ordner, keine Datei";
     // Neither may block the program: a pipe without a writer, a device that never ends.
-    QTest::newRow("fifo") << "pipe.bml" << "ist keine gewöhnliche Datei";
-    QTest::newRow("device-zero") << "/dev/zero" << "ist keine gewöhnliche Datei";
-    QTest::newRow("device-null") << "/dev/null" << "ist keine gewöhnliche Datei";
+    QTest::newRow("fifo") << "pipe.bml"
+                          << "ist keine gewöhnliche Datei";
+    QTest::newRow("device-zero") << "/dev/zero"
+                                 << "ist keine gewöhnliche Datei";
+    QTest::newRow("device-null") << "/dev/null"
+                                 << "ist keine gewöhnliche Datei";
 }
 
 void TestListImportPlan::readFailures()

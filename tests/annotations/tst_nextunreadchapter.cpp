@@ -58,8 +58,8 @@ void TestNextUnreadChapter::order_data()
     QTest::newRow("after-a-run-from-the-start") << flat(range(0, 1, 3)) << 0 << 4;
     QTest::newRow("reading-begun-in-matthew") << flat(range(39, 1, 5)) << 39 << 6;
     QTest::newRow("end-of-book-goes-to-next-book") << flat(range(7, 1, 4)) << 8 << 1;
-    QTest::newRow("after-the-last-read-not-the-gap") << flat(range(0, 1, 3) + QList<Chapter>{{0, 5}})
-                                                     << 0 << 6;
+    QTest::newRow("after-the-last-read-not-the-gap")
+        << flat(range(0, 1, 3) + QList<Chapter>{{0, 5}}) << 0 << 6;
     QTest::newRow("skips-read-chapters-after-the-last")
         << flat(QList<Chapter>{{0, 1}} + range(0, 3, 50) + range(1, 1, 2)) << 1 << 3;
     QTest::newRow("revelation-end-wraps-to-genesis")

@@ -147,8 +147,8 @@ void TestQuestionDefaults::threeWayKeys()
     if (textCommand) {
         QWidget owner;
         asked = QStringLiteral("Datei ersetzen ?");
-        given = int(TextCommandDialogs::standard(&owner).askYesNoCancel(asked,
-                                                                        QStringLiteral("Speichern")));
+        given = int(TextCommandDialogs::standard(&owner).askYesNoCancel(
+            asked, QStringLiteral("Speichern")));
     } else {
         const UserMessage choice = bookmarkImport().choiceQuestion();
         asked = choice.text;

@@ -67,8 +67,8 @@ void TestSingleInstance::secondClaimAsksTheFirst()
     QCOMPARE(secondRole, SingleInstance::Role::Secondary);
     QCOMPARE(first.role(), SingleInstance::Role::Primary);
     // The socket is the user's alone.
-    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther |
-                                              QFile::ReadGroup | QFile::WriteGroup),
+    QCOMPARE(QFileInfo(path).permissions() &
+                 (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
              QFile::Permissions());
 }
 

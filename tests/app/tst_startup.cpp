@@ -66,11 +66,11 @@ void TestStartup::noTranslationsStartsUpdateProgram()
     QCOMPARE(sink.messages.size(), 1);
     QCOMPARE(sink.messages[0].text,
              QStringLiteral("Keine Bibelübersetzungen (z.b. Uebersetzung.btd) im "
-                            "Programmverzeichniss !!!\n")
-                 + dir.path()
-                 + QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss "
-                                  "kopieren.\nProgram wird beendet, LesepultUpdate wird "
-                                  "gestartet."));
+                            "Programmverzeichniss !!!\n") +
+                 dir.path() +
+                 QStringLiteral("\nBitte Bibelübersetzungen ins Programmverzeichniss "
+                                "kopieren.\nProgram wird beendet, LesepultUpdate wird "
+                                "gestartet."));
     QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
     QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("updater-ran"))));
 }
@@ -114,13 +114,18 @@ void TestStartup::firstAndLaterStarts()
     QTemporaryDir dir;
     makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 3);
     const QString store = dir.filePath(QStringLiteral("store.conf"));
-    const QStringList loadTexts = {
-        QStringLiteral("Suche Bibelübersetzungen ..."), QStringLiteral("lade Einstellungen"),
-        QStringLiteral("lade Lesezeichen"),             QStringLiteral("lade Lesezeichen 2"),
-        QStringLiteral("lade Lesezeichen 3"),           QStringLiteral("lade Leseliste"),
-        QStringLiteral("lade Add-Ins liste"),           QStringLiteral("variablen festlegen"),
-        QStringLiteral("konvert Leseliste"),            QStringLiteral("lade Bibelregister"),
-        QStringLiteral("lade Hauptprogramm"),           QStringLiteral("fertig ...")};
+    const QStringList loadTexts = {QStringLiteral("Suche Bibelübersetzungen ..."),
+                                   QStringLiteral("lade Einstellungen"),
+                                   QStringLiteral("lade Lesezeichen"),
+                                   QStringLiteral("lade Lesezeichen 2"),
+                                   QStringLiteral("lade Lesezeichen 3"),
+                                   QStringLiteral("lade Leseliste"),
+                                   QStringLiteral("lade Add-Ins liste"),
+                                   QStringLiteral("variablen festlegen"),
+                                   QStringLiteral("konvert Leseliste"),
+                                   QStringLiteral("lade Bibelregister"),
+                                   QStringLiteral("lade Hauptprogramm"),
+                                   QStringLiteral("fertig ...")};
 
     for (int run = 0; run < 2; ++run) {
         RecordingSink sink;
@@ -301,8 +306,8 @@ void TestStartup::saveFailureToldOnceAndRetried()
     const RecordingSink::Message &told = sink.messages.first();
     QCOMPARE(told.title, QStringLiteral("Lesepult"));
     QCOMPARE(told.icon, MessageSink::Icon::Error);
-    QVERIFY2(told.text.startsWith(QStringLiteral(
-                 "Lesepult kann Ihre Einstellungen und Listen nicht speichern.")),
+    QVERIFY2(told.text.startsWith(
+                 QStringLiteral("Lesepult kann Ihre Einstellungen und Listen nicht speichern.")),
              qPrintable(told.text));
     QVERIFY(told.text.contains(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + folder));
     QVERIFY(told.text.contains(QStringLiteral("Datei: ") + storePath));
@@ -316,9 +321,9 @@ void TestStartup::saveFailureToldOnceAndRetried()
     QTRY_VERIFY(!session.saveFailureShown());
     {
         SettingsStore reread(storePath);
-        QCOMPARE(reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"),
-                            QStringLiteral("1")),
-                 QStringLiteral("zweites"));
+        QCOMPARE(
+            reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("1")),
+            QStringLiteral("zweites"));
     }
     QCOMPARE(sink.messages.size(), 1);
 

@@ -58,7 +58,8 @@ void BenchMedia::speechStartToFirstSample()
         QSKIP(qPrintable(output.engine().error()));
     SpeechControls controls(output, Verse);
     std::vector<qint16> block(512);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         controls.start();
         QCOMPARE(output.pull(block.data(), int(block.size())), int(block.size()));
         controls.stop();
@@ -71,14 +72,16 @@ void BenchMedia::speechWholeVerseAtOnce()
     SpeechEngine engine;
     if (!engine.available())
         QSKIP(qPrintable(engine.error()));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(!engine.synthesize(Verse).samples.isEmpty());
     }
 }
 
 void BenchMedia::midiSoundFontLoad()
 {
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         MidiSynth synth;
         if (!synth.ready())
             QSKIP(qPrintable(synth.error()));
@@ -98,7 +101,8 @@ void BenchMedia::midiOpenToPlay()
     });
     MciCommandSender mci(interpreter);
     std::vector<qint16> block(2 * 256);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         mci.SendMciCommand(QStringLiteral("open %1 type sequencer alias song").arg(m_song));
         mci.SendMciCommand(QStringLiteral("set song time format milliseconds"));
         mci.SendMciCommand(QStringLiteral("status song length"));

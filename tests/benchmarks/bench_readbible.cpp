@@ -35,7 +35,8 @@ void BenchReadBible::initTestCase()
 void BenchReadBible::sectionsAndRecords()
 {
     qint64 bytes = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         bytes = 0;
         for (int b = 0; b < BookCatalogue::BookCount; ++b) {
             const int pos = BookCatalogue::fileBookNumber(b) - 1;
@@ -50,7 +51,8 @@ void BenchReadBible::sectionsAndRecords()
 void BenchReadBible::plainTexts()
 {
     qsizetype chars = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         chars = 0;
         for (int b = 0; b < BookCatalogue::BookCount; ++b) {
             const int pos = BookCatalogue::fileBookNumber(b) - 1;
@@ -66,7 +68,8 @@ void BenchReadBible::plainTexts()
 
 void BenchReadBible::documents()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int b = 0; b < BookCatalogue::BookCount; ++b) {
             QTextDocument document;
             QVERIFY(BookText::load(m_path, BookCatalogue::fileBookNumber(b) - 1, &document,

@@ -5,6 +5,7 @@
 #include "bibletextfile.h"
 #include "bibletextwriter.h"
 #include "programpaths.h"
+#include "tinydisk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void brokenSourceLeavesFoldersUnchanged();
     void refusesTwentyFirstAndSameTitle();
     void readOnlyProgramFolder();
+    void fullDiskLeavesFolderUnchanged_data();
+    void fullDiskLeavesFolderUnchanged();
     void removeTakesFileOutOfFolder();
     void damagedFileIsListedByName();
     void fileNames_data();
@@ -364,6 +367,44 @@ void TstTranslationInstaller::readOnlyProgramFolder()
     QVERIFY(QFileInfo::exists(list[0].path));
     QCOMPARE(paths.writableFile(QStringLiteral("Notiz.txt")),
              QDir(m_user).filePath(QStringLiteral("Notiz.txt")));
+}
+
+void TstTranslationInstaller::fullDiskLeavesFolderUnchanged_data()
+{
+    QTest::addColumn<TinyDisk::Kind>("kind");
+    QTest::newRow("tmpfs") << TinyDisk::Kind::TmpFs;
+    QTest::newRow("size-limit") << TinyDisk::Kind::SizeLimit;
+}
+
+void TstTranslationInstaller::fullDiskLeavesFolderUnchanged()
+{
+    QFETCH(TinyDisk::Kind, kind);
+    TinyDisk disk(kind);
+    if (!disk.isValid())
+        QSKIP("no right to mount a tmpfs here");
+    const QString program = disk.filePath(QStringLiteral("programm"));
+    QVERIFY(QDir().mkpath(program));
+    writeHeaderOnly(QDir(program).filePath(QStringLiteral("WEB.btd")), QStringLiteral("WEB"), 0);
+    TranslationInstaller installer(ProgramPaths(program, m_user));
+    const auto bible = TranslationInstaller::readFile(write(QStringLiteral("z.xml"), zefaniaBible));
+    QVERIFY(bible.ok());
+    QVERIFY(disk.fill());
+    const QStringList before = snapshot(program);
+
+    const auto installed = installer.install(*bible, QString());
+    QVERIFY(disk.free());
+    QVERIFY(!installed.ok());
+    // Where it failed and why, and nothing half-written is left to be found as a translation.
+    QVERIFY2(installed.error().startsWith(QStringLiteral("Die Übersetzung kann nicht als ")),
+             qPrintable(installed.error()));
+    QVERIFY2(installed.error().contains(QStringLiteral("Prüfbibel Zefania.btd")),
+             qPrintable(installed.error()));
+    QCOMPARE(snapshot(program), before);
+    QCOMPARE(installer.installed().size(), 1);
+
+    const auto again = installer.install(*bible, QString());
+    QVERIFY2(again.ok(), qPrintable(again.error()));
+    QCOMPARE(installer.installed().size(), 2);
 }
 
 void TstTranslationInstaller::removeTakesFileOutOfFolder()

@@ -45,7 +45,8 @@ void BenchManyTranslations::initTestCase()
         w.setTranslationNumber(i % 20); // the 21st has the number of the first
         if (i == 0)
             w.setSection(0, BtdFormat::RichText, text);
-        const QString path = m_folder + QStringLiteral("/Bibel %1.btd").arg(i, 2, 10, QLatin1Char('0'));
+        const QString path =
+            m_folder + QStringLiteral("/Bibel %1.btd").arg(i, 2, 10, QLatin1Char('0'));
         QVERIFY(w.write(path));
         if (i == 0)
             m_bigBook = path;
@@ -55,7 +56,8 @@ void BenchManyTranslations::initTestCase()
 void BenchManyTranslations::discoverTwentyOne()
 {
     TranslationTable table;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         table.assign(TranslationTable::discover(m_folder));
     }
     QVERIFY(table.inUse(19));
@@ -64,7 +66,8 @@ void BenchManyTranslations::discoverTwentyOne()
 void BenchManyTranslations::readFiveMegabyteBook()
 {
     qsizetype size = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         size = BibleTextFile::readSection(m_bigBook, 0, BtdFormat::RichText).bytes.size();
     }
     QVERIFY(size > 5 * 1024 * 1024);
@@ -74,7 +77,8 @@ void BenchManyTranslations::plainTextOfFiveMegabyteBook()
 {
     const QByteArray rtf = BibleTextFile::readSection(m_bigBook, 0, BtdFormat::RichText).bytes;
     qsizetype size = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         size = RtfReader::plainText(rtf).size();
     }
     QVERIFY(size > 4 * 1024 * 1024);

@@ -22,16 +22,15 @@ QByteArray sampleFile(int compression = 1)
     return w.toBytes();
 }
 
-template<typename T>
-void patch(QByteArray &bytes, int offset, T value)
+template <typename T> void patch(QByteArray &bytes, int offset, T value)
 {
     qToLittleEndian<T>(value, bytes.data() + offset);
 }
 
 int tableField(int kindIndex, int field, int book)
 {
-    return BtdFormat::SectionTableOffset + (4 * kindIndex + field) * BtdFormat::SectionArrayBytes
-           + 4 * book;
+    return BtdFormat::SectionTableOffset + (4 * kindIndex + field) * BtdFormat::SectionArrayBytes +
+           4 * book;
 }
 
 // Recomputes the check word from the table as it now stands.
@@ -253,7 +252,8 @@ void TestBibleTextFile::emptyTableFile()
     const auto h = BtdFormat::Header::parse(bytes);
     QCOMPARE(h->checkWord, BtdFormat::crc32(BtdFormat::fixedText()));
     for (int kind : BtdFormat::Kinds)
-        QCOMPARE(BibleTextFile::readSection(path, 12, kind).message, QStringLiteral("Keine Daten !"));
+        QCOMPARE(BibleTextFile::readSection(path, 12, kind).message,
+                 QStringLiteral("Keine Daten !"));
 }
 
 void TestBibleTextFile::absentSectionCrcBreaksCheckWord()

@@ -106,8 +106,8 @@ void TestBookCatalogue::groups_data()
     QTest::addColumn<bool>("oldTestament");
     QTest::addColumn<QString>("label");
     QTest::newRow("ester-last-history") << 16 << 1 << true << "AT Geschichtsbücher";
-    QTest::newRow("job-first-poetry") << 17 << 2 << true
-                                      << "AT Poetischebücher (Lehrbücher und Psalmen)";
+    QTest::newRow("job-first-poetry")
+        << 17 << 2 << true << "AT Poetischebücher (Lehrbücher und Psalmen)";
     QTest::newRow("malachi-last-ot") << 38 << 3 << true << "AT Prophetenbücher";
     QTest::newRow("matthew-first-nt") << 39 << 4 << false << "NT Geschichtsbücher";
     QTest::newRow("romans") << 44 << 5 << false << "NT Briefe";
@@ -135,8 +135,8 @@ void TestBookCatalogue::groupColors_data()
     QTest::addColumn<QColor>("text");
     QTest::newRow("genesis-same") << 0 << QColor(132, 0, 0) << QColor(132, 0, 0)
                                   << QColor(255, 255, 255);
-    QTest::newRow("obadiah-prophets") << 30 << QColor(255, 255, 123) << QColor(255, 192, 0)
-                                      << QColor(0, 0, 0);
+    QTest::newRow("obadiah-prophets")
+        << 30 << QColor(255, 255, 123) << QColor(255, 192, 0) << QColor(0, 0, 0);
     QTest::newRow("mark-gospels") << 40 << QColor(90, 222, 156) << QColor(70, 202, 136)
                                   << QColor(0, 0, 0);
     QTest::newRow("revelation") << 65 << QColor(132, 0, 132) << QColor(132, 0, 132)

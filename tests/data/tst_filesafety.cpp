@@ -52,8 +52,8 @@ BookmarkEntry bookmark(const QString &text)
 // Names that only a half-done atomic save leaves behind.
 QStringList leftovers(const QString &folder, const QString &fileName)
 {
-    return QDir(folder).entryList({fileName + QStringLiteral(".*")},
-                                  QDir::Files | QDir::Hidden | QDir::System)
+    return QDir(folder)
+        .entryList({fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)
         .filter(QRegularExpression(QStringLiteral("\\.[A-Za-z0-9]{6}$")));
 }
 
@@ -117,9 +117,12 @@ void TestFileSafety::unwritableStoreFolder_data()
     QTest::addColumn<QString>("reasonPart");
     // Root ignores permissions, so the chmod case runs only for a normal user; the other
     // two fail for root as well.
-    QTest::newRow("folder-is-a-file") << "file" << "Ordner";
-    QTest::newRow("proc") << "proc" << "Ordner";
-    QTest::newRow("read-only-folder") << "chmod" << "schreibgeschützt";
+    QTest::newRow("folder-is-a-file") << "file"
+                                      << "Ordner";
+    QTest::newRow("proc") << "proc"
+                          << "Ordner";
+    QTest::newRow("read-only-folder") << "chmod"
+                                      << "schreibgeschützt";
 }
 
 void TestFileSafety::unwritableStoreFolder()

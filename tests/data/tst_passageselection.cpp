@@ -29,23 +29,22 @@ void TestPassageSelection::choose_data()
     QTest::addColumn<int>("expectedHeading");
 
     const QList<int> three = {1, 2, 3};
-    QTest::newRow("first-entries") << three << 31 << 4 << 0 << 0 << 0 << Passage::at(2, 5, 1, 1)
-                                   << 0;
-    QTest::newRow("last-entries") << three << 31 << 4 << 2 << 30 << 3
-                                  << Passage::at(2, 5, 3, 31) << 3;
+    QTest::newRow("first-entries")
+        << three << 31 << 4 << 0 << 0 << 0 << Passage::at(2, 5, 1, 1) << 0;
+    QTest::newRow("last-entries") << three << 31 << 4 << 2 << 30 << 3 << Passage::at(2, 5, 3, 31)
+                                  << 3;
     // A book whose first chapter entry is not chapter 1: the list's number counts.
-    QTest::newRow("chapter-number-from-list") << QList<int>{2, 3} << 10 << 0 << 0 << 4 << -1
-                                              << Passage::at(2, 5, 2, 5) << -1;
-    QTest::newRow("chapter-just-beyond-list") << three << 31 << 4 << 3 << -1 << 0
-                                              << Passage::at(2, 5) << 0;
-    QTest::newRow("verse-just-beyond-list") << three << 31 << 4 << 1 << 31 << 0
-                                            << Passage::at(2, 5, 2) << 0;
-    QTest::newRow("heading-just-beyond-list") << three << 31 << 4 << 1 << 1 << 4
-                                              << Passage::at(2, 5, 2, 2) << -1;
-    QTest::newRow("below-no-entry-refused") << three << 31 << 4 << -2 << -2 << -2
-                                            << Passage::at(2, 5) << -1;
-    QTest::newRow("empty-book") << QList<int>{} << 0 << 0 << 0 << 0 << 0 << Passage::at(2, 5)
-                                << -1;
+    QTest::newRow("chapter-number-from-list")
+        << QList<int>{2, 3} << 10 << 0 << 0 << 4 << -1 << Passage::at(2, 5, 2, 5) << -1;
+    QTest::newRow("chapter-just-beyond-list")
+        << three << 31 << 4 << 3 << -1 << 0 << Passage::at(2, 5) << 0;
+    QTest::newRow("verse-just-beyond-list")
+        << three << 31 << 4 << 1 << 31 << 0 << Passage::at(2, 5, 2) << 0;
+    QTest::newRow("heading-just-beyond-list")
+        << three << 31 << 4 << 1 << 1 << 4 << Passage::at(2, 5, 2, 2) << -1;
+    QTest::newRow("below-no-entry-refused")
+        << three << 31 << 4 << -2 << -2 << -2 << Passage::at(2, 5) << -1;
+    QTest::newRow("empty-book") << QList<int>{} << 0 << 0 << 0 << 0 << 0 << Passage::at(2, 5) << -1;
 }
 
 void TestPassageSelection::choose()

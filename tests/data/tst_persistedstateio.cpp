@@ -633,7 +633,8 @@ void TestPersistedStateIo::resumeSurvivesRestart()
     QVERIFY(resume.hasTextPassage());
     QCOMPARE(resume.textPassage(), Passage::at(1, 42, 3, 16));
     // The settings the program always had are not touched by it.
-    QCOMPARE(store.get(QStringLiteral("Resume"), QStringLiteral("TextVerse")), QStringLiteral("16"));
+    QCOMPARE(store.get(QStringLiteral("Resume"), QStringLiteral("TextVerse")),
+             QStringLiteral("16"));
 }
 
 void TestPersistedStateIo::resumeOutOfRange_data()
@@ -641,11 +642,16 @@ void TestPersistedStateIo::resumeOutOfRange_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("translation-beyond-slots") << "Translation" << "20";
-    QTest::newRow("book-beyond-bible") << "BookViewBook" << "66";
-    QTest::newRow("negative-page") << "BookViewPage" << "-4";
-    QTest::newRow("text-book-not-a-number") << "TextBook" << "Joh";
-    QTest::newRow("chapter-beyond-psalms") << "TextChapter" << "151";
+    QTest::newRow("translation-beyond-slots") << "Translation"
+                                              << "20";
+    QTest::newRow("book-beyond-bible") << "BookViewBook"
+                                       << "66";
+    QTest::newRow("negative-page") << "BookViewPage"
+                                   << "-4";
+    QTest::newRow("text-book-not-a-number") << "TextBook"
+                                            << "Joh";
+    QTest::newRow("chapter-beyond-psalms") << "TextChapter"
+                                           << "151";
 }
 
 void TestPersistedStateIo::resumeOutOfRange()

@@ -88,18 +88,30 @@ void TestReferenceParser::badReferences_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint"); // a part of the hint the reader sees
 
-    QTest::newRow("empty") << "   " << "Bitte eine Stelle eingeben";
-    QTest::newRow("unknown-book") << "Xyz 3,16" << "Kein Buch „Xyz“";
-    QTest::newRow("only-numbers") << "3,16" << "Kein Buch";
-    QTest::newRow("chapter-beyond-book") << "Joh 22" << "Johannes hat 21 Kapitel";
-    QTest::newRow("chapter-zero") << "Ps 0" << "Psalm hat 150 Kapitel";
-    QTest::newRow("one-chapter-book-chapter-two") << "Jud 2,1" << "Judas hat nur ein Kapitel";
-    QTest::newRow("verse-zero") << "Joh 3,0" << "Vers 0";
-    QTest::newRow("backward-range") << "Joh 3,18-16" << "rückwärts";
-    QTest::newRow("range-into-next-chapter") << "Joh 3,16-4,2" << "Keine Stelle erkannt";
-    QTest::newRow("letters-after-verse") << "Joh 3,16abc" << "Keine Stelle erkannt";
-    QTest::newRow("huge-number") << "Joh 99999" << "Keine Stelle erkannt";
-    QTest::newRow("en-chapter-beyond") << "Rev 23" << "Offenbarung hat 22 Kapitel";
+    QTest::newRow("empty") << "   "
+                           << "Bitte eine Stelle eingeben";
+    QTest::newRow("unknown-book") << "Xyz 3,16"
+                                  << "Kein Buch „Xyz“";
+    QTest::newRow("only-numbers") << "3,16"
+                                  << "Kein Buch";
+    QTest::newRow("chapter-beyond-book") << "Joh 22"
+                                         << "Johannes hat 21 Kapitel";
+    QTest::newRow("chapter-zero") << "Ps 0"
+                                  << "Psalm hat 150 Kapitel";
+    QTest::newRow("one-chapter-book-chapter-two") << "Jud 2,1"
+                                                  << "Judas hat nur ein Kapitel";
+    QTest::newRow("verse-zero") << "Joh 3,0"
+                                << "Vers 0";
+    QTest::newRow("backward-range") << "Joh 3,18-16"
+                                    << "rückwärts";
+    QTest::newRow("range-into-next-chapter") << "Joh 3,16-4,2"
+                                             << "Keine Stelle erkannt";
+    QTest::newRow("letters-after-verse") << "Joh 3,16abc"
+                                         << "Keine Stelle erkannt";
+    QTest::newRow("huge-number") << "Joh 99999"
+                                 << "Keine Stelle erkannt";
+    QTest::newRow("en-chapter-beyond") << "Rev 23"
+                                       << "Offenbarung hat 22 Kapitel";
 }
 
 void TestReferenceParser::badReferences()
@@ -126,11 +138,16 @@ void TestReferenceParser::writtenBack_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("verse") << "joh 3:16" << "Johannes 3,16";
-    QTest::newRow("chapter") << "Ps 23" << "Psalm 23";
-    QTest::newRow("numbered-range") << "1kor13,4-7" << "1. Korinther 13,4-7";
-    QTest::newRow("umlaut-restored") << "1 Kings 3" << "1. Könige 3";
-    QTest::newRow("acts-in-full") << "Apg 2" << "Apostelgeschichte 2";
+    QTest::newRow("verse") << "joh 3:16"
+                           << "Johannes 3,16";
+    QTest::newRow("chapter") << "Ps 23"
+                             << "Psalm 23";
+    QTest::newRow("numbered-range") << "1kor13,4-7"
+                                    << "1. Korinther 13,4-7";
+    QTest::newRow("umlaut-restored") << "1 Kings 3"
+                                     << "1. Könige 3";
+    QTest::newRow("acts-in-full") << "Apg 2"
+                                  << "Apostelgeschichte 2";
 }
 
 void TestReferenceParser::writtenBack()

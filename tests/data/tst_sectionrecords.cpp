@@ -111,7 +111,7 @@ void TestSectionRecords::readersShowOneMessage_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("section"); // empty: absent
-    QTest::addColumn<QString>("message");   // empty: no message
+    QTest::addColumn<QString>("message");    // empty: no message
     QTest::addColumn<int>("count");
     QTest::newRow("headings-ok") << 4096 << QByteArray(422, ' ') << QString() << 2;
     QTest::newRow("headings-absent") << 4096 << QByteArray() << "Keine Daten !" << 0;

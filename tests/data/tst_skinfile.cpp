@@ -44,7 +44,7 @@ void TestSkinFile::nameAndExtraction_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("name");  // what readName gives
+    QTest::addColumn<QString>("name"); // what readName gives
     QTest::addColumn<bool>("extracts");
 
     SkinFile::BuildOptions zlib;
@@ -61,13 +61,13 @@ void TestSkinFile::nameAndExtraction_data()
     QTest::newRow("zlib") << good << 0 << "Leder braun" << true;
     QTest::newRow("stored") << SkinFile::build(Picture, QStringLiteral("Holz"), stored) << 0
                             << "Holz" << true;
-    QTest::newRow("kind-1-asked-0") << SkinFile::build(Picture, QStringLiteral("x"), kind1) << 0
-                                    << QString() << false;
-    QTest::newRow("kind-1-asked-1") << SkinFile::build(Picture, QStringLiteral("x"), kind1) << 1
-                                    << "x" << true;
+    QTest::newRow("kind-1-asked-0")
+        << SkinFile::build(Picture, QStringLiteral("x"), kind1) << 0 << QString() << false;
+    QTest::newRow("kind-1-asked-1")
+        << SkinFile::build(Picture, QStringLiteral("x"), kind1) << 1 << "x" << true;
     QTest::newRow("103-bytes") << good.left(103) << 0 << QString() << false;
-    QTest::newRow("method-2") << SkinFile::build(Picture, QStringLiteral("x"), method2) << 0
-                              << "x" << false;
+    QTest::newRow("method-2") << SkinFile::build(Picture, QStringLiteral("x"), method2) << 0 << "x"
+                              << false;
     QTest::newRow("version-364") << SkinFile::build(Picture, QStringLiteral("x"), tooNew) << 0
                                  << QString() << false;
 

@@ -60,12 +60,12 @@ void TestTranslationTable::assignment_data()
         << QStringList{"a:25", "b:3"} << QStringList{"3=Titel b"} << QString();
     QTest::newRow("negative-number-skipped")
         << QStringList{"a:-1", "b:4"} << QStringList{"4=Titel b"} << QString();
-    QTest::newRow("too-new-stops") << QStringList{"a:1", "b:2:bad", "c:3"}
-                                   << QStringList{"1=Titel a"} << "b.btd";
-    QTest::newRow("blank-title-stops") << QStringList{"a:1", "b:2:blank", "c:3"}
-                                       << QStringList{"1=Titel a"} << "b.btd";
-    QTest::newRow("first-damaged-hides-all") << QStringList{"a:1:bad", "b:2", "c:3"}
-                                             << QStringList{} << "a.btd";
+    QTest::newRow("too-new-stops")
+        << QStringList{"a:1", "b:2:bad", "c:3"} << QStringList{"1=Titel a"} << "b.btd";
+    QTest::newRow("blank-title-stops")
+        << QStringList{"a:1", "b:2:blank", "c:3"} << QStringList{"1=Titel a"} << "b.btd";
+    QTest::newRow("first-damaged-hides-all")
+        << QStringList{"a:1:bad", "b:2", "c:3"} << QStringList{} << "a.btd";
     QTest::newRow("slot-19") << QStringList{"a:19"} << QStringList{"19=Titel a"} << QString();
 }
 
@@ -123,7 +123,8 @@ void TestTranslationTable::twentyFilesFillEverySlot()
     table.assign(TranslationTable::discover(dir.path()));
     for (int s = 0; s < TranslationTable::SlotCount; ++s) {
         QVERIFY(table.inUse(s));
-        QCOMPARE(table.entry(s).title, QStringLiteral("Titel f%1").arg(19 - s, 2, 10, QLatin1Char('0')));
+        QCOMPARE(table.entry(s).title,
+                 QStringLiteral("Titel f%1").arg(19 - s, 2, 10, QLatin1Char('0')));
     }
     QVERIFY(table.damagedFile().isEmpty());
 }
@@ -131,7 +132,8 @@ void TestTranslationTable::twentyFilesFillEverySlot()
 void TestTranslationTable::folderWithUmlautsAndSpaces()
 {
     QTemporaryDir base;
-    const QString folder = base.filePath(QStringLiteral("Programme für Bibeln/Lesepult Übersetzungen ä ö ü ß"));
+    const QString folder =
+        base.filePath(QStringLiteral("Programme für Bibeln/Lesepult Übersetzungen ä ö ü ß"));
     QVERIFY(QDir().mkpath(folder));
     BibleTextWriter w;
     w.setTitle(QStringLiteral("Schlachter Übersetzung"));
@@ -147,7 +149,8 @@ void TestTranslationTable::folderWithUmlautsAndSpaces()
     QCOMPARE(table.entry(4).title, QStringLiteral("Schlachter Übersetzung"));
     QCOMPARE(table.path(4), folder + QStringLiteral("/Schlachter Ü 2000.btd"));
     QCOMPARE(table.entry(5).title, QStringLiteral("Titel Zweite Bibel"));
-    const BibleTextFile::Section section = BibleTextFile::readSection(table.path(4), 0, BtdFormat::RichText);
+    const BibleTextFile::Section section =
+        BibleTextFile::readSection(table.path(4), 0, BtdFormat::RichText);
     QVERIFY2(section.ok(), qPrintable(section.message));
     QCOMPARE(section.bytes, QByteArray("{\\rtf1 Am Anfang}"));
     // Paths the program builds in such a folder keep every character.
@@ -219,11 +222,21 @@ void TestTranslationTable::join_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("plain") << "/opt/lp" << "a.btd" << "/opt/lp/a.btd";
-    QTest::newRow("folder-ends-with-slash") << "/opt/lp/" << "a.btd" << "/opt/lp/a.btd";
-    QTest::newRow("name-starts-with-slash") << "/opt/lp" << "/a.btd" << "/opt/lp/a.btd";
-    QTest::newRow("backslashes") << "C:\\lp\\" << "\\sub\\a.btd" << "C:/lp/sub/a.btd";
-    QTest::newRow("only-one-leading-dropped") << "/opt" << "//a" << "/opt//a";
+    QTest::newRow("plain") << "/opt/lp"
+                           << "a.btd"
+                           << "/opt/lp/a.btd";
+    QTest::newRow("folder-ends-with-slash") << "/opt/lp/"
+                                            << "a.btd"
+                                            << "/opt/lp/a.btd";
+    QTest::newRow("name-starts-with-slash") << "/opt/lp"
+                                            << "/a.btd"
+                                            << "/opt/lp/a.btd";
+    QTest::newRow("backslashes") << "C:\\lp\\"
+                                 << "\\sub\\a.btd"
+                                 << "C:/lp/sub/a.btd";
+    QTest::newRow("only-one-leading-dropped") << "/opt"
+                                              << "//a"
+                                              << "/opt//a";
 }
 
 void TestTranslationTable::join()

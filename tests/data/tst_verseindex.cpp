@@ -50,8 +50,8 @@ qint32 at(const QString &what)
 
 VerseIndex psalms(bool withText)
 {
-    const Records verses{rec(22, 1, at("1 Mein")), rec(22, 2, at("2 Des")),
-                         rec(23, 1, at("1 Der")), rec(23, 2, at("2 Er"))};
+    const Records verses{rec(22, 1, at("1 Mein")), rec(22, 2, at("2 Des")), rec(23, 1, at("1 Der")),
+                         rec(23, 2, at("2 Er"))};
     const QList<HeadingRecord> headings{{QStringLiteral("Der gute Hirte"), at("Der gute")},
                                         {QStringLiteral("Trost"), at("Trost")}};
     return withText ? VerseIndex(verses, headings, PsalmText) : VerseIndex(verses, headings);

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void addingNeverOverwritesASlotBehindAGap();
     void folderRegistrationStopsAtAListedName();
     void pictureGoesToAPrivateFolder();
+    void linkAtThePictureIsNotFollowed();
 };
 
 void TestAddInFile::roundTrip()
@@ -225,8 +226,7 @@ void TestAddInFile::addingNeverOverwritesASlotBehindAGap()
     AddInList list;
     list.set(0, QStringLiteral("a.bgf"), QStringLiteral("/x/a.bgf"));
     list.set(2, QStringLiteral("c.bgf"), QStringLiteral("/x/c.bgf"));
-    QCOMPARE(AddInRegistry::add(list, QStringLiteral("/x/d.bgf")),
-             AddInRegistry::AddResult::Added);
+    QCOMPARE(AddInRegistry::add(list, QStringLiteral("/x/d.bgf")), AddInRegistry::AddResult::Added);
     QCOMPARE(AddInRegistry::names(list), QStringList({"a.bgf", "c.bgf", "d.bgf"}));
 }
 
@@ -265,9 +265,33 @@ void TestAddInFile::pictureGoesToAPrivateFolder()
 
     const QString own = AddInPicture::privateFolder();
     QVERIFY(!own.isEmpty());
-    QCOMPARE(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::ReadOther
-                                             | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(QFileInfo(own).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
+}
+
+void TestAddInFile::linkAtThePictureIsNotFollowed()
+{
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("wichtig.txt"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("nicht anfassen");
+    }
+    const QString picture = folder.filePath(AddInPicture::fileName());
+    QVERIFY(QFile::link(victim, picture));
+    const Result<QString> path = AddInPicture::extract(sample().picture, folder.path());
+    QVERIFY2(path.ok(), qPrintable(path.error()));
+    QCOMPARE(*path, picture);
+    QVERIFY(!QFileInfo(picture).isSymLink());
+    QFile written(picture);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), sample().picture);
+    QFile untouched(victim);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), QByteArray("nicht anfassen"));
 }
 
 QTEST_GUILESS_MAIN(TestAddInFile)

@@ -134,7 +134,8 @@ void TestAddInWindows::pictureWindowListsOnlyReadableAddIns()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("BGFF\xff\xff\xff\x7f");
     broken.close();
-    m_list.set(0, QStringLiteral("a-stiftshuette.bgf"), folder(QStringLiteral("a-stiftshuette.bgf")));
+    m_list.set(0, QStringLiteral("a-stiftshuette.bgf"),
+               folder(QStringLiteral("a-stiftshuette.bgf")));
     m_list.set(3, QStringLiteral("kaputt.bgf"), folder(QStringLiteral("kaputt.bgf")));
     m_list.set(4, QStringLiteral("weg.bgf"), folder(QStringLiteral("weg.bgf")));
     m_list.set(7, QStringLiteral("b-koenige.bgf"), folder(QStringLiteral("b-koenige.bgf")));

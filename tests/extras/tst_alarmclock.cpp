@@ -25,8 +25,7 @@ void TestAlarmClock::check_data()
     QTest::addColumn<QTime>("now");
     QTest::addColumn<bool>("rings");
     QTest::newRow("first-second-of-the-minute") << true << QTime(7, 30) << QTime(7, 30, 0) << true;
-    QTest::newRow("last-second-of-the-minute") << true << QTime(7, 30) << QTime(7, 30, 59)
-                                               << true;
+    QTest::newRow("last-second-of-the-minute") << true << QTime(7, 30) << QTime(7, 30, 59) << true;
     QTest::newRow("a-second-early") << true << QTime(7, 30) << QTime(7, 29, 59) << false;
     QTest::newRow("a-minute-late") << true << QTime(7, 30) << QTime(7, 31, 0) << false;
     QTest::newRow("same-minute-other-hour") << true << QTime(7, 30) << QTime(19, 30, 5) << false;
@@ -79,7 +78,8 @@ void TestAlarmClock::storeKeepsHourMinuteAndText()
     QCOMPARE(state.text.size(), AlarmClock::MaxTextLength);
     QVERIFY(state.armed); // storing leaves the switch alone
     QCOMPARE(store.get(QStringLiteral("UserTimer"), QStringLiteral("Hour")), QStringLiteral("23"));
-    QCOMPARE(store.get(QStringLiteral("UserTimer"), QStringLiteral("Minute")), QStringLiteral("59"));
+    QCOMPARE(store.get(QStringLiteral("UserTimer"), QStringLiteral("Minute")),
+             QStringLiteral("59"));
     QCOMPARE(store.get(QStringLiteral("UserTimer"), QStringLiteral("InfoText")), state.text);
 }
 

@@ -102,10 +102,10 @@ void TestCalendarMonth::easterAgreesWithAnIndependentRuleInEveryGregorianYear()
     for (int year = 1583; year <= CalendarMonth::LastYear; ++year) {
         const QDate ours = CalendarMonth::easterSunday(year);
         if (ours != referenceEaster(year))
-            QFAIL(qPrintable(QStringLiteral("Easter %1: %2, expected %3")
-                                 .arg(year)
-                                 .arg(ours.toString(Qt::ISODate),
-                                      referenceEaster(year).toString(Qt::ISODate))));
+            QFAIL(qPrintable(
+                QStringLiteral("Easter %1: %2, expected %3")
+                    .arg(year)
+                    .arg(ours.toString(Qt::ISODate), referenceEaster(year).toString(Qt::ISODate))));
         QCOMPARE(CalendarMonth::weekday(ours), 1);
     }
 }

@@ -79,10 +79,10 @@ void TestDeskCommands::cleanup()
 
 void TestDeskCommands::everyCommandIsAvailable()
 {
-    for (const QString &id : {CommandId::Calendar, CommandId::Pictures, CommandId::LoadAddIn,
-                              CommandId::NotePad, CommandId::Help, CommandId::About,
-                              CommandId::Website, CommandId::Contact,
-                              CommandId::ExtraProgramPath, CommandId::ExtraProgram}) {
+    for (const QString &id :
+         {CommandId::Calendar, CommandId::Pictures, CommandId::LoadAddIn, CommandId::NotePad,
+          CommandId::Help, CommandId::About, CommandId::Website, CommandId::Contact,
+          CommandId::ExtraProgramPath, CommandId::ExtraProgram}) {
         QVERIFY2(m_frm->commands().has(id), qPrintable(id));
         QVERIFY2(m_frm->action(id)->isEnabled(), qPrintable(id));
     }

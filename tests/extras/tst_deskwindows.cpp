@@ -113,7 +113,9 @@ void TestDeskWindows::notepadStopsAt30000Characters()
 void TestDeskWindows::damagedNotepadFileIsKeptUntilChanged()
 {
     const QString path = m_dir->filePath(QStringLiteral("Notiz.txt"));
-    const QByteArray damaged("\xff\x7f" "abgeschnitten", 15);
+    const QByteArray damaged("\xff\x7f"
+                             "abgeschnitten",
+                             15);
     writeFile(path, damaged);
     {
         Notepadfrm window(m_dir->path());
@@ -214,8 +216,9 @@ void TestDeskWindows::helpFollowsLinksAndFindsInThePage()
     QVERIFY(help.find(QStringLiteral("Ostern"))); // wraps round
     QCOMPARE(browser->textCursor().position(), first);
     QVERIFY(!help.find(QStringLiteral("Weihnachten")));
-    QVERIFY(help.findChild<QLabel *>(QStringLiteral("lblFindInfo"))->text().contains(
-        QStringLiteral("Weihnachten")));
+    QVERIFY(help.findChild<QLabel *>(QStringLiteral("lblFindInfo"))
+                ->text()
+                .contains(QStringLiteral("Weihnachten")));
     browser->backward();
     QCOMPARE(help.windowTitle(), QStringLiteral("Lesepult Hilfe - Inhalt"));
 }
@@ -224,21 +227,22 @@ void TestDeskWindows::helpWithoutPagesSaysWhere()
 {
     FrmHelp help(m_dir->path());
     QVERIFY(!help.hasPages());
-    QVERIFY(help.findChild<QTextBrowser *>(QStringLiteral("HelpText"))->toPlainText().contains(
-        QStringLiteral("hilfe")));
+    QVERIFY(help.findChild<QTextBrowser *>(QStringLiteral("HelpText"))
+                ->toPlainText()
+                .contains(QStringLiteral("hilfe")));
 }
 
 void TestDeskWindows::externalProgramName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("exe-extension-dropped") << QStringLiteral("/opt/x/Konkordanz.exe")
-                                           << QStringLiteral("Konkordanz");
-    QTest::newRow("no-extension-kept-whole") << QStringLiteral("/usr/bin/gnome-calculator")
-                                             << QStringLiteral("gnome-calculator");
+    QTest::newRow("exe-extension-dropped")
+        << QStringLiteral("/opt/x/Konkordanz.exe") << QStringLiteral("Konkordanz");
+    QTest::newRow("no-extension-kept-whole")
+        << QStringLiteral("/usr/bin/gnome-calculator") << QStringLiteral("gnome-calculator");
     QTest::newRow("short-name") << QStringLiteral("/usr/bin/vi") << QStringLiteral("vi");
-    QTest::newRow("last-extension-only") << QStringLiteral("/home/a/lese.plan.sh")
-                                         << QStringLiteral("lese.plan");
+    QTest::newRow("last-extension-only")
+        << QStringLiteral("/home/a/lese.plan.sh") << QStringLiteral("lese.plan");
     QTest::newRow("hidden-file") << QStringLiteral("/home/a/.werkzeug")
                                  << QStringLiteral(".werkzeug");
 }

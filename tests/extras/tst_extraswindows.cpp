@@ -101,7 +101,8 @@ void TestExtrasWindows::alarmOkStoresTimeAndText()
     window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Gebet"));
     window.findChild<QPushButton *>(QStringLiteral("Command1_1"))->click();
     QCOMPARE(m_state.alarm(), (AlarmState{18, 45, QStringLiteral("Gebet"), false}));
-    QCOMPARE(m_store->get(QStringLiteral("UserTimer"), QStringLiteral("Hour")), QStringLiteral("18"));
+    QCOMPARE(m_store->get(QStringLiteral("UserTimer"), QStringLiteral("Hour")),
+             QStringLiteral("18"));
     QCOMPARE(m_store->get(QStringLiteral("UserTimer"), QStringLiteral("InfoText")),
              QStringLiteral("Gebet"));
 }

@@ -25,8 +25,8 @@ int pixelsOf(const QImage &image, int index, const QColor &wanted)
     for (int y = centre.y() - 10; y < centre.y() + 10; ++y) {
         for (int x = centre.x() - 10; x < centre.x() + 10; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - wanted.red()) < 50 && qAbs(c.green() - wanted.green()) < 50
-                && qAbs(c.blue() - wanted.blue()) < 50)
+            if (qAbs(c.red() - wanted.red()) < 50 && qAbs(c.green() - wanted.green()) < 50 &&
+                qAbs(c.blue() - wanted.blue()) < 50)
                 ++count;
         }
     }

@@ -23,8 +23,8 @@ private Q_SLOTS:
     void everyPageIsShipped();
 
 private:
-    QString m_text;                   // all pages as plain text
-    QHash<QString, QString> m_pages;  // file name -> HTML
+    QString m_text;                  // all pages as plain text
+    QHash<QString, QString> m_pages; // file name -> HTML
 };
 
 void TestHelpPages::initTestCase()
@@ -79,7 +79,8 @@ void TestHelpPages::linksLeadToExistingPlaces()
             const QString target = m.captured(1).isEmpty() ? page.key() : m.captured(1);
             if (target.endsWith(QLatin1String(".css")))
                 continue;
-            QVERIFY2(m_pages.contains(target), qPrintable(page.key() + QStringLiteral(" -> ") + target));
+            QVERIFY2(m_pages.contains(target),
+                     qPrintable(page.key() + QStringLiteral(" -> ") + target));
             const QString anchor = m.captured(2);
             if (!anchor.isEmpty())
                 QVERIFY2(m_pages[target].contains(QStringLiteral("name=\"%1\"").arg(anchor)),

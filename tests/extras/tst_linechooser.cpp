@@ -49,7 +49,8 @@ void TestLineChooser::oneLineFileAlwaysShowsItsLine_data()
                                << QByteArray("Der HERR ist mein Hirte. (Ps 23,1)\r\n")
                                << "Der HERR ist mein Hirte. (Ps 23,1)";
     QTest::newRow("tip-without-line-break") << "tipofday.dat"
-                                            << QByteArray("Mit F9 \xF6" "ffnen Sie die Erkl\xE4rungen.")
+                                            << QByteArray("Mit F9 \xF6"
+                                                          "ffnen Sie die Erkl\xE4rungen.")
                                             << "Mit F9 öffnen Sie die Erklärungen.";
 }
 

@@ -19,16 +19,31 @@ struct SongState
 class FakeSequencer : public MciDevice
 {
 public:
-    explicit FakeSequencer(SongState &song) : m_song(song) {}
+    explicit FakeSequencer(SongState &song)
+        : m_song(song)
+    {
+    }
     bool open(const QString &path) override
     {
         m_song.log.append(QStringLiteral("open ") + QFileInfo(path).fileName());
         m_song.position = 0;
         return true;
     }
-    void play() override { m_song.log.append(QStringLiteral("play")); m_mode = Mode::Playing; }
-    void pause() override { m_song.log.append(QStringLiteral("pause")); m_mode = Mode::Paused; }
-    void stop() override { m_song.log.append(QStringLiteral("stop")); m_mode = Mode::Stopped; }
+    void play() override
+    {
+        m_song.log.append(QStringLiteral("play"));
+        m_mode = Mode::Playing;
+    }
+    void pause() override
+    {
+        m_song.log.append(QStringLiteral("pause"));
+        m_mode = Mode::Paused;
+    }
+    void stop() override
+    {
+        m_song.log.append(QStringLiteral("stop"));
+        m_mode = Mode::Stopped;
+    }
     qint64 lengthMs() const override { return m_song.length; }
     qint64 positionMs() const override { return m_song.position; }
     Mode mode() const override { return m_mode; }
@@ -130,10 +145,14 @@ void TestMidiPlayerControl::addJoinsPathOnce_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
-    QTest::newRow("no-trailing-slash") << "/home/anna/Musik" << "/home/anna/Musik/a.mid";
-    QTest::newRow("trailing-slash") << "/home/anna/Musik/" << "/home/anna/Musik/a.mid";
-    QTest::newRow("doubled-slash") << "/media/stick//" << "/media/stick/a.mid";
-    QTest::newRow("root") << "/" << "/a.mid";
+    QTest::newRow("no-trailing-slash") << "/home/anna/Musik"
+                                       << "/home/anna/Musik/a.mid";
+    QTest::newRow("trailing-slash") << "/home/anna/Musik/"
+                                    << "/home/anna/Musik/a.mid";
+    QTest::newRow("doubled-slash") << "/media/stick//"
+                                   << "/media/stick/a.mid";
+    QTest::newRow("root") << "/"
+                          << "/a.mid";
 }
 
 void TestMidiPlayerControl::addJoinsPathOnce()
@@ -222,7 +241,8 @@ void TestMidiPlayerControl::playSendsCommandsInOrder()
     QCOMPARE(m_control->songLength(), qint64(90000));
     // Starting another title stops and closes the first.
     m_control->pressButton(5);
-    QCOMPARE(m_song.log, (QStringList{"open Lied 0.mid", "play", "stop", "open Lied 1.mid", "play"}));
+    QCOMPARE(m_song.log,
+             (QStringList{"open Lied 0.mid", "play", "stop", "open Lied 1.mid", "play"}));
     m_control->pressButton(2);
     QCOMPARE(m_control->caption(), QStringLiteral("MidiPlayer"));
     QVERIFY(!m_control->isOpen());

@@ -46,8 +46,8 @@ void TestMusicFolders::unreadableFolder()
     if (QFile::setPermissions(dir.path(), QFileDevice::WriteOwner) && QDir(dir.path()).isReadable())
         QSKIP("running with rights that read every folder");
     QVERIFY(!MusicFolders::isReadable(dir.path()));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestMusicFolders)

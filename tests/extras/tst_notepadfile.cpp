@@ -1,5 +1,7 @@
 #include "notepadfile.h"
+#include "tinydisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void damagedFileFails_data();
     void damagedFileFails();
     void overlongNoteIsRefusedAndKeepsTheFile();
+    void fullDiskKeepsTheOldNote_data();
+    void fullDiskKeepsTheOldNote();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Notiz.txt")); }
@@ -58,13 +62,21 @@ void TestNotepadFile::recordLayout()
     QVERIFY(NotepadFile::write(path(), QStringLiteral("Grüße")).ok());
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\x05\x00Gr\xFC\xDF" "e", 7));
+    QCOMPARE(file.readAll(), QByteArray("\x05\x00Gr\xFC\xDF"
+                                        "e",
+                                        7));
 }
 
 void TestNotepadFile::lastCompleteRecordWins()
 {
     // Two records and the cut start of a third: the second is the note.
-    writeRaw(QByteArray("\x03\x00" "alt" "\x04\x00" "neu!" "\x09\x00" "ab", 15));
+    writeRaw(QByteArray("\x03\x00"
+                        "alt"
+                        "\x04\x00"
+                        "neu!"
+                        "\x09\x00"
+                        "ab",
+                        15));
     QCOMPARE(NotepadFile::read(path()).value(), QStringLiteral("neu!"));
 }
 
@@ -96,6 +108,39 @@ void TestNotepadFile::overlongNoteIsRefusedAndKeepsTheFile()
     QVERIFY(NotepadFile::write(path(), QStringLiteral("bleibt")).ok());
     QVERIFY(!NotepadFile::write(path(), QString(NotepadFile::MaxCharacters + 1, u'x')).ok());
     QCOMPARE(NotepadFile::read(path()).value(), QStringLiteral("bleibt"));
+}
+
+void TestNotepadFile::fullDiskKeepsTheOldNote_data()
+{
+    QTest::addColumn<TinyDisk::Kind>("kind");
+    QTest::newRow("tmpfs") << TinyDisk::Kind::TmpFs;
+    QTest::newRow("size-limit") << TinyDisk::Kind::SizeLimit;
+}
+
+void TestNotepadFile::fullDiskKeepsTheOldNote()
+{
+    QFETCH(TinyDisk::Kind, kind);
+    TinyDisk disk(kind);
+    if (!disk.isValid())
+        QSKIP("no right to mount a tmpfs here");
+    const QString file = disk.filePath(NotepadFile::fileName());
+    QVERIFY(NotepadFile::write(file, QStringLiteral("alte Notiz")).ok());
+    QVERIFY(disk.fill());
+    const Result<bool> failed = NotepadFile::write(file, QString(20000, u'n'));
+    QVERIFY(disk.free());
+    QVERIFY(!failed.ok());
+    // The user learns which file failed and why.
+    QVERIFY2(failed.error().startsWith(
+                 QStringLiteral("Der Notizblock %1 kann nicht gespeichert werden: ").arg(file)),
+             qPrintable(failed.error()));
+    QVERIFY(failed.error().size() > file.size() + 50);
+    QCOMPARE(NotepadFile::read(file).value(), QStringLiteral("alte Notiz"));
+    QCOMPARE(
+        QDir(disk.path()).entryList({QStringLiteral("Notiz.txt*")}, QDir::Files | QDir::Hidden),
+        QStringList{NotepadFile::fileName()});
+    // Once there is room again the same note is saved.
+    QVERIFY(NotepadFile::write(file, QString(20000, u'n')).ok());
+    QCOMPARE(NotepadFile::read(file).value(), QString(20000, u'n'));
 }
 
 QTEST_GUILESS_MAIN(TestNotepadFile)

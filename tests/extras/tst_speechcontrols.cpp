@@ -45,7 +45,8 @@ void TestSpeechControls::voicePicture_data()
     QTest::addColumn<int>("picture");
     QTest::newRow("female") << "German Female" << int(SpeechControls::VoicePicture::Female);
     QTest::newRow("male") << "German Male" << int(SpeechControls::VoicePicture::Male);
-    QTest::newRow("lower-case-is-neither") << "german male" << int(SpeechControls::VoicePicture::None);
+    QTest::newRow("lower-case-is-neither")
+        << "german male" << int(SpeechControls::VoicePicture::None);
     QTest::newRow("both-male-wins") << "Female and Male" << int(SpeechControls::VoicePicture::Male);
 }
 

@@ -21,8 +21,8 @@ inline QString builtLibrary()
 
 inline QString registryFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/" FK_REGISTRY_FILE);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/" FK_REGISTRY_FILE);
 }
 
 // The library file registered for a class id, empty when none is.
@@ -32,8 +32,7 @@ inline QString registeredLibrary(const char *classId)
     return settings.value(QLatin1String(classId) + QStringLiteral("/Library")).toString();
 }
 
-template<typename Function>
-Function entry(QLibrary &library, const char *name)
+template <typename Function> Function entry(QLibrary &library, const char *name)
 {
     return reinterpret_cast<Function>(library.resolve(name));
 }
@@ -54,8 +53,7 @@ inline QObject *child(QObject *object, const char *name)
 }
 
 // Calls a member by name; false when there is no such member or the arguments do not fit.
-template<typename... Args>
-bool call(QObject *object, const char *member, Args... args)
+template <typename... Args> bool call(QObject *object, const char *member, Args... args)
 {
     return QMetaObject::invokeMethod(object, member, Qt::DirectConnection, args...);
 }

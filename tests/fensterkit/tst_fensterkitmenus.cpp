@@ -25,8 +25,8 @@ QIcon redSquare()
 QFont measuringFont(const QMenu *popup)
 {
     QFont font(popup->font().family());
-    font.setPixelSize(qMax(qRound(8 * popup->logicalDpiY() / 72.0),
-                           QFontInfo(popup->font()).pixelSize()));
+    font.setPixelSize(
+        qMax(qRound(8 * popup->logicalDpiY() / 72.0), QFontInfo(popup->font()).pixelSize()));
     return font;
 }
 
@@ -147,8 +147,8 @@ void TestFensterkitMenus::setterConvertsFirstMatchOnly()
     QObject stranger;
     bool converted = true;
     QVERIFY(QMetaObject::invokeMethod(menu(), "Include", Qt::DirectConnection,
-                                      Q_RETURN_ARG(bool, converted),
-                                      Q_ARG(QObject *, &stranger), Q_ARG(bool, true)));
+                                      Q_RETURN_ARG(bool, converted), Q_ARG(QObject *, &stranger),
+                                      Q_ARG(bool, true)));
     QVERIFY(!converted);
 }
 
@@ -183,14 +183,14 @@ void TestFensterkitMenus::itemsMeasuredByTheme()
     QCOMPARE(m_file->actionGeometry(m_file->actions().at(2)).height(), light ? 3 : 9);
     // Every item is as wide as the widest measured one, with the system's check-mark room.
     const QString gap(light ? 9 : 6, QLatin1Char(' '));
-    const int widest = 16 + qMax(measured(m_file, QStringLiteral("    Buch öffnen") + gap
-                                                 + QStringLiteral("F2    ")),
-                            measured(m_file, QStringLiteral("    Text öffnen") + gap
-                                                 + QStringLiteral("F3    ")));
+    const int widest =
+        16 +
+        qMax(measured(m_file, QStringLiteral("    Buch öffnen") + gap + QStringLiteral("F2    ")),
+             measured(m_file, QStringLiteral("    Text öffnen") + gap + QStringLiteral("F3    ")));
     QCOMPARE(m_file->actionGeometry(m_items["end"]).width(), widest);
     // The frame: three pixels in the classic look, one and the shadow in the light look.
-    QCOMPARE(m_file->actionGeometry(m_items["book"]).topLeft(), light ? QPoint(1, 1)
-                                                                      : QPoint(3, 3));
+    QCOMPARE(m_file->actionGeometry(m_items["book"]).topLeft(),
+             light ? QPoint(1, 1) : QPoint(3, 3));
     QCOMPARE(m_file->width(), widest + (light ? 2 + 5 : 6));
     m_file->hide();
 }
@@ -198,8 +198,8 @@ void TestFensterkitMenus::itemsMeasuredByTheme()
 void TestFensterkitMenus::pictureDrawnInColumn()
 {
     menu()->setProperty("Theme", 1);
-    QVERIFY(call(menu(), "BitmapImage", Q_ARG(QObject *, m_items["text"]),
-                 Q_ARG(QIcon, redSquare())));
+    QVERIFY(
+        call(menu(), "BitmapImage", Q_ARG(QObject *, m_items["text"]), Q_ARG(QIcon, redSquare())));
     QVERIFY(open(m_file));
     const QImage image = m_file->grab().toImage();
     const QRect text = m_file->actionGeometry(m_items["text"]);
@@ -221,8 +221,8 @@ void TestFensterkitMenus::pictureAfterOpeningHasNoEffect()
     QVERIFY(call(menu(), "Include", Q_ARG(QObject *, m_items["end"]), Q_ARG(bool, true)));
     QVERIFY(open(m_file));
     m_file->hide();
-    QVERIFY(call(menu(), "BitmapImage", Q_ARG(QObject *, m_items["text"]),
-                 Q_ARG(QIcon, redSquare())));
+    QVERIFY(
+        call(menu(), "BitmapImage", Q_ARG(QObject *, m_items["text"]), Q_ARG(QIcon, redSquare())));
     QVERIFY(open(m_file));
     const QImage image = m_file->grab().toImage();
     const QRect text = m_file->actionGeometry(m_items["text"]);
@@ -276,8 +276,8 @@ void TestFensterkitMenus::windowMenuItemsShareOneSize()
     QObject *window = FensterkitClient::child(m_system, "Window");
     QVERIFY(call(window, "Init", Q_ARG(QObject *, frame)));
     menu()->setProperty("Theme", 1);
-    QVERIFY(call(menu(), "Include", Q_ARG(QObject *, frame->menuBar()->actions().first()->menu()
-                                                        ->actions().first()),
+    QVERIFY(call(menu(), "Include",
+                 Q_ARG(QObject *, frame->menuBar()->actions().first()->menu()->actions().first()),
                  Q_ARG(bool, true)));
     QMenu *system = child->systemMenu();
     QVERIFY(system->property("MenuSubClassProcedure").isValid());

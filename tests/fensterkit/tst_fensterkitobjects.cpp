@@ -106,7 +106,7 @@ void TestFensterkitObjects::registrationWritesEveryClass()
 {
     QSettings settings(registryFile(), QSettings::IniFormat);
     const QStringList expected = {FK_CLSID_SYSTEM, FK_CLSID_WINDOW, FK_CLSID_MENU,
-                                  FK_CLSID_USER, FK_CLSID_OS, FK_CLSID_COMPUTER,
+                                  FK_CLSID_USER,   FK_CLSID_OS,     FK_CLSID_COMPUTER,
                                   FK_CLSID_PROJECT};
     for (const QString &id : expected) {
         QVERIFY2(settings.childGroups().contains(id), qPrintable(id));
@@ -144,16 +144,14 @@ void TestFensterkitObjects::classObjectRefusesWhatClientsDoNotCreate_data()
     QTest::addColumn<QByteArray>("classId");
     QTest::addColumn<QByteArray>("interfaceId");
     QTest::addColumn<int>("result");
-    QTest::newRow("system") << QByteArray(FK_CLSID_SYSTEM) << QByteArray(FK_IID_SYSTEM)
-                            << FK_S_OK;
+    QTest::newRow("system") << QByteArray(FK_CLSID_SYSTEM) << QByteArray(FK_IID_SYSTEM) << FK_S_OK;
     QTest::newRow("no-braces-lower-case")
         << QByteArray("5c188e26-7a04-11d8-991f-ee78eb432a52")
         << QByteArray("5c188e25-7a04-11d8-991f-ee78eb432a52") << FK_S_OK;
     QTest::newRow("window-is-not-created-by-clients")
-        << QByteArray(FK_CLSID_WINDOW) << QByteArray(FK_IID_WINDOW)
-        << FK_CLASS_E_CLASSNOTAVAILABLE;
-    QTest::newRow("wrong-interface") << QByteArray(FK_CLSID_SYSTEM) << QByteArray(FK_IID_MENU)
-                                     << FK_E_NOINTERFACE;
+        << QByteArray(FK_CLSID_WINDOW) << QByteArray(FK_IID_WINDOW) << FK_CLASS_E_CLASSNOTAVAILABLE;
+    QTest::newRow("wrong-interface")
+        << QByteArray(FK_CLSID_SYSTEM) << QByteArray(FK_IID_MENU) << FK_E_NOINTERFACE;
     QTest::newRow("not-an-id") << QByteArray("System") << QByteArray(FK_IID_SYSTEM)
                                << FK_CLASS_E_CLASSNOTAVAILABLE;
 }
@@ -185,8 +183,7 @@ void TestFensterkitObjects::membersInInterfaceOrder_data()
     QTest::newRow("Window") << QStringLiteral("Window")
                             << list("Handle Menu IsMDI System Translucency AlwaysOnTop")
                             << list("Animate Init UnInit") << QStringLiteral(FK_CLSID_WINDOW);
-    QTest::newRow("Menu") << QStringLiteral("Window/Menu")
-                          << list("Theme System MonochromeDisable")
+    QTest::newRow("Menu") << QStringLiteral("Window/Menu") << list("Theme System MonochromeDisable")
                           << list("MenuSeperator BitmapImage Checked Include "
                                   "SystemCloseButtonEnabled SideBar")
                           << QStringLiteral(FK_CLSID_MENU);
@@ -204,6 +201,12 @@ void TestFensterkitObjects::membersInInterfaceOrder_data()
                               << list("ShutDown") << QStringLiteral(FK_CLSID_COMPUTER);
     QTest::newRow("Project") << QStringLiteral("Project") << list("System")
                              << list("WorkingInIDE IDEVisible") << QStringLiteral(FK_CLSID_PROJECT);
+    QTest::newRow("ToolTips") << QStringLiteral("ToolTips") << list("System Count")
+                              << list("add NewEnum Item remove exists")
+                              << QStringLiteral(FK_CLSID_TOOLTIPS);
+    QTest::newRow("Trays") << QStringLiteral("Trays") << list("System Count Available")
+                           << list("add NewEnum Item remove exists")
+                           << QStringLiteral(FK_CLSID_TRAYS);
 }
 
 void TestFensterkitObjects::membersInInterfaceOrder()
@@ -242,28 +245,57 @@ void TestFensterkitObjects::enumerationValues_data()
     QTest::addColumn<QString>("enumeration");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("value");
-    QTest::newRow("os-unknown") << "OS" << "OPERATING_SYSTEM" << "UNKNOWN" << 8;
-    QTest::newRow("os-95") << "OS" << "OPERATING_SYSTEM" << "WINDOWS95" << 0;
-    QTest::newRow("os-2000") << "OS" << "OPERATING_SYSTEM" << "WINDOWS2000" << 5;
-    QTest::newRow("os-xp") << "OS" << "OPERATING_SYSTEM" << "WINDOWSXP" << 6;
-    QTest::newRow("os-server") << "OS" << "OPERATING_SYSTEM" << "WINDOWSNETSERVER" << 7;
-    QTest::newRow("logoff") << "Computer" << "SHUTDOWN_ACTION" << "LOGOFF" << 0;
-    QTest::newRow("shutdown") << "Computer" << "SHUTDOWN_ACTION" << "SHUTDWN" << 1;
-    QTest::newRow("reboot") << "Computer" << "SHUTDOWN_ACTION" << "REBOOT" << 2;
-    QTest::newRow("poweroff") << "Computer" << "SHUTDOWN_ACTION" << "POWEROFF" << 8;
-    QTest::newRow("theme-auto") << "Window/Menu" << "MENU_THEME" << "MENU_THEME_AUTO" << -1;
-    QTest::newRow("theme-2k") << "Window/Menu" << "MENU_THEME" << "MENU_THEME_WIN2K" << 0;
-    QTest::newRow("theme-xp") << "Window/Menu" << "MENU_THEME" << "MENU_THEME_WINXP" << 1;
-    QTest::newRow("slide-left") << "Window" << "ANIMATION" << "ACTIVATE_SLIDE_FROM_LEFT"
-                                << 0x60001;
-    QTest::newRow("expand-centre") << "Window" << "ANIMATION"
+    QTest::newRow("os-unknown") << "OS"
+                                << "OPERATING_SYSTEM"
+                                << "UNKNOWN" << 8;
+    QTest::newRow("os-95") << "OS"
+                           << "OPERATING_SYSTEM"
+                           << "WINDOWS95" << 0;
+    QTest::newRow("os-2000") << "OS"
+                             << "OPERATING_SYSTEM"
+                             << "WINDOWS2000" << 5;
+    QTest::newRow("os-xp") << "OS"
+                           << "OPERATING_SYSTEM"
+                           << "WINDOWSXP" << 6;
+    QTest::newRow("os-server") << "OS"
+                               << "OPERATING_SYSTEM"
+                               << "WINDOWSNETSERVER" << 7;
+    QTest::newRow("logoff") << "Computer"
+                            << "SHUTDOWN_ACTION"
+                            << "LOGOFF" << 0;
+    QTest::newRow("shutdown") << "Computer"
+                              << "SHUTDOWN_ACTION"
+                              << "SHUTDWN" << 1;
+    QTest::newRow("reboot") << "Computer"
+                            << "SHUTDOWN_ACTION"
+                            << "REBOOT" << 2;
+    QTest::newRow("poweroff") << "Computer"
+                              << "SHUTDOWN_ACTION"
+                              << "POWEROFF" << 8;
+    QTest::newRow("theme-auto") << "Window/Menu"
+                                << "MENU_THEME"
+                                << "MENU_THEME_AUTO" << -1;
+    QTest::newRow("theme-2k") << "Window/Menu"
+                              << "MENU_THEME"
+                              << "MENU_THEME_WIN2K" << 0;
+    QTest::newRow("theme-xp") << "Window/Menu"
+                              << "MENU_THEME"
+                              << "MENU_THEME_WINXP" << 1;
+    QTest::newRow("slide-left") << "Window"
+                                << "ANIMATION"
+                                << "ACTIVATE_SLIDE_FROM_LEFT" << 0x60001;
+    QTest::newRow("expand-centre") << "Window"
+                                   << "ANIMATION"
                                    << "ACTIVATE_SLIDE_EXPAND_FROM_CENTER" << 0x60010;
-    QTest::newRow("fade-in") << "Window" << "ANIMATION" << "ACTIVATE_SLIDE_FADE_TRANSITION"
-                             << 0xA0000;
-    QTest::newRow("shrink-top-left") << "Window" << "ANIMATION"
+    QTest::newRow("fade-in") << "Window"
+                             << "ANIMATION"
+                             << "ACTIVATE_SLIDE_FADE_TRANSITION" << 0xA0000;
+    QTest::newRow("shrink-top-left") << "Window"
+                                     << "ANIMATION"
                                      << "DEACTIVATE_SLIDE_SHRINK_TO_TOP_LEFT" << 0x5000A;
-    QTest::newRow("fade-out") << "Window" << "ANIMATION" << "DEACTIVATE_SLIDE_FADE_TRANSITION"
-                              << 0x90000;
+    QTest::newRow("fade-out") << "Window"
+                              << "ANIMATION"
+                              << "DEACTIVATE_SLIDE_FADE_TRANSITION" << 0x90000;
 }
 
 void TestFensterkitObjects::enumerationValues()
@@ -287,7 +319,7 @@ void TestFensterkitObjects::enumerationValues()
 void TestFensterkitObjects::everyPropertyReads()
 {
     // Every readable member of every object answers without a bound form.
-    const char *children[] = {"OS", "Computer", "User", "Window", "Project"};
+    const char *children[] = {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"};
     for (const char *name : children) {
         QObject *object = child(m_system, name);
         QVERIFY2(object, name);
@@ -296,20 +328,18 @@ void TestFensterkitObjects::everyPropertyReads()
             QVERIFY2(meta->property(i).read(object).isValid(), meta->property(i).name());
     }
     QVERIFY(child(window(), "Menu"));
-    QCOMPARE(child(m_system, "ToolTips"), nullptr);
-    QCOMPARE(child(m_system, "Trays"), nullptr);
 }
 
 void TestFensterkitObjects::sameChildTwice()
 {
-    for (const char *name : {"OS", "Computer", "User", "Window", "Project"})
+    for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"})
         QCOMPARE(child(m_system, name), child(m_system, name));
     QCOMPARE(child(window(), "Menu"), child(window(), "Menu"));
 }
 
 void TestFensterkitObjects::childrenKnowTheirSystem()
 {
-    for (const char *name : {"OS", "Computer", "User", "Window", "Project"})
+    for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Window", "Project"})
         QCOMPARE(child(child(m_system, name), "System"), m_system.data());
     QCOMPARE(child(child(window(), "Menu"), "System"), m_system.data());
 }
@@ -481,14 +511,14 @@ void TestFensterkitObjects::loadsAndUnloadsRepeatedly()
     // Only a library nobody else holds is really unloaded.
     QVERIFY(m_library.unload());
     QMainWindow form;
-    QAction *item = form.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(
-        QStringLiteral("Öffnen"));
+    QAction *item =
+        form.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("Öffnen"));
     for (int round = 0; round < 1000; ++round) {
         QLibrary library(builtLibrary());
         QVERIFY2(library.load(), qPrintable(library.errorString()));
         QObject *system = createSystem(library);
         QVERIFY(system);
-        for (const char *name : {"OS", "Computer", "User", "Project"})
+        for (const char *name : {"ToolTips", "Trays", "OS", "Computer", "User", "Project"})
             QVERIFY(child(system, name));
         QObject *win = child(system, "Window");
         call(win, "Init", Q_ARG(QObject *, &form));

@@ -87,13 +87,21 @@ void TestMenuItemDrawing::splitsItemText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("plain") << " Öffnen " << "Öffnen" << "";
-    QTest::newRow("tab") << "Öffnen \tStrg+O" << "Öffnen" << "Strg+O";
-    QTest::newRow("second-tab-stays") << "A\tB\tC" << "A" << "B\tC";
-    QTest::newRow("nul-ends-text") << QStringLiteral("Ende") + QChar(0) + QStringLiteral("Rest")
-                                   << "Ende" << "";
+    QTest::newRow("plain") << " Öffnen "
+                           << "Öffnen"
+                           << "";
+    QTest::newRow("tab") << "Öffnen \tStrg+O"
+                         << "Öffnen"
+                         << "Strg+O";
+    QTest::newRow("second-tab-stays") << "A\tB\tC"
+                                      << "A"
+                                      << "B\tC";
+    QTest::newRow("nul-ends-text")
+        << QStringLiteral("Ende") + QChar(0) + QStringLiteral("Rest") << "Ende"
+        << "";
     QTest::newRow("nul-ends-shortcut")
-        << QStringLiteral("A\tF2") + QChar(0) + QStringLiteral("x") << "A" << "F2";
+        << QStringLiteral("A\tF2") + QChar(0) + QStringLiteral("x") << "A"
+        << "F2";
 }
 
 void TestMenuItemDrawing::splitsItemText()
@@ -125,9 +133,9 @@ void TestMenuItemDrawing::measuresItems_data()
         const bool light = theme == 1;
         const char *name = light ? "light" : "classic";
         const int height = light ? 22 : 20;
-        QTest::addRow("%s-caption", name) << theme << item(QStringLiteral("Text öffnen"))
-                                          << QSize(width(QStringLiteral("    Text öffnen    ")),
-                                                   height);
+        QTest::addRow("%s-caption", name)
+            << theme << item(QStringLiteral("Text öffnen"))
+            << QSize(width(QStringLiteral("    Text öffnen    ")), height);
         const QString gap = light ? QStringLiteral("         ") : QStringLiteral("      ");
         QTest::addRow("%s-shortcut", name)
             << theme << item(QStringLiteral("Text öffnen"), QStringLiteral("F3"))
@@ -135,9 +143,8 @@ void TestMenuItemDrawing::measuresItems_data()
                      height);
         QTest::addRow("%s-default-is-bold", name)
             << theme << bold << QSize(width(QStringLiteral("    Beenden    "), true), height);
-        QTest::addRow("%s-separator", name) << theme << separator
-                                            << QSize(width(QStringLiteral("        ")),
-                                                     light ? 3 : 9);
+        QTest::addRow("%s-separator", name)
+            << theme << separator << QSize(width(QStringLiteral("        ")), light ? 3 : 9);
         QTest::addRow("%s-separator-caption", name)
             << theme << captioned << QSize(width(QStringLiteral("    Ansicht    ")), 13);
         QTest::addRow("%s-side-bar", name) << theme << sideBar << QSize(8, height);
@@ -162,8 +169,7 @@ void TestMenuItemDrawing::measuresWindowMenu_data()
         << QSize(width(QStringLiteral("    Schließen      Strg+F4    ")) + 32, textHeight() + 4);
     QTest::newRow("light-widest-wins")
         << 1 << QStringList{QStringLiteral("Verschieben"), QStringLiteral("Schließen|Strg+F4")}
-        << QSize(width(QStringLiteral("    Schließen         Strg+F4    ")) + 32,
-                 textHeight() + 4);
+        << QSize(width(QStringLiteral("    Schließen         Strg+F4    ")) + 32, textHeight() + 4);
     QTest::newRow("empty-text-is-close")
         << 0 << QStringList{QStringLiteral("Zu"), QString()}
         << QSize(width(QStringLiteral("    Close  Alt+F4    ")) + 32, textHeight() + 4);
@@ -176,8 +182,8 @@ void TestMenuItemDrawing::measuresWindowMenu()
     QFETCH(QSize, size);
     std::vector<OwnerDrawnMenu> records;
     for (const QString &text : captions)
-        records.push_back(item(text.section(QLatin1Char('|'), 0, 0),
-                               text.section(QLatin1Char('|'), 1, 1)));
+        records.push_back(
+            item(text.section(QLatin1Char('|'), 0, 0), text.section(QLatin1Char('|'), 1, 1)));
     OwnerDrawnMenu separator;
     separator.isSeparator = true;
     records.push_back(separator);
@@ -225,8 +231,9 @@ void TestMenuItemDrawing::keyPixels_data()
     };
 
     MenuItemPaint p = base(1, 22);
-    QTest::newRow("light-plain-column") << p << QList<QPoint>{{5, 10}, {100, 10}, {23, 21}, {24, 10}}
-                                        << QList<QColor>{column, ground, column, ground};
+    QTest::newRow("light-plain-column")
+        << p << QList<QPoint>{{5, 10}, {100, 10}, {23, 21}, {24, 10}}
+        << QList<QColor>{column, ground, column, ground};
     p.selected = true;
     QTest::newRow("light-selection-frame")
         << p << QList<QPoint>{{1, 0}, {1, 21}, {198, 10}, {0, 10}, {150, 5}, {199, 10}}
@@ -235,8 +242,12 @@ void TestMenuItemDrawing::keyPixels_data()
     p.checked = true;
     QTest::newRow("light-checked-box")
         << p << QList<QPoint>{{0, 10}, {2, 1}, {23, 20}, {3, 19}, {24, 10}, {25, 10}}
-        << QList<QColor>{column,      c.highlight, c.highlight, MenuColours::lightChecked(),
-                         MenuColours::lightChecked(), ground};
+        << QList<QColor>{column,
+                         c.highlight,
+                         c.highlight,
+                         MenuColours::lightChecked(),
+                         MenuColours::lightChecked(),
+                         ground};
     p.selected = true;
     QTest::newRow("light-checked-selected-box")
         << p << QList<QPoint>{{3, 19}, {1, 0}, {100, 10}}
@@ -248,8 +259,12 @@ void TestMenuItemDrawing::keyPixels_data()
     p.selected = true;
     QTest::newRow("light-picture-lifted-with-shadow")
         << p << QList<QPoint>{{3, 2}, {18, 17}, {20, 19}, {19, 4}, {5, 18}, {4, 18}}
-        << QList<QColor>{Qt::red, Qt::red, MenuColours::lightPictureShadow(),
-                         MenuColours::lightPictureShadow(), MenuColours::lightPictureShadow(), S};
+        << QList<QColor>{Qt::red,
+                         Qt::red,
+                         MenuColours::lightPictureShadow(),
+                         MenuColours::lightPictureShadow(),
+                         MenuColours::lightPictureShadow(),
+                         S};
     p = base(1, 22);
     p.picture = redSquare();
     p.enabled = false;
@@ -262,11 +277,11 @@ void TestMenuItemDrawing::keyPixels_data()
                                           << QList<QColor>{c.buttonShadow, ground, column, ground};
 
     p = base(0, 20);
-    QTest::newRow("classic-plain") << p << QList<QPoint>{{5, 10}, {150, 10}}
-                                   << QList<QColor>{c.menu, c.menu};
+    QTest::newRow("classic-plain")
+        << p << QList<QPoint>{{5, 10}, {150, 10}} << QList<QColor>{c.menu, c.menu};
     p.selected = true;
-    QTest::newRow("classic-selected") << p << QList<QPoint>{{0, 0}, {150, 19}}
-                                      << QList<QColor>{c.highlight, c.highlight};
+    QTest::newRow("classic-selected")
+        << p << QList<QPoint>{{0, 0}, {150, 19}} << QList<QColor>{c.highlight, c.highlight};
     p = base(0, 20);
     p.checked = true;
     QTest::newRow("classic-checked-dither")
@@ -298,11 +313,10 @@ void TestMenuItemDrawing::keyPixels()
     }
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QColor actual = image.pixelColor(points[i]);
-        QVERIFY2(actual == colours[i],
-                 qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
-                                .arg(points[i].x())
-                                .arg(points[i].y())
-                                .arg(actual.name(), colours[i].name())));
+        QVERIFY2(actual == colours[i], qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                                      .arg(points[i].x())
+                                                      .arg(points[i].y())
+                                                      .arg(actual.name(), colours[i].name())));
     }
 }
 

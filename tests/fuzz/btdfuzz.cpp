@@ -12,12 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (path.isEmpty())
         return 0;
     BibleTextFile::readTitle(path);
-    for (int book : {0, 38, 65}) {
-        for (int kind : BtdFormat::Kinds)
-            BibleTextFile::readSection(path, book, kind);
-    }
-    SectionRecords::readHeadings(path, 38);
-    VerseIndex(SectionRecords::readVerseIndex(path, 38).valueOr({})).chapterAtPosition(100);
-    SectionRecords::readPageTable(path, 38, BtdFormat::PagesMedium);
+    // Each read checks the whole header again, so one book an input: the first, a middle or
+    // the last, as a byte of the input says. The fuzzer reaches all three by changing it.
+    static constexpr int Books[] = {0, 38, 65};
+    const int book = size > 0 ? Books[data[size / 2] % 3] : 0;
+    for (int kind : BtdFormat::Kinds)
+        BibleTextFile::readSection(path, book, kind);
+    SectionRecords::readHeadings(path, book);
+    VerseIndex(SectionRecords::readVerseIndex(path, book).valueOr({})).chapterAtPosition(100);
+    SectionRecords::readPageTable(path, book, BtdFormat::PagesMedium);
     return 0;
 }

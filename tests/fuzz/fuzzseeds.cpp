@@ -1,9 +1,12 @@
 // Writes the fuzz targets' seed corpus: small real files made by our own writers, one folder
 // per target, so that the fuzzers start from inputs that get past every check.
 //   fuzzseeds <folder>
+#include "addinfile.h"
 #include "bibleregister.h"
 #include "linefile.h"
 #include "listexport.h"
+#include "midifilebuilder.h"
+#include "notepadfile.h"
 #include "persistedstate.h"
 #include "persistedstateio.h"
 #include "registerfile.h"
@@ -129,6 +132,32 @@ void settings()
     state.rememberSearch(QStringLiteral("Gnade"));
     if (!SavePersistedState(store, state))
         g_ok = false;
+    // Small stores of one group each, written by the store itself: the fuzzer keeps inputs
+    // short (a full store has about 7000 keys), and these reach every group's checks.
+    const QList<std::pair<QString, QStringList>> groups = {
+        {QStringLiteral("lesezeichen"),
+         {"UserBookmarks.ResBooks", "UserBookmarks.BookIndex", "UserBookmarks.BookPosition",
+          "UserBookmarks.BookmarkDescription"}},
+        {QStringLiteral("markiert"),
+         {"UserMarkedTexts.ResBooks", "UserMarkedTexts.BookIndex", "UserMarkedTexts.MarkedStart",
+          "UserMarkedTexts.MarkedLenght", "UserMarkedTexts.MarkedDescription"}},
+        {QStringLiteral("notizen"),
+         {"UserNoteTexts.ResBooks", "UserNoteTexts.BookIndex", "UserNoteTexts.BookPosition",
+          "UserNoteTexts.MarkedDescription"}},
+        {QStringLiteral("rest"),
+         {"Readlist", "AIGListName", "AIGListPath", "TimerCount", "FindText"}}};
+    for (const auto &[name, sections] : groups) {
+        const QString small = g_root + QStringLiteral("/settingsfuzz/%1.conf").arg(name);
+        QFile::remove(small);
+        SettingsStore part(small);
+        for (const QString &section : sections) {
+            for (const QString &key : {QStringLiteral("0"), QStringLiteral("1")})
+                part.save(section, key, store.get(section, key, QStringLiteral("7")));
+        }
+        part.save(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("12"));
+        if (!part.sync())
+            g_ok = false;
+    }
     // A short one, as a user might edit it by hand.
     put(QStringLiteral("settingsfuzz"), QStringLiteral("kurz.conf"),
         "[UserBookmarks.BookIndex]\n0=42\n[Readlist]\n5=1\n[Font]\nFontName=Arial\n");
@@ -171,6 +200,41 @@ void sources()
         "</CHAPTER></BIBLEBOOK></XMLBIBLE>\n");
 }
 
+void extras()
+{
+    AddInFile addIn;
+    addIn.title = QStringLiteral("Die Stiftshütte");
+    addIn.description = QStringLiteral("Der Grundriss\nmit Vorhof und Heiligtum.");
+    addIn.picture = QByteArray("\xff\xd8\xff\xe0 kein ganzes Bild \xff\xd9", 25);
+    addIn.links[0] = {1, 25, 8};
+    addIn.links[3] = {57, 9, 11};
+    const Result<QByteArray> bytes = addIn.encode();
+    if (bytes)
+        put(QStringLiteral("bgffuzz"), QStringLiteral("stiftshuette.bgf"), *bytes);
+    else
+        g_ok = false;
+
+    const QString notes = g_root + QStringLiteral("/notepadfuzz");
+    QDir().mkpath(notes);
+    if (!NotepadFile::write(
+            notes + QStringLiteral("/Notiz.txt"),
+            QStringLiteral("Einkaufen: Brot, Öl.\r\nPsalm 23 lernen – bis Freitag.")))
+        g_ok = false;
+
+    MidiFileBuilder song(96);
+    const int melody = song.addTrack();
+    const int bass = song.addTrack();
+    song.tempo(melody, 0, 600000);
+    song.tempo(melody, 192, 400000);
+    for (int tick = 0; tick < 384; tick += 96) {
+        song.note(melody, tick, 90, 60 + tick / 48);
+        song.note(bass, tick, 180, 36);
+    }
+    song.endOfTrack(melody, 400);
+    song.endOfTrack(bass, 400);
+    put(QStringLiteral("midifuzz"), QStringLiteral("lied.mid"), song.bytes());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,5 +252,6 @@ int main(int argc, char **argv)
     textFiles();
     richText();
     sources();
+    extras();
     return g_ok ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     static int argc = 1;
@@ -24,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (path.isEmpty())
         return 0;
     // Loading only: a save writes about 7000 keys and would slow the run a hundredfold; the
-    // unit tests cover the round trip.
+    // unit tests cover the round trip. No program folder either: remembering it is a change,
+    // and the store would write itself when it closes.
     SettingsStore store(path);
     PersistedState state;
-    LoadPersistedState(store, state, QStringLiteral("/opt/lesepult"));
+    LoadPersistedState(store, state, QString());
     state.expandReadingList();
     return 0;
 }

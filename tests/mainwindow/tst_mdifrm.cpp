@@ -6,6 +6,9 @@
 #include "toolbox.h"
 #include "toolboxbuttons.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
+
 #include "persistedstate.h"
 #include "recordingnavigator.h"
 #include "recordingsink.h"
@@ -24,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 // The main window driven as the user drives it: menus, toolbox, closing, options and alarm.
 class TestMDIFrm : public QObject
@@ -174,10 +176,10 @@ void TestMDIFrm::frameAndInfoBar()
     QVERIFY(image->x() >= 432);
     QVERIFY(!image->geometry().intersects(clock->geometry()));
 
-    QVERIFY(m_frm->findChild<QToolButton *>(QStringLiteral("ToolboxUp")));
-    QVERIFY(m_frm->findChild<QToolButton *>(QStringLiteral("ToolboxDown"))->isHidden());
-    QVERIFY(m_frm->findChild<QToolButton *>(QStringLiteral("ToolButton_23")));
-    QVERIFY(!m_frm->findChild<QToolButton *>(QStringLiteral("ToolButton_24")));
+    QVERIFY(m_frm->findChild<MultiButton *>(QStringLiteral("ToolboxUp")));
+    QVERIFY(m_frm->findChild<MultiButton *>(QStringLiteral("ToolboxDown"))->isHidden());
+    QVERIFY(m_frm->findChild<MultiButton *>(QStringLiteral("ToolButton_23")));
+    QVERIFY(!m_frm->findChild<MultiButton *>(QStringLiteral("ToolButton_24")));
 }
 
 void TestMDIFrm::menuItems_data()
@@ -384,7 +386,7 @@ void TestMDIFrm::commandIdsAreTheMenuItems()
 void TestMDIFrm::registeredCommandRunsFromMenuAndToolbox()
 {
     int runs = 0;
-    QToolButton *search = m_frm->toolbox()->button(2);
+    MultiButton *search = m_frm->toolbox()->button(2);
     QVERIFY(!search->isEnabled());
 
     QVERIFY(m_frm->commands().set(CommandId::MultiSearch, [&runs] { ++runs; }));
@@ -413,7 +415,7 @@ void TestMDIFrm::toolboxButtons22And23DoNothing()
     QCOMPARE(ran, QStringList{QStringLiteral("mnuNotetextlist")});
     ran.clear();
     for (const int i : {22, 23}) {
-        QToolButton *b = m_frm->toolbox()->button(i);
+        MultiButton *b = m_frm->toolbox()->button(i);
         QVERIFY(!b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
         b->click();
@@ -518,8 +520,9 @@ void TestMDIFrm::loadFillsScreen()
     QCOMPARE(m_frm->frameGeometry(), m_frm->screen()->availableGeometry());
     // The test screen is large enough: no message at a plain start.
     QVERIFY(m_sink->messages.isEmpty());
-    QCOMPARE(m_frm->toolbox()->button(0)->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m_frm->toolbox()->upArrow()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(HandCursor::isShownBy(m_frm->toolbox()->button(0)));
+    QVERIFY(HandCursor::isShownBy(m_frm->toolbox()->upArrow()));
+    QVERIFY(m_frm->toolbox()->button(0)->handPointer());
 }
 
 void TestMDIFrm::loadSteps_data()

@@ -2,11 +2,13 @@
 #include "toolboxbuttons.h"
 #include "toolboxpictures.h"
 
+#include "buttonpalette.h"
+#include "multibutton.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 class TestToolbox : public QObject
 {
@@ -74,7 +76,7 @@ void TestToolbox::arrowClicks()
     QCOMPARE(m_toolbox->upArrow()->isVisible(), upShown);
     QCOMPARE(m_toolbox->downArrow()->isVisible(), downShown);
     for (int i = 0; i < ToolboxButtons::Count; ++i) {
-        QToolButton *b = m_toolbox->button(i);
+        MultiButton *b = m_toolbox->button(i);
         const bool shown = i >= hidden;
         QCOMPARE(b->y(), m_toolbox->scroller().top(i));
         QCOMPARE(b->isHidden(), !shown);
@@ -136,11 +138,14 @@ void TestToolbox::tooltips()
 {
     QFETCH(int, index);
     QFETCH(QString, tooltip);
-    QToolButton *b =
-        m_toolbox->findChild<QToolButton *>(QStringLiteral("ToolButton_%1").arg(index));
+    MultiButton *b =
+        m_toolbox->findChild<MultiButton *>(QStringLiteral("ToolButton_%1").arg(index));
     QVERIFY(b);
     QCOMPARE(b->toolTip(), tooltip);
     QCOMPARE(b->size(), QSize(42, 42));
+    QCOMPARE(b->buttonType(), int(MultiButton::Flat));
+    QCOMPARE(ButtonColours::toNumber(b->backColor()), 14145495);
+    QCOMPARE(ButtonColours::toNumber(b->maskColor()), 12632256);
 }
 
 void TestToolbox::frameFollowsHeight()

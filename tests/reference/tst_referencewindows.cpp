@@ -3,6 +3,8 @@
 #include "frmwse.h"
 
 #include "bibleregister.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "recordingnavigator.h"
 #include "recordingsink.h"
 #include "translationtable.h"
@@ -16,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <memory>
 
@@ -35,12 +36,12 @@ QList<Opening> openingsOf(const RecordingNavigator &navigator)
     QList<Opening> openings;
     for (const RecordingNavigator::Opening &text : navigator.textViewOpenings) {
         const Passage &p = text.passage;
-        openings.append({QStringLiteral("text"), p.translation, p.book, p.chapterEntry(),
-                         p.verseEntry()});
+        openings.append(
+            {QStringLiteral("text"), p.translation, p.book, p.chapterEntry(), p.verseEntry()});
     }
     for (const Passage &p : navigator.bookViewOpenings) {
-        openings.append({QStringLiteral("book"), p.translation, p.book, p.chapterEntry(),
-                         p.verseEntry()});
+        openings.append(
+            {QStringLiteral("book"), p.translation, p.book, p.chapterEntry(), p.verseEntry()});
     }
     return openings;
 }
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void registerOpensTheViews();
     void registerWithoutSelectionAsksForOne();
     void abbreviationsAreSortedInTwoColumns();
+    void buttonsAndHandCursor();
 
 private:
     QTemporaryDir m_dir;
@@ -175,7 +177,7 @@ void TestReferenceWindows::registerOpensTheViews()
     QFETCH(int, view);
     FrmRegister window(m_register, m_translations, *m_navigator);
     window.findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(row);
-    window.findChild<QToolButton *>(QStringLiteral("Command3_%1").arg(view))->click();
+    window.findChild<MultiButton *>(QStringLiteral("Command3_%1").arg(view))->click();
     QTEST(openingsOf(*m_navigator), "openings");
     QCOMPARE(m_navigator->afterShown, QList<QWidget *>{&window});
 }
@@ -183,7 +185,7 @@ void TestReferenceWindows::registerOpensTheViews()
 void TestReferenceWindows::registerWithoutSelectionAsksForOne()
 {
     FrmRegister window(m_register, m_translations, *m_navigator);
-    window.findChild<QToolButton *>(QStringLiteral("Command3_0"))->click();
+    window.findChild<MultiButton *>(QStringLiteral("Command3_0"))->click();
     QCOMPARE(m_sink.messages.size(), 1);
     QCOMPARE(m_sink.messages[0].text,
              QStringLiteral("Bitte markieren Sie vorher einen Eintrag in der Liste !"));
@@ -205,6 +207,18 @@ void TestReferenceWindows::abbreviationsAreSortedInTwoColumns()
     QCOMPARE(lines, sorted);
     QVERIFY(lines.contains(QStringLiteral("  Röm - Brief an die Römer")));
     QVERIFY(list->isWrapping());
+}
+
+void TestReferenceWindows::buttonsAndHandCursor()
+{
+    FrmRegister registerWindow(m_register, m_translations, *m_navigator);
+    QCOMPARE(registerWindow.findChild<MultiButton *>(QStringLiteral("Command3_1"))->buttonType(),
+             int(MultiButton::Flat));
+    const QString faults = handCursorFaults(&registerWindow);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    FrmKurzel abbreviations;
+    QVERIFY(
+        HandCursor::isShownBy(abbreviations.findChild<MultiButton *>(QStringLiteral("Command1"))));
 }
 
 QTEST_MAIN(TestReferenceWindows)

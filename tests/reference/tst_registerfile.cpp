@@ -34,32 +34,32 @@ void TestRegisterFile::parseRecord_data()
                            << "Hohelied, 1.Kor" << 13 << 4;
     QTest::newRow("quoted-commas") << R"("Glaube, Hoffnung, Liebe",32,"a, b, c",13,13)" << true
                                    << "Glaube, Hoffnung, Liebe" << 32 << "a, b, c" << 13 << 13;
-    QTest::newRow("unquoted-texts") << "Gebet , 37 , Vaterunser , 6 , 9" << true << "Gebet" << 37
-                                    << "Vaterunser" << 6 << 9;
-    QTest::newRow("empty-keyword") << R"("",39,"ohne Stichwort",1,1)" << true << "" << 39
-                                   << "ohne Stichwort" << 1 << 1;
-    QTest::newRow("book-0") << R"("Null",0,"kein Buch",1,1)" << true << "Null" << 0
-                            << "kein Buch" << 1 << 1;
+    QTest::newRow("unquoted-texts")
+        << "Gebet , 37 , Vaterunser , 6 , 9" << true << "Gebet" << 37 << "Vaterunser" << 6 << 9;
+    QTest::newRow("empty-keyword")
+        << R"("",39,"ohne Stichwort",1,1)" << true << "" << 39 << "ohne Stichwort" << 1 << 1;
+    QTest::newRow("book-0") << R"("Null",0,"kein Buch",1,1)" << true << "Null" << 0 << "kein Buch"
+                            << 1 << 1;
     QTest::newRow("book-67") << R"("Jenseits",67,"kein Buch",2,3)" << true << "Jenseits" << 67
                              << "kein Buch" << 2 << 3;
     QTest::newRow("number-255") << R"("Rand",255,"x",255,255)" << true << "Rand" << 255 << "x"
                                 << 255 << 255;
-    QTest::newRow("book-above-255") << R"("Zu groß",256,"x",1,1)" << false << "Zu groß" << 0
-                                    << "" << 0 << 0;
-    QTest::newRow("verse-above-255") << R"("Vers",39,"x",1,300)" << false << "Vers" << 39 << "x"
-                                     << 1 << 0;
-    QTest::newRow("negative-chapter") << R"("Minus",39,"x",-1,1)" << false << "Minus" << 39
-                                      << "x" << 0 << 0;
-    QTest::newRow("book-not-a-number") << R"("Wort","Mt","x",1,1)" << false << "Wort" << 0
-                                       << "" << 0 << 0;
-    QTest::newRow("missing-verse") << R"("Kurz",39,"x",1)" << false << "Kurz" << 39 << "x" << 1
-                                   << 0;
-    QTest::newRow("missing-everything-after-keyword") << R"("Allein")" << false << "Allein"
-                                                       << 0 << "" << 0 << 0;
-    QTest::newRow("sixth-field") << R"("Mehr",39,"x",1,1,7)" << false << "Mehr" << 39 << "x"
-                                 << 1 << 1;
-    QTest::newRow("unclosed-quote") << R"("Offen,39,"x",1,1)" << false << "Offen,39," << 0 << "" << 0
-                                    << 0;
+    QTest::newRow("book-above-255")
+        << R"("Zu groß",256,"x",1,1)" << false << "Zu groß" << 0 << "" << 0 << 0;
+    QTest::newRow("verse-above-255")
+        << R"("Vers",39,"x",1,300)" << false << "Vers" << 39 << "x" << 1 << 0;
+    QTest::newRow("negative-chapter")
+        << R"("Minus",39,"x",-1,1)" << false << "Minus" << 39 << "x" << 0 << 0;
+    QTest::newRow("book-not-a-number")
+        << R"("Wort","Mt","x",1,1)" << false << "Wort" << 0 << "" << 0 << 0;
+    QTest::newRow("missing-verse")
+        << R"("Kurz",39,"x",1)" << false << "Kurz" << 39 << "x" << 1 << 0;
+    QTest::newRow("missing-everything-after-keyword")
+        << R"("Allein")" << false << "Allein" << 0 << "" << 0 << 0;
+    QTest::newRow("sixth-field") << R"("Mehr",39,"x",1,1,7)" << false << "Mehr" << 39 << "x" << 1
+                                 << 1;
+    QTest::newRow("unclosed-quote")
+        << R"("Offen,39,"x",1,1)" << false << "Offen,39," << 0 << "" << 0 << 0;
 }
 
 void TestRegisterFile::parseRecord()
@@ -127,7 +127,8 @@ void TestRegisterFile::umlautsSurviveTheRoundTrip()
     // Windows-1252 bytes, CR LF line ends.
     QVERIFY(bytes.contains("Sch\xF6pfung"));
     QVERIFY(bytes.contains("G\xFCte"));
-    QVERIFY(bytes.contains("\xC4rger, \xD6l, \xDC" "bel, Ma\xDF \x96 \x84Zitat\x93"));
+    QVERIFY(bytes.contains("\xC4rger, \xD6l, \xDC"
+                           "bel, Ma\xDF \x96 \x84Zitat\x93"));
     QCOMPARE(bytes.count("\r\n"), 2);
 
     QTemporaryDir dir;

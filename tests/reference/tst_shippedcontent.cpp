@@ -87,15 +87,15 @@ void TestShippedContent::goodWordsResolve()
     QFETCH(QString, translation);
     QFile source(QStringLiteral(LESEPULT_SOURCE_DIR "/reader/extras/content/goodwords.txt"));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    const QStringList refs = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'),
-                                                                         Qt::SkipEmptyParts);
+    const QStringList refs =
+        QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(refs.size() >= 365, qPrintable(QString::number(refs.size())));
     VerseTexts texts(translation);
     QStringList missing;
     for (const QString &ref : refs) {
         const auto verse = VerseReference::parse(ref);
-        const auto text = verse ? texts.text(verse->book, verse->chapter, verse->verse)
-                                : std::nullopt;
+        const auto text =
+            verse ? texts.text(verse->book, verse->chapter, verse->verse) : std::nullopt;
         if (!text || text->isEmpty())
             missing.append(ref);
     }

@@ -55,7 +55,8 @@ void BenchBibleSearch::wholeBible()
     int keepAliveCalls = 0;
     search.setKeepAliveHandler([&keepAliveCalls] { ++keepAliveCalls; });
     BibleSearch::Outcome outcome;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         outcome = search.run();
     }
     QCOMPARE(outcome.limitReached, limitReached);

@@ -61,7 +61,8 @@ void BenchHostileSearch::earlyEndingIndex()
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuBefore = cpuMilliseconds();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         outcome = search.run();
     }
     const qint64 elapsed = timer.elapsed();
@@ -77,10 +78,8 @@ void BenchHostileSearch::earlyEndingIndex()
         longest = std::max(longest, m.resultLine().size());
     qInfo().noquote() << outcome.summary() << "longest line" << longest << "characters,"
                       << QStringLiteral("%1 ms in all (%2 ms processor),").arg(elapsed).arg(cpu)
-                      << reading
-                      << "ms of it reading"
-                      << text->size() << "characters; peak memory" << before / 1024 << "->"
-                      << peakKilobytes() / 1024 << "MB";
+                      << reading << "ms of it reading" << text->size() << "characters; peak memory"
+                      << before / 1024 << "->" << peakKilobytes() / 1024 << "MB";
 }
 
 QTEST_GUILESS_MAIN(BenchHostileSearch)

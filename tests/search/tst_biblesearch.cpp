@@ -167,8 +167,8 @@ void TestBibleSearch::findRules_data()
 
     const QString gott = QStringLiteral("Gott");
     const QString lower = QStringLiteral("gott");
-    QTest::newRow("case-substring") << gott << true << false
-                                    << QStringList{"0,0", "1,1", "1,2", "1,4", "1,4", "1,4"};
+    QTest::newRow("case-substring")
+        << gott << true << false << QStringList{"0,0", "1,1", "1,2", "1,4", "1,4", "1,4"};
     QTest::newRow("case-word") << gott << true << true << QStringList{"0,0", "1,1", "1,4"};
     QTest::newRow("nocase-substring")
         << lower << false << false
@@ -176,20 +176,19 @@ void TestBibleSearch::findRules_data()
     QTest::newRow("nocase-word-umlaut-and-sharp-s-are-letters")
         << lower << false << true << QStringList{"0,0", "1,1", "1,3", "1,3", "1,4"};
     QTest::newRow("case-word-lower") << lower << true << true << QStringList{"1,3"};
-    QTest::newRow("umlaut-word") << QStringLiteral("götter") << false << true
-                                 << QStringList{"1,2"};
-    QTest::newRow("umlaut-folds-case") << QStringLiteral("GÖTTER") << false << false
-                                       << QStringList{"0,0", "1,2"};
-    QTest::newRow("umlaut-case-differs") << QStringLiteral("götter") << true << false
-                                         << QStringList{};
-    QTest::newRow("overlapping-matches") << QStringLiteral("ana") << false << false
-                                         << QStringList{"2,1", "2,1"};
-    QTest::newRow("chapter-lines") << QStringLiteral("Kapitel") << true << false
-                                   << QStringList{"0,0", "1,4"};
-    QTest::newRow("heading-between-chapters") << QStringLiteral("zweite Tag") << true << false
-                                              << QStringList{"1,4"};
-    QTest::newRow("blank-as-typed") << QStringLiteral(" Ende") << true << false
-                                    << QStringList{"2,2"};
+    QTest::newRow("umlaut-word") << QStringLiteral("götter") << false << true << QStringList{"1,2"};
+    QTest::newRow("umlaut-folds-case")
+        << QStringLiteral("GÖTTER") << false << false << QStringList{"0,0", "1,2"};
+    QTest::newRow("umlaut-case-differs")
+        << QStringLiteral("götter") << true << false << QStringList{};
+    QTest::newRow("overlapping-matches")
+        << QStringLiteral("ana") << false << false << QStringList{"2,1", "2,1"};
+    QTest::newRow("chapter-lines")
+        << QStringLiteral("Kapitel") << true << false << QStringList{"0,0", "1,4"};
+    QTest::newRow("heading-between-chapters")
+        << QStringLiteral("zweite Tag") << true << false << QStringList{"1,4"};
+    QTest::newRow("blank-as-typed")
+        << QStringLiteral(" Ende") << true << false << QStringList{"2,2"};
     QTest::newRow("empty-text") << QString() << false << false << QStringList{};
     QTest::newRow("not-there") << QStringLiteral("Teufel") << false << false << QStringList{};
 }
@@ -227,8 +226,8 @@ void TestBibleSearch::verseText_data()
     QTest::newRow("heading-before-first-verse")
         << QStringLiteral("Göttern") << 0 << 0
         << QStringLiteral("Erstes Buch des Mose (Genesis)Kapitel 1Von Gott und den Göttern");
-    QTest::newRow("last-verse-of-book") << QStringLiteral("Ende") << 2 << 2
-                                        << QStringLiteral("2 Das Ende.");
+    QTest::newRow("last-verse-of-book")
+        << QStringLiteral("Ende") << 2 << 2 << QStringLiteral("2 Das Ende.");
 }
 
 void TestBibleSearch::verseText()
@@ -255,10 +254,10 @@ void TestBibleSearch::bookSets_data()
 
     QTest::newRow("none") << QList<int>{} << QList<int>{};
     QTest::newRow("genesis") << QList<int>{0} << QList<int>{0, 0, 0};
-    QTest::newRow("new-testament") << QList<int>{39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
-                                                 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
-                                                 62, 63, 64, 65}
-                                   << QList<int>{42};
+    QTest::newRow("new-testament")
+        << QList<int>{39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
+                      53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65}
+        << QList<int>{42};
     QTest::newRow("in-book-order") << QList<int>{42, 1, 0} << QList<int>{0, 0, 0, 1, 42};
     QTest::newRow("out-of-range-ignored") << QList<int>{-1, 1, 66} << QList<int>{1};
 }
@@ -324,9 +323,8 @@ void TestBibleSearch::matchLimit_data()
     QTest::newRow("later-books-not-read")
         << QList<int>{2, 3, 4} << 10000 << true << 3 << QList<int>{2, 3} << QList<int>{2}
         << QStringLiteral("Gefunden: > 9999");
-    QTest::newRow("6001-below-limit")
-        << QList<int>{3, 4} << 6001 << false << 4 << QList<int>{3, 4} << QList<int>{3, 4}
-        << QStringLiteral("Gefunden: 6001");
+    QTest::newRow("6001-below-limit") << QList<int>{3, 4} << 6001 << false << 4 << QList<int>{3, 4}
+                                      << QList<int>{3, 4} << QStringLiteral("Gefunden: 6001");
 }
 
 void TestBibleSearch::matchLimit()
@@ -364,12 +362,11 @@ void TestBibleSearch::cancelKeepsMatches_data()
     QTest::addColumn<QList<int>>("found");
     QTest::addColumn<QList<int>>("started");
 
-    QTest::newRow("third-match") << QStringLiteral("match") << QList<int>{0, 0, 0}
-                                 << QList<int>{0};
-    QTest::newRow("after-first-book") << QStringLiteral("finished") << QList<int>{0, 0, 0}
-                                      << QList<int>{0};
-    QTest::newRow("while-book-is-read") << QStringLiteral("started") << QList<int>{}
-                                        << QList<int>{0};
+    QTest::newRow("third-match") << QStringLiteral("match") << QList<int>{0, 0, 0} << QList<int>{0};
+    QTest::newRow("after-first-book")
+        << QStringLiteral("finished") << QList<int>{0, 0, 0} << QList<int>{0};
+    QTest::newRow("while-book-is-read")
+        << QStringLiteral("started") << QList<int>{} << QList<int>{0};
 }
 
 void TestBibleSearch::cancelKeepsMatches()
@@ -487,14 +484,14 @@ void TestBibleSearch::unreadableBooks_data()
 
     const QByteArray oneVerse = SectionRecords::encodeVerseIndex({{1, 1, 6}});
     QTest::newRow("index-fine") << true << oneVerse << QStringList{} << QStringList{"1,1"};
-    QTest::newRow("index-missing") << false << QByteArray() << QStringList{"Keine Daten !"}
-                                   << QStringList{};
-    QTest::newRow("index-damaged") << true << QByteArray(7, '\1')
-                                   << QStringList{"Datenfelder stimmen nicht überein!"}
-                                   << QStringList{};
+    QTest::newRow("index-missing")
+        << false << QByteArray() << QStringList{"Keine Daten !"} << QStringList{};
+    QTest::newRow("index-damaged")
+        << true << QByteArray(7, '\1') << QStringList{"Datenfelder stimmen nicht überein!"}
+        << QStringList{};
     // A valid index of no records: every match lies before the first verse.
-    QTest::newRow("index-of-no-records") << true << QByteArray(2, '\0') << QStringList{}
-                                         << QStringList{"0,0"};
+    QTest::newRow("index-of-no-records")
+        << true << QByteArray(2, '\0') << QStringList{} << QStringList{"0,0"};
 }
 
 void TestBibleSearch::unreadableBooks()

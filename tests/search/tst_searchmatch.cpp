@@ -23,16 +23,16 @@ void TestSearchMatch::resultLine_data()
 
     QTest::newRow("genesis") << 0 << 1 << 1 << QStringLiteral("1 Am Anfang")
                              << QStringLiteral("1.Mose1,1  1 Am Anfang");
-    QTest::newRow("umlaut-abbreviation") << 10 << 22 << 53 << QStringLiteral("53 Und er")
-                                         << QStringLiteral("1.Kön22,53  53 Und er");
+    QTest::newRow("umlaut-abbreviation")
+        << 10 << 22 << 53 << QStringLiteral("53 Und er") << QStringLiteral("1.Kön22,53  53 Und er");
     QTest::newRow("before-first-verse") << 65 << 0 << 0 << QStringLiteral("Buch der Offenbarung")
                                         << QStringLiteral("Offb0,0  Buch der Offenbarung");
     QTest::newRow("empty-text") << 42 << 3 << 16 << QString() << QStringLiteral("Joh3,16  ");
     // A verse text of a damaged book is cut, so the line stays a line.
     const qsizetype max = SearchMatch::MaxVerseTextLength;
     const QString longest(max, QLatin1Char('a'));
-    QTest::newRow("longest-text-kept") << 42 << 3 << 16 << longest
-                                       << QStringLiteral("Joh3,16  ") + longest;
+    QTest::newRow("longest-text-kept")
+        << 42 << 3 << 16 << longest << QStringLiteral("Joh3,16  ") + longest;
     QTest::newRow("book-long-text-cut")
         << 42 << 3 << 16 << QString(4 * 1024 * 1024, QLatin1Char('b'))
         << QStringLiteral("Joh3,16  ") + QString(max - 1, QLatin1Char('b')) + QChar(0x2026);

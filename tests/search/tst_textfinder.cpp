@@ -25,29 +25,26 @@ void TestTextFinder::find_data()
                                   << -1;
     QTest::newRow("empty-needle-whole-word")
         << QStringLiteral("a b") << QString() << 0 << false << true << -1;
-    QTest::newRow("from-skips-earlier") << QStringLiteral("Gott und Gott") << gott << 1 << true
-                                        << false << 9;
+    QTest::newRow("from-skips-earlier")
+        << QStringLiteral("Gott und Gott") << gott << 1 << true << false << 9;
     QTest::newRow("from-past-end") << QStringLiteral("Gott") << gott << 5 << true << false << -1;
     QTest::newRow("match-at-zero-is-reported")
         << QStringLiteral("Gott ist") << gott << 0 << true << true << 0;
-    QTest::newRow("case-differs") << QStringLiteral("der gott") << gott << 0 << true << false
-                                  << -1;
-    QTest::newRow("case-ignored") << QStringLiteral("der gott") << gott << 0 << false << false
-                                  << 4;
+    QTest::newRow("case-differs") << QStringLiteral("der gott") << gott << 0 << true << false << -1;
+    QTest::newRow("case-ignored") << QStringLiteral("der gott") << gott << 0 << false << false << 4;
     QTest::newRow("umlaut-case-ignored")
         << QStringLiteral("die götter") << QStringLiteral("GÖTTER") << 0 << false << false << 4;
     QTest::newRow("umlaut-is-not-its-base")
         << QStringLiteral("Götter") << QStringLiteral("Gotter") << 0 << false << false << -1;
-    QTest::newRow("word-at-text-end") << QStringLiteral("der Gott") << gott << 0 << true << true
-                                      << 4;
-    QTest::newRow("word-in-punctuation") << QStringLiteral("(Gott).") << gott << 0 << true << true
-                                         << 1;
+    QTest::newRow("word-at-text-end")
+        << QStringLiteral("der Gott") << gott << 0 << true << true << 4;
+    QTest::newRow("word-in-punctuation")
+        << QStringLiteral("(Gott).") << gott << 0 << true << true << 1;
     QTest::newRow("word-skips-longer-word")
         << QStringLiteral("Gottes Wort, Gott") << gott << 0 << true << true << 13;
-    QTest::newRow("word-digit-after") << QStringLiteral("Gott2") << gott << 0 << true << true
-                                      << -1;
-    QTest::newRow("word-digit-before") << QStringLiteral("2Gott") << gott << 0 << true << true
-                                       << -1;
+    QTest::newRow("word-digit-after") << QStringLiteral("Gott2") << gott << 0 << true << true << -1;
+    QTest::newRow("word-digit-before")
+        << QStringLiteral("2Gott") << gott << 0 << true << true << -1;
     QTest::newRow("word-umlaut-after")
         << QStringLiteral("Gottähnlich") << gott << 0 << true << true << -1;
     QTest::newRow("word-sharp-s-before")

@@ -103,8 +103,8 @@ void TestVerseLocator::verseText_data()
     QTest::newRow("last-verse-keeps-last-character")
         << book << verses << 60 << QStringLiteral("3 Zuletzt.");
     // At position 0 or 1 the stretch starts at the position itself.
-    QTest::newRow("verse-at-zero") << QStringLiteral("1 ab\n2 cd") << QList<int>{0, 5} << 2
-                                   << QStringLiteral("1 ab");
+    QTest::newRow("verse-at-zero")
+        << QStringLiteral("1 ab\n2 cd") << QList<int>{0, 5} << 2 << QStringLiteral("1 ab");
     QTest::newRow("verse-at-one-starts-there")
         << QStringLiteral("X1 ab\n2 cd") << QList<int>{1, 6} << 2 << QStringLiteral("1 ab");
     QTest::newRow("verse-at-two-starts-one-before")

@@ -23,6 +23,7 @@ inline bool writeEarlyEndingBook(const QString &path, int lines)
     const int genesis = BookCatalogue::fileBookNumber(0) - 1;
     writer.setSection(genesis, BtdFormat::RichText, rtf);
     // "Titel\n" is 6 characters: verse 1,1 starts there, and no record follows it.
-    writer.setSection(genesis, BtdFormat::VerseIndex, SectionRecords::encodeVerseIndex({{1, 1, 6}}));
+    writer.setSection(genesis, BtdFormat::VerseIndex,
+                      SectionRecords::encodeVerseIndex({{1, 1, 6}}));
     return writer.write(path);
 }

@@ -22,8 +22,8 @@ inline QByteArray mutateBytes(QByteArray bytes, QRandomGenerator &rng)
                 bytes[i] = char(rng.bounded(256));
             break;
         case 3: {
-            static const quint32 extremes[] = {0, 1, 0x7fffffff, 0x80000000, 0xffffffff,
-                                               0xffff, 0x8000, 7876, 7877};
+            static const quint32 extremes[] = {0,      1,      0x7fffffff, 0x80000000, 0xffffffff,
+                                               0xffff, 0x8000, 7876,       7877};
             const qsizetype aligned = at & ~qsizetype(3);
             if (aligned + 4 <= bytes.size()) {
                 const quint32 v = extremes[rng.bounded(int(std::size(extremes)))];

@@ -51,7 +51,11 @@ public:
     int activeTranslation() override { return translationOfActiveView; }
     void showBookView() override { calls.append(QStringLiteral("bookView")); }
     void showBookInBookView(int book) override { booksInBookView.append(book); }
-    void reopenBookView() override { calls.append(QStringLiteral("reopenBookView")); ++reopened; }
+    void reopenBookView() override
+    {
+        calls.append(QStringLiteral("reopenBookView"));
+        ++reopened;
+    }
     void showNotesList() override { calls.append(QStringLiteral("showNotesList")); }
     void playSound(Sound clip) override { sounds.append(clip); }
     int showBookQuickMenu(QComboBox *bookSelector, int currentEntry, int colourLimit) override
@@ -84,6 +88,12 @@ public:
     bool midiOutputAvailable() override { return hasMidi; }
     void openMusicPlayer() override { calls.append(QStringLiteral("musicPlayer")); }
     bool soundOutputAvailable() override { return hasSoundOutput; }
+    void applyFlatLook(QComboBox *combo) override { flatCombos.append(combo); }
+    bool setNoteTip(QWidget *indicator, const QString &title, const QString &text) override
+    {
+        noteTips.append({indicator, title, text});
+        return hasBalloons;
+    }
 
     // Answers of the quick menus; negative: closed with "x" (the book menu then returns the
     // current entry, the heading menu -1).
@@ -92,6 +102,7 @@ public:
     bool hasSpeech = false;
     bool hasMidi = false;
     bool hasSoundOutput = true;
+    bool hasBalloons = false;
     QPixmap skinPicture;
     int translationOfActiveView = 0;
     // Where the test wants text views really opened.
@@ -105,5 +116,13 @@ public:
     QStringList spoken;
     int reopened = 0;
     QList<QWidget *> afterShown;
+    struct NoteTip
+    {
+        QWidget *indicator;
+        QString title;
+        QString text;
+    };
+    QList<QComboBox *> flatCombos;
+    QList<NoteTip> noteTips;
     QStringList calls;
 };

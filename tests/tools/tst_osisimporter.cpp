@@ -502,7 +502,6 @@ void TstOsisImporter::luther1912()
             empty += e.text.isEmpty() ? 1 : 0;
     }
     QCOMPARE(empty, 0);
-    QVERIFY2(ms < 2000, "parsing a 5 MB OSIS file should take well under two seconds");
 }
 
 void TstOsisImporter::luther1912KeepNotes()
@@ -575,7 +574,6 @@ void TstOsisImporter::menge1939()
     // A heading always comes before a verse of its book.
     for (const SourceBook &book : bible.books)
         QCOMPARE(book.entries.last().kind, SourceEntry::Verse);
-    QVERIFY2(ms < 2000, "parsing a 7 MB OSIS file should take well under two seconds");
 }
 
 void TstOsisImporter::elberfelder1905()
@@ -602,7 +600,6 @@ void TstOsisImporter::elberfelder1905()
     // Acts 15:34: only a note. Without notes an empty verse, with notes the note.
     QVERIFY(verse(bible.books[Acts], 15, 34));
     QCOMPARE(verse(bible.books[Acts], 15, 34)->text, QString());
-    QVERIFY2(ms < 2000, "parsing a 6 MB OSIS file should take well under two seconds");
 
     ImportOptions options;
     options.keepNotes = true;

@@ -52,7 +52,7 @@ void TstSwordImporter::initTestCase()
 
 #define REQUIRE_WEB()                                                                              \
     if (!m_web->ok()) {                                                                            \
-        QVERIFY2(m_web->error().contains(QStringLiteral("nicht installiert")),                         \
+        QVERIFY2(m_web->error().contains(QStringLiteral("nicht installiert")),                     \
                  qPrintable(m_web->error()));                                                      \
         QSKIP("SWORD module engWEB2015eb is not installed (package sword-text-web)");              \
     }                                                                                              \
@@ -62,10 +62,9 @@ void TstSwordImporter::notInstalled()
 {
     const auto result = Importers::fromSword(QStringLiteral("NoSuchModule"), ImportOptions());
     QVERIFY(!result.ok());
-    QVERIFY2(
-        result.error().startsWith(
-            QStringLiteral("Das SWORD-Modul NoSuchModule ist nicht installiert")),
-        qPrintable(result.error()));
+    QVERIFY2(result.error().startsWith(
+                 QStringLiteral("Das SWORD-Modul NoSuchModule ist nicht installiert")),
+             qPrintable(result.error()));
 }
 
 void TstSwordImporter::counts()

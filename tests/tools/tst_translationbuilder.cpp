@@ -47,7 +47,8 @@ SourceBible sampleBible()
     SourceBook &john = bible.books[42];
     for (int c = 1; c <= 3; ++c) {
         for (int v = 1; v <= 40; ++v)
-            john.entries.append(verse(c, v, QStringLiteral("Wort %1,%2 ").arg(c).arg(v).repeated(12).trimmed()));
+            john.entries.append(
+                verse(c, v, QStringLiteral("Wort %1,%2 ").arg(c).arg(v).repeated(12).trimmed()));
     }
     return bible;
 }
@@ -213,7 +214,8 @@ void TestTranslationBuilder::loadFailureLeavesDocument()
 void TestTranslationBuilder::bookWithoutHeadingsOpensQuietly()
 {
     RecordingSink sink;
-    const auto headings = SectionRecords::readHeadings(m_path, BookCatalogue::fileBookNumber(42) - 1);
+    const auto headings =
+        SectionRecords::readHeadings(m_path, BookCatalogue::fileBookNumber(42) - 1);
     QVERIFY(headings.ok());
     QVERIFY(headings->isEmpty());
     QVERIFY(sink.messages.isEmpty());
@@ -243,10 +245,9 @@ void TestTranslationBuilder::worldEnglishBible()
             last = r.chapter;
         }
         if (b == 18) {
-            const int psalm119 = int(std::count_if(verses.cbegin(), verses.cend(),
-                                                   [](const VerseIndexRecord &r) {
-                                                       return r.chapter == 119;
-                                                   }));
+            const int psalm119 =
+                int(std::count_if(verses.cbegin(), verses.cend(),
+                                  [](const VerseIndexRecord &r) { return r.chapter == 119; }));
             QCOMPARE(psalm119, 176);
         }
     }

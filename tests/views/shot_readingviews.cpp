@@ -40,9 +40,18 @@ void save(const QString &path)
     QTextStream(stdout) << "wrote " << path << '\n';
 }
 
-QPoint mainTab(int tab) { return {653, 8 + 61 * (tab - 1) + 30}; }
-QPoint leftMainTab(int tab) { return {16, 8 + 61 * (tab - 1) + 30}; }
-QPoint subTab(int tab) { return {636, 8 + 24 * (tab - 1) + 12}; }
+QPoint mainTab(int tab)
+{
+    return {653, 8 + 61 * (tab - 1) + 30};
+}
+QPoint leftMainTab(int tab)
+{
+    return {16, 8 + 61 * (tab - 1) + 30};
+}
+QPoint subTab(int tab)
+{
+    return {636, 8 + 24 * (tab - 1) + 12};
+}
 
 } // namespace
 

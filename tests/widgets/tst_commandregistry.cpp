@@ -41,9 +41,9 @@ void TestCommandRegistry::unknownIdIsRefused()
     QFETCH(QString, id);
     CommandRegistry commands;
     QSignalSpy changes(&commands, &CommandRegistry::availabilityChanged);
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("CommandRegistry: unknown command id \"%1\"")
-                                        .arg(id)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("CommandRegistry: unknown command id \"%1\"").arg(id)));
     QVERIFY(!commands.set(id, [] {}));
     QVERIFY(!commands.has(id));
     QVERIFY(!commands.run(id));

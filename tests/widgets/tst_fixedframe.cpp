@@ -37,8 +37,8 @@ private Q_SLOTS:
         window->setFixedSize(300, 200);
         const Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        QMdiSubWindow *frame = fixed ? FixedFrame::add(area, window, flags)
-                                     : area->addSubWindow(window, flags);
+        QMdiSubWindow *frame =
+            fixed ? FixedFrame::add(area, window, flags) : area->addSubWindow(window, flags);
         QCOMPARE(frame->widget(), window);
         QCOMPARE(frame->mdiArea(), area);
         frame->show();
@@ -49,6 +49,35 @@ private Q_SLOTS:
         QCOMPARE(window->size(), QSize(300, 200));
         // The area's own behaviour is back for every other window.
         QVERIFY(!area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation));
+    }
+
+    // An opened window shows active in a frame that holds exactly it and cannot be resized;
+    // a new content size carries the frame along.
+    void openedFrameFollowsItsContents()
+    {
+        QMainWindow main;
+        main.resize(900, 700);
+        auto *area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+        auto *window = new QWidget;
+        window->setFixedSize(300, 200);
+        QMdiSubWindow *frame = FixedFrame::open(area, window);
+        QCOMPARE(area->activeSubWindow(), frame);
+        QVERIFY(frame->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!frame->testOption(QMdiSubWindow::RubberBandResize));
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QMargins m = frame->contentsMargins();
+        const QSize border(m.left() + m.right(), m.top() + m.bottom());
+        QCOMPARE(frame->size(), QSize(300, 200) + border);
+        QCOMPARE(frame->minimumSize(), frame->maximumSize());
+
+        FixedFrame::setContentSize(window, 300, 320);
+        QCOMPARE(window->size(), QSize(300, 320));
+        QCOMPARE(frame->size(), QSize(300, 320) + border);
+        QCOMPARE(frame->minimumSize(), frame->maximumSize());
     }
 };
 

@@ -1,12 +1,12 @@
 #include "viewfixture.h"
 
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
 #include <QComboBox>
 #include <QTest>
-#include <QToolButton>
 
 Q_DECLARE_METATYPE(Passage)
 
@@ -239,8 +239,8 @@ private:
             FrmTxt *view = m_harness->open(0, 0, 0, 0);
             bar = view ? view->findChild<PassageSelectorBar *>() : nullptr;
         } else {
-            m_book = std::make_unique<FrmBook>(*m_state, m_table, m_bookGuard, m_position,
-                                               m_navigator);
+            m_book =
+                std::make_unique<FrmBook>(*m_state, m_table, m_bookGuard, m_position, m_navigator);
             m_book->show();
             m_book->OpenBookViewAt(Passage::at(0, 0, 1, 1));
             bar = m_book->controls().selectorBar;

@@ -17,20 +17,18 @@ struct Reign
 const std::vector<Reign> United = {
     {"Saul", 1050, 1010}, {"David", 1010, 970}, {"Salomo", 970, 931}};
 const std::vector<Reign> Judah = {
-    {"Rehabeam", 931, 913}, {"Abija", 913, 911},   {"Asa", 911, 870},
-    {"Joschafat", 870, 848}, {"Joram", 848, 841},  {"Ahasja", 841, 841},
-    {"Atalja", 841, 835},   {"Joasch", 835, 796},  {"Amazja", 796, 767},
-    {"Usija", 767, 740},    {"Jotam", 740, 732},   {"Ahas", 732, 716},
-    {"Hiskia", 716, 687},   {"Manasse", 687, 642}, {"Amon", 642, 640},
-    {"Josia", 640, 609},    {"Joahas", 609, 609},  {"Jojakim", 609, 598},
-    {"Jojachin", 598, 597}, {"Zedekia", 597, 586}};
+    {"Rehabeam", 931, 913}, {"Abija", 913, 911},   {"Asa", 911, 870},      {"Joschafat", 870, 848},
+    {"Joram", 848, 841},    {"Ahasja", 841, 841},  {"Atalja", 841, 835},   {"Joasch", 835, 796},
+    {"Amazja", 796, 767},   {"Usija", 767, 740},   {"Jotam", 740, 732},    {"Ahas", 732, 716},
+    {"Hiskia", 716, 687},   {"Manasse", 687, 642}, {"Amon", 642, 640},     {"Josia", 640, 609},
+    {"Joahas", 609, 609},   {"Jojakim", 609, 598}, {"Jojachin", 598, 597}, {"Zedekia", 597, 586}};
 const std::vector<Reign> Israel = {
-    {"Jerobeam I.", 931, 910}, {"Nadab", 910, 909},   {"Bascha", 909, 886},
-    {"Ela", 886, 885},         {"Simri", 885, 885},   {"Omri", 885, 874},
-    {"Ahab", 874, 853},        {"Ahasja", 853, 852},  {"Joram", 852, 841},
-    {"Jehu", 841, 814},        {"Joahas", 814, 798},  {"Joasch", 798, 782},
+    {"Jerobeam I.", 931, 910},  {"Nadab", 910, 909},    {"Bascha", 909, 886},
+    {"Ela", 886, 885},          {"Simri", 885, 885},    {"Omri", 885, 874},
+    {"Ahab", 874, 853},         {"Ahasja", 853, 852},   {"Joram", 852, 841},
+    {"Jehu", 841, 814},         {"Joahas", 814, 798},   {"Joasch", 798, 782},
     {"Jerobeam II.", 782, 753}, {"Secharja", 753, 753}, {"Schallum", 752, 752},
-    {"Menahem", 752, 742},     {"Pekachja", 742, 740}, {"Pekach", 740, 732},
+    {"Menahem", 752, 742},      {"Pekachja", 742, 740}, {"Pekach", 740, 732},
     {"Hoschea", 732, 722}};
 
 constexpr double Left = 40;

@@ -43,8 +43,7 @@ void haloText(QPainter &painter, const QPointF &baseline, const QString &text)
     QPainterPath path;
     path.addText(baseline, painter.font(), text);
     painter.save();
-    painter.setPen(QPen(QColor(250, 246, 235, 220), 4, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QColor(250, 246, 235, 220), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();

@@ -13,8 +13,8 @@ QImage paper();
 void title(QPainter &painter, const QString &title, const QString &subtitle);
 void setFont(QPainter &painter, int pixelSize, bool bold = false);
 // Text centred on a point, with a light halo so that it reads over lines.
-void centredLabel(QPainter &painter, const QPointF &centre, const QString &text,
-                  int pixelSize = 15, bool bold = false);
+void centredLabel(QPainter &painter, const QPointF &centre, const QString &text, int pixelSize = 15,
+                  bool bold = false);
 // Text starting at a point (left, vertical centre), with the same halo.
 void label(QPainter &painter, const QPointF &at, const QString &text, int pixelSize = 15,
            bool bold = false);

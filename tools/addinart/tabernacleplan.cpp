@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double Cubit = 6.4; // pixels
+constexpr double Cubit = 6.4;     // pixels
 constexpr QPointF Court(80, 170); // north-west corner of the court
 
 QPointF at(double east, double south)
@@ -117,8 +117,8 @@ QImage AddInArt::tabernaclePlan()
     p.drawLine(scale, scale + QPointF(10 * Cubit, 0));
     for (int i = 0; i <= 10; i += 5)
         p.drawLine(scale + QPointF(i * Cubit, -5), scale + QPointF(i * Cubit, 5));
-    PaintKit::label(p, scale + QPointF(10 * Cubit + 10, 0),
-                    QStringLiteral("10 Ellen (etwa 4,5 m)"), 14);
+    PaintKit::label(p, scale + QPointF(10 * Cubit + 10, 0), QStringLiteral("10 Ellen (etwa 4,5 m)"),
+                    14);
     PaintKit::label(p, QPointF(80, 565),
                     QStringLiteral("Eingang im Osten; das Zelt steht in der westlichen Hälfte."),
                     14);

@@ -43,8 +43,8 @@ int addIn(const QStringList &args)
                   {QStringLiteral("out"), QString(), QStringLiteral("file")}});
     p.addPositionalArgument(QStringLiteral("command"), QString());
     p.addPositionalArgument(QStringLiteral("picture"), QString());
-    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("out"))
-        || !p.isSet(QStringLiteral("title")) || !p.isSet(QStringLiteral("description"))) {
+    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("out")) ||
+        !p.isSet(QStringLiteral("title")) || !p.isSet(QStringLiteral("description"))) {
         err() << "btdtool: bgf needs a picture, --title, --description and --out" << Qt::endl;
         return usage();
     }
@@ -57,8 +57,8 @@ int addIn(const QStringList &args)
     AddInFile file;
     file.title = p.value(QStringLiteral("title"));
     QByteArray description;
-    if (!readFile(p.positionalArguments().at(1), &file.picture)
-        || !readFile(p.value(QStringLiteral("description")), &description))
+    if (!readFile(p.positionalArguments().at(1), &file.picture) ||
+        !readFile(p.value(QStringLiteral("description")), &description))
         return 1;
     if (!file.picture.startsWith("\xFF\xD8\xFF")) {
         err() << "btdtool: the picture is no JPEG file" << Qt::endl;
@@ -70,8 +70,8 @@ int addIn(const QStringList &args)
     for (int k = 0; k < links.size(); ++k) {
         const std::optional<VerseReference> reference = VerseReference::parse(links[k]);
         if (!reference || reference->chapter > BookCatalogue::chapterCount(reference->book)) {
-            err() << "btdtool: link " << k + 1 << " is no reference such as \"Apg 13,4\": "
-                  << links[k] << Qt::endl;
+            err() << "btdtool: link " << k + 1
+                  << " is no reference such as \"Apg 13,4\": " << links[k] << Qt::endl;
             return 1;
         }
         file.links[k] = {reference->book, reference->chapter, reference->verse};

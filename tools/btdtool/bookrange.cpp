@@ -13,8 +13,8 @@ std::optional<int> bookNumber(const QString &text)
     bool ok = false;
     const QString trimmed = text.trimmed();
     // toInt() would also take "+5"; a book set has digits only.
-    if (trimmed.isEmpty() || !std::all_of(trimmed.cbegin(), trimmed.cend(),
-                                          [](QChar c) { return c.isDigit(); }))
+    if (trimmed.isEmpty() ||
+        !std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
     const int n = trimmed.toInt(&ok);
     if (!ok || n < 0 || n >= BookCatalogue::BookCount)

@@ -1,12 +1,10 @@
 #include "commands.h"
 
-#include "bookrange.h"
 #include "importers.h"
 #include "translationbuilder.h"
 
 #include "atomicfile.h"
 #include "bibletextfile.h"
-#include "biblesearch.h"
 #include "bookcatalogue.h"
 #include "btdformat.h"
 #include "rtfreader.h"
@@ -24,21 +22,6 @@
 namespace Commands {
 namespace {
 
-const char *Usage =
-    "usage:\n"
-    "  btdtool build (--sword MODULE | --osis FILE.xml | --zefania FILE.xml) --number N\n"
-    "                [--title TEXT] [--keep-notes] [--stored] --out FILE.btd\n"
-    "  btdtool info FILE.btd\n"
-    "  btdtool verse FILE.btd BOOKINDEX CHAPTER VERSE\n"
-    "  btdtool skin PICTURE --name TEXT [--kind N] [--stored] --out FILE.bsf\n"
-    "  btdtool search FILE.btd TEXT [--case] [--word] [--books RANGE]\n"
-    "                RANGE: BookIndex numbers and ranges, e.g. 0-65 (default), 39-43, 0-4,18\n"
-    "  btdtool lines --in SOURCE.txt... --out FILE.dat\n"
-    "  btdtool register --in SOURCE.txt... --out Register.dat\n"
-    "  btdtool goodwords --refs SOURCE.txt --translation FILE.btd --out goodword.dat\n"
-    "  btdtool bgf PICTURE.jpg --title TEXT --description SOURCE.txt [--link \"Apg 13,4\"]...\n"
-    "              --out FILE.bgf   (up to ten links; the description is UTF-8)\n";
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QString error;
@@ -49,24 +32,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
-
-QTextStream &out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-int usage()
-{
-    err() << Usage;
-    return 2;
-}
 
 int build(const QStringList &args)
 {
@@ -83,8 +48,8 @@ int build(const QStringList &args)
         err() << "btdtool: " << p.errorText() << Qt::endl;
         return usage();
     }
-    const int sources = p.isSet(QStringLiteral("sword")) + p.isSet(QStringLiteral("osis"))
-                        + p.isSet(QStringLiteral("zefania"));
+    const int sources = p.isSet(QStringLiteral("sword")) + p.isSet(QStringLiteral("osis")) +
+                        p.isSet(QStringLiteral("zefania"));
     bool numberOk = false;
     const int number = p.value(QStringLiteral("number")).toInt(&numberOk);
     if (sources != 1 || !p.isSet(QStringLiteral("out")) || !numberOk || number < 0 || number > 19) {
@@ -224,8 +189,8 @@ int skin(const QStringList &args)
                   {QStringLiteral("stored"), QString()}});
     p.addPositionalArgument(QStringLiteral("command"), QString());
     p.addPositionalArgument(QStringLiteral("picture"), QString());
-    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("name"))
-        || !p.isSet(QStringLiteral("out")))
+    if (!p.parse(args) || p.positionalArguments().size() != 2 || !p.isSet(QStringLiteral("name")) ||
+        !p.isSet(QStringLiteral("out")))
         return usage();
     QFile picture(p.positionalArguments()[1]);
     if (!picture.open(QIODevice::ReadOnly)) {
@@ -238,43 +203,6 @@ int skin(const QStringList &args)
     const QByteArray skinBytes =
         SkinFile::build(picture.readAll(), p.value(QStringLiteral("name")), options);
     return writeFile(p.value(QStringLiteral("out")), skinBytes) ? 0 : 1;
-}
-
-int search(const QStringList &args)
-{
-    QCommandLineParser p;
-    p.addOptions({{QStringLiteral("case"), QString()},
-                  {QStringLiteral("word"), QString()},
-                  {QStringLiteral("books"), QString(), QStringLiteral("range"),
-                   QStringLiteral("0-65")}});
-    p.addPositionalArgument(QStringLiteral("command"), QString());
-    p.addPositionalArgument(QStringLiteral("file"), QString());
-    p.addPositionalArgument(QStringLiteral("text"), QString());
-    if (!p.parse(args) || p.positionalArguments().size() != 3)
-        return usage();
-    const auto books = BookRange::parse(p.value(QStringLiteral("books")));
-    if (!books) {
-        err() << "btdtool: --books takes BookIndex numbers 0..65 and ranges, e.g. 0-4,18"
-              << Qt::endl;
-        return 2;
-    }
-    const QString path = p.positionalArguments()[1];
-    // Without this check every book would report its own "Keine Daten !".
-    if (!BibleTextFile::readTitle(path)) {
-        err() << "btdtool: " << path << " is not a readable Bible text data file" << Qt::endl;
-        return 1;
-    }
-
-    BibleSearch search(path);
-    search.setBooks(*books);
-    search.setOptions({p.positionalArguments()[2], p.isSet(QStringLiteral("case")),
-                       p.isSet(QStringLiteral("word"))});
-    search.setMatchHandler([](const SearchMatch &match) { out() << match.resultLine() << '\n'; });
-    search.setReadFailureHandler(
-        [](const QString &message) { err() << "Programm: " << message << Qt::endl; });
-    const BibleSearch::Outcome outcome = search.run();
-    out() << outcome.summary() << Qt::endl;
-    return 0;
 }
 
 } // namespace Commands

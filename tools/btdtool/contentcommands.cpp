@@ -72,8 +72,8 @@ bool fitsCodePage(const SourceLine &line)
 {
     if (Windows1252::decode(Windows1252::encode(line.text)) == line.text)
         return true;
-    err() << "btdtool: " << line.file << ":" << line.number
-          << ": character outside Windows-1252" << Qt::endl;
+    err() << "btdtool: " << line.file << ":" << line.number << ": character outside Windows-1252"
+          << Qt::endl;
     return false;
 }
 
@@ -179,8 +179,8 @@ int goodwords(const QStringList &args)
             return 1;
         const auto text = texts.text(verse->book, verse->chapter, verse->verse);
         if (!text || text->isEmpty()) {
-            err() << "btdtool: " << line.file << ":" << line.number << ": "
-                  << verse->toString() << " is not in " << options.translation << Qt::endl;
+            err() << "btdtool: " << line.file << ":" << line.number << ": " << verse->toString()
+                  << " is not in " << options.translation << Qt::endl;
             return 1;
         }
         words.append(*text + QStringLiteral(" (") + verse->toString() + QLatin1Char(')'));

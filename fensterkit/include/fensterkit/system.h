@@ -18,7 +18,6 @@ class FENSTERKIT_EXPORT System : public QObject
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E26-7A04-11D8-991F-EE78EB432A52}")
     Q_CLASSINFO("InterfaceId", "{5C188E25-7A04-11D8-991F-EE78EB432A52}")
-    // The tooltip and tray collections come with their own work; until then both read null.
     Q_PROPERTY(QObject *ToolTips READ toolTips CONSTANT)
     Q_PROPERTY(QObject *Trays READ trays CONSTANT)
     Q_PROPERTY(QObject *OS READ os CONSTANT)
@@ -31,8 +30,8 @@ public:
     explicit System(QObject *parent = nullptr);
     ~System() override;
 
-    QObject *toolTips() const;
-    QObject *trays() const;
+    QObject *toolTips();
+    QObject *trays();
     QObject *os();
     QObject *computer();
     QObject *user();

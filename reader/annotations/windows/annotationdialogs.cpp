@@ -2,12 +2,10 @@
 
 #include "frmnotetextinput.h"
 
+#include "commondialogs.h"
+#include "filedialog.h"
 #include "messagesink.h"
 
-#include "bookcatalogue.h"
-
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QInputDialog>
 
 namespace {
@@ -20,26 +18,18 @@ QString askInput(QWidget *parent, const AnnotationListActions::InputRequest &req
     return ok ? answer : QString();
 }
 
-int askColor(QWidget *parent, int current)
+int askColor(QWidget *parent, int)
 {
-    const QColor chosen = QColorDialog::getColor(BookCatalogue::colorFromInt(current), parent);
-    return chosen.isValid() ? BookCatalogue::colorToInt(chosen) : 0;
+    return CommonDialogs::ColourDialog(parent);
 }
 
 QString askFile(QWidget *parent, const ListFileDescription &file, bool forSaving)
 {
-    QFileDialog dialog(parent);
-    dialog.setWindowTitle(forSaving ? file.exportTitle + QStringLiteral(" - Speichern unter")
-                                    : file.importTitle + QStringLiteral(" - Öffnen"));
-    dialog.setNameFilter(file.filterName);
-    dialog.setDefaultSuffix(file.extension.mid(1));
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The replace question is the window's own, asked after the extension is settled.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    const auto mode = forSaving ? FileDialogs::Mode::SaveCallerAsks : FileDialogs::Mode::Open;
+    return FileDialogs::FileDialog(
+        parent, mode, forSaving ? file.exportTitle : file.importTitle,
+        file.filterName + QLatin1Char('|') + QLatin1Char('*') + file.extension, file.extension);
 }
 
 AnnotationDialogs::Answer askYesNoCancel(QWidget *, const UserMessage &question)

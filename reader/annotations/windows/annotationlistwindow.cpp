@@ -5,6 +5,7 @@
 #include "userprompts.h"
 
 #include "annotationlisting.h"
+#include "multibutton.h"
 #include "messagesink.h"
 #include "passage.h"
 #include "persistedstate.h"
@@ -14,21 +15,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QToolButton *pictureButton(QWidget *parent, const char *name, const QString &icon,
+MultiButton *pictureButton(QWidget *parent, const char *name, const QString &icon,
                            const QString &glyph, const QString &toolTip)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new MultiButton(MultiButton::Flat, QString(), parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(ToolboxPictures::themed(icon, glyph, QColor(40, 90, 160)));
     button->setIconSize(QSize(22, 22));
     button->setToolTip(toolTip);
-    button->setAutoRaise(false);
+    button->setFixedSize(32, 32);
     return button;
 }
 
@@ -68,9 +67,8 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
                                   QStringLiteral("Eintrag löschen"),
                                   QStringLiteral("Eintrag ändern")};
     for (int i = 0; i < 3; ++i) {
-        m_command1[i] = new QPushButton(captions[i], this);
+        m_command1[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        m_command1[i]->setCursor(Qt::PointingHandCursor);
         m_buttonRow->addWidget(m_command1[i]);
     }
     m_buttonRow->addStretch(1);
@@ -78,17 +76,15 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
                                   QStringLiteral("T"), QStringLiteral("Im Textfenster anzeigen"));
     m_command3[1] = pictureButton(this, "Command3_1", QStringLiteral("accessories-dictionary"),
                                   QStringLiteral("B"), QStringLiteral("Im Buchfenster anzeigen"));
-    for (QToolButton *button : m_command3) {
-        button->setCursor(Qt::PointingHandCursor);
+    for (MultiButton *button : m_command3)
         m_buttonRow->addWidget(button);
-    }
     layout->addLayout(m_buttonRow);
 
-    connect(m_command1[0], &QPushButton::clicked, this, &AnnotationListWindow::clearAll);
-    connect(m_command1[1], &QPushButton::clicked, this, &AnnotationListWindow::removeSelected);
-    connect(m_command1[2], &QPushButton::clicked, this, &AnnotationListWindow::changeSelected);
-    connect(m_command3[0], &QToolButton::clicked, this, &AnnotationListWindow::showInTextView);
-    connect(m_command3[1], &QToolButton::clicked, this, &AnnotationListWindow::showInBookView);
+    connect(m_command1[0], &MultiButton::clicked, this, &AnnotationListWindow::clearAll);
+    connect(m_command1[1], &MultiButton::clicked, this, &AnnotationListWindow::removeSelected);
+    connect(m_command1[2], &MultiButton::clicked, this, &AnnotationListWindow::changeSelected);
+    connect(m_command3[0], &MultiButton::clicked, this, &AnnotationListWindow::showInTextView);
+    connect(m_command3[1], &MultiButton::clicked, this, &AnnotationListWindow::showInBookView);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &AnnotationListWindow::selectionChanged);
 }

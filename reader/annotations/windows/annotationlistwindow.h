@@ -11,8 +11,7 @@ struct AnnotationWindowContext;
 class QBoxLayout;
 class QLabel;
 class QListWidget;
-class QPushButton;
-class QToolButton;
+class MultiButton;
 
 // What the bookmark, marked-text and note windows share: the fixed-pitch list of entries
 // under its column headings, the buttons to clear, delete and change entries, and the two
@@ -68,8 +67,8 @@ private:
     AnnotationWindowContext &m_context;
     QLabel *m_headings = nullptr;
     QListWidget *m_list = nullptr;
-    std::array<QPushButton *, 3> m_command1{};
-    std::array<QToolButton *, 2> m_command3{};
+    std::array<MultiButton *, 3> m_command1{};
+    std::array<MultiButton *, 2> m_command3{};
     QBoxLayout *m_lowerArea = nullptr;
     QBoxLayout *m_buttonRow = nullptr;
 };

@@ -39,9 +39,10 @@ QWidget *AnnotationWindows::open(Window which)
         close(Window::ImportExport);
     }
     QWidget *window = create(which);
-    QMdiSubWindow *frame = FixedFrame::add(
-        m_area, window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow *frame =
+        FixedFrame::add(m_area, window,
+                        Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(ToolboxPictures::programPicture());
     m_frames[int(which)] = frame;
@@ -85,8 +86,8 @@ QWidget *AnnotationWindows::create(Window which)
 
 void AnnotationWindows::openFromMenu(Window which)
 {
-    const bool slow = which == Window::Bookmarks || which == Window::MarkedTexts ||
-                      which == Window::Notes;
+    const bool slow =
+        which == Window::Bookmarks || which == Window::MarkedTexts || which == Window::Notes;
     if (slow)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     open(which);

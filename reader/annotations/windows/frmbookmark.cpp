@@ -3,6 +3,7 @@
 #include "annotationwindowcontext.h"
 
 #include "annotationlisting.h"
+#include "handcursor.h"
 #include "persistedstate.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@ FrmBookmark::FrmBookmark(AnnotationWindowContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("Lesezeichen-Liste"));
     setFixedSize(600, 364);
     fill();
+    HandCursor::ApplyHandCursor(this);
 }
 
 void FrmBookmark::entrySelected(int slot)

@@ -6,7 +6,9 @@
 #include "annotationlisting.h"
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "persistedstate.h"
 #include "translationtable.h"
 
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -29,9 +30,8 @@ FrmBookmTxt::FrmBookmTxt(AnnotationWindowContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("Makierte Texte Liste"));
 
     auto *colorRow = new QHBoxLayout;
-    m_colorButton = new QPushButton(QStringLiteral("Markierungsfarbe"), this);
+    m_colorButton = new MultiButton(MultiButton::Flat, QStringLiteral("Markierungsfarbe"), this);
     m_colorButton->setObjectName(QStringLiteral("Command2"));
-    m_colorButton->setCursor(Qt::PointingHandCursor);
     colorRow->addWidget(m_colorButton);
     m_swatch = new QLabel(this);
     m_swatch->setObjectName(QStringLiteral("MarkColor"));
@@ -40,7 +40,6 @@ FrmBookmTxt::FrmBookmTxt(AnnotationWindowContext &context, QWidget *parent)
     m_swatch->setFixedSize(48, 22);
     m_swatch->setFrameShape(QFrame::Box);
     m_swatch->setAutoFillBackground(true);
-    m_swatch->setCursor(Qt::PointingHandCursor);
     m_swatch->installEventFilter(this);
     colorRow->addWidget(m_swatch);
     m_sample = new QLabel(this);
@@ -71,13 +70,14 @@ FrmBookmTxt::FrmBookmTxt(AnnotationWindowContext &context, QWidget *parent)
     // Below the buttons, so that switching it on only lengthens the window.
     layout()->addWidget(m_quickViewFrame);
 
-    connect(m_colorButton, &QPushButton::clicked, this, &FrmBookmTxt::chooseMarkingColor);
+    connect(m_colorButton, &MultiButton::clicked, this, &FrmBookmTxt::chooseMarkingColor);
     connect(m_quickViewSwitch, &QCheckBox::toggled, this, [this](bool shown) {
         setQuickViewShown(shown);
         entrySelected(selectedSlot());
     });
 
     setQuickViewShown(false);
+    HandCursor::ApplyHandCursor(this);
     fill();
     showMarkingColor();
 }

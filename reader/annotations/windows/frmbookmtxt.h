@@ -6,7 +6,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
+class MultiButton;
 
 // The marked-text list: also sets the marking colour, and shows the marked text of the
 // selected entry in a quick view. Closing it packs the marked texts into the lowest slots.
@@ -35,7 +35,7 @@ private:
     void showMarkingColor();
     QString markedText(int slot) const;
 
-    QPushButton *m_colorButton = nullptr;
+    MultiButton *m_colorButton = nullptr;
     QLabel *m_swatch = nullptr;
     QLabel *m_sample = nullptr;
     QCheckBox *m_quickViewSwitch = nullptr;

@@ -5,11 +5,11 @@
 
 #include "listexport.h"
 #include "listimportplan.h"
+#include "multibutton.h"
 #include "programfolder.h"
 #include "readinglistimportplan.h"
 
 #include <QDesktopServices>
-#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -43,20 +43,20 @@ FrmImpExp::FrmImpExp(AnnotationWindowContext &context, QWidget *parent)
     int number = 1;
     for (const ButtonSpec &spec : Buttons) {
         const ListFileDescription &file = ListFileDescription::of(spec.kind);
-        auto *button =
-            new QPushButton(spec.forExport ? file.exportCaption : file.importCaption, this);
+        auto *button = new MultiButton(
+            MultiButton::Flat, spec.forExport ? file.exportCaption : file.importCaption, this);
         button->setObjectName(QStringLiteral("Command%1").arg(number++));
-        connect(button, &QPushButton::clicked, this,
+        connect(button, &MultiButton::clicked, this,
                 [this, spec] { spec.forExport ? exportFile(spec.kind) : importFile(spec.kind); });
         layout->addWidget(button);
     }
-    auto *help = new QPushButton(QStringLiteral("Hilfe"), this);
+    auto *help = new MultiButton(MultiButton::Flat, QStringLiteral("Hilfe"), this);
     help->setObjectName(QStringLiteral("Command9"));
-    connect(help, &QPushButton::clicked, this, &FrmImpExp::openHelp);
+    connect(help, &MultiButton::clicked, this, &FrmImpExp::openHelp);
     layout->addWidget(help);
-    for (QPushButton *button : findChildren<QPushButton *>()) {
+    for (MultiButton *button : findChildren<MultiButton *>()) {
         button->setMinimumSize(281, 25);
-        button->setCursor(Qt::PointingHandCursor);
+        button->setHandPointer(true);
     }
     layout->addStretch(1);
     // Wide enough for the longest caption in the desktop's font.

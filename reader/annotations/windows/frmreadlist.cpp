@@ -5,6 +5,8 @@
 #include "nextunreadchapter.h"
 #include "userprompts.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -93,9 +94,8 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
                                   QStringLiteral("Schliessen"),
                                   QStringLiteral("Nächstes ungelesenes Kapitel")};
     for (int i = 0; i < 4; ++i) {
-        m_buttons[i] = new QPushButton(captions[i], this);
+        m_buttons[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_buttons[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        m_buttons[i]->setCursor(Qt::PointingHandCursor);
     }
     // The reading plan's two proposals side by side.
     for (int i : {0, 3, 1, 2})
@@ -114,9 +114,9 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         showPage(value);
         m_scroll->setEnabled(true);
     });
-    connect(m_buttons[0], &QPushButton::clicked, this, &FrmReadList::chooseAtRandom);
-    connect(m_buttons[1], &QPushButton::clicked, this, &FrmReadList::clearList);
-    connect(m_buttons[3], &QPushButton::clicked, this, &FrmReadList::chooseNextUnread);
+    connect(m_buttons[0], &MultiButton::clicked, this, &FrmReadList::chooseAtRandom);
+    connect(m_buttons[1], &MultiButton::clicked, this, &FrmReadList::clearList);
+    connect(m_buttons[3], &MultiButton::clicked, this, &FrmReadList::chooseNextUnread);
     // A chapter marked in a text view shows here at once.
     connect(&m_context.state, &PersistedState::readingListChanged, this, [this] {
         if (m_ticking)
@@ -125,7 +125,7 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
         showReadCount();
     });
     // The child-window frame closes with the list; closing the list alone left an empty frame.
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
+    connect(m_buttons[2], &MultiButton::clicked, this, [this] {
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
             frame->close();
         else
@@ -135,6 +135,7 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     setFixedSize(680, 398);
     showPage(0);
     showReadCount();
+    HandCursor::ApplyHandCursor(this);
 }
 
 int FrmReadList::page() const
@@ -180,7 +181,8 @@ void FrmReadList::chooseAtRandom()
 
 void FrmReadList::chooseNextUnread()
 {
-    const RandomChapterChooser::Choice choice = NextUnreadChapter::find(m_context.state.readMatrix());
+    const RandomChapterChooser::Choice choice =
+        NextUnreadChapter::find(m_context.state.readMatrix());
     if (!choice.isValid()) {
         UserMessage allRead = RandomChapterChooser::allReadMessage();
         allRead.title = NextUnreadChapter::question(choice).title;
@@ -194,8 +196,8 @@ void FrmReadList::offer(const RandomChapterChooser::Choice &choice, const UserMe
 {
     if (!UserPrompts::ask(question))
         return;
-    m_context.navigator.openInBookView(Passage::fromEntries(
-        m_context.navigator.activeTranslation(), choice.book, choice.chapterIndex, 0));
+    m_context.navigator.openInBookView(Passage::fromEntries(m_context.navigator.activeTranslation(),
+                                                            choice.book, choice.chapterIndex, 0));
 }
 
 void FrmReadList::clearList()

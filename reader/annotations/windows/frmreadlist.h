@@ -11,7 +11,7 @@ struct AnnotationWindowContext;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+class MultiButton;
 class QScrollBar;
 
 // The reading list: six books a page, a check box per chapter, eleven pages on the scroll bar
@@ -53,7 +53,7 @@ private:
     std::array<QListWidget *, ReadingListPages::ColumnCount> m_lists{};
     std::array<QLabel *, ReadingListPages::ColumnCount> m_footers{};
     QScrollBar *m_scroll = nullptr;
-    std::array<QPushButton *, 4> m_buttons{}; // random, clear, close, next unread
+    std::array<MultiButton *, 4> m_buttons{}; // random, clear, close, next unread
     QLabel *m_info = nullptr;
     bool m_drawing = false;
     bool m_ticking = false; // a tick of this window, which the list's change announces back

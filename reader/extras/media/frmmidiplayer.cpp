@@ -7,6 +7,7 @@
 
 #include "fixedframe.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "settingsstore.h"
 
 #include <QCheckBox>
@@ -16,18 +17,29 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
 
-const QStringList ButtonTips = {
-    QStringLiteral("Wiedergabe"), QStringLiteral("Pause"), QStringLiteral("Stop"),
-    QStringLiteral("Erster Titel"), QStringLiteral("voriger Titel"),
-    QStringLiteral("nächster Titel"), QStringLiteral("Letzter Titel"), QStringLiteral("1"),
-    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-    QStringLiteral("0"), QString(), QStringLiteral("Anspielen 10 sek")};
+const QStringList ButtonTips = {QStringLiteral("Wiedergabe"),
+                                QStringLiteral("Pause"),
+                                QStringLiteral("Stop"),
+                                QStringLiteral("Erster Titel"),
+                                QStringLiteral("voriger Titel"),
+                                QStringLiteral("nächster Titel"),
+                                QStringLiteral("Letzter Titel"),
+                                QStringLiteral("1"),
+                                QStringLiteral("2"),
+                                QStringLiteral("3"),
+                                QStringLiteral("4"),
+                                QStringLiteral("5"),
+                                QStringLiteral("6"),
+                                QStringLiteral("7"),
+                                QStringLiteral("8"),
+                                QStringLiteral("9"),
+                                QStringLiteral("0"),
+                                QString(),
+                                QStringLiteral("Anspielen 10 sek")};
 
 // Window and player panel sizes with and without the add panel.
 constexpr QSize WideSize(506, 408);
@@ -138,27 +150,27 @@ void frmMidiplayer::buildPlayer()
         refresh();
     });
 
-    auto *remove = new QPushButton(QStringLiteral("Entfernen"), m_player);
+    auto *remove = new MultiButton(MultiButton::Flat, QStringLiteral("Entfernen"), m_player);
     remove->setObjectName(QStringLiteral("cmdRemove"));
     remove->setToolTip(QStringLiteral("entfernt Titel aus der Liste"));
     remove->setGeometry(312, 114, 84, 22);
-    connect(remove, &QPushButton::clicked, this, [this] {
+    connect(remove, &MultiButton::clicked, this, [this] {
         m_control.removeSelected();
         fillPlaylist();
     });
-    auto *up = new QPushButton(QStringLiteral("▲"), m_player);
+    auto *up = new MultiButton(MultiButton::Flat, QStringLiteral("▲"), m_player);
     up->setObjectName(QStringLiteral("cmdUp"));
     up->setToolTip(QStringLiteral("Titel nach oben"));
     up->setGeometry(402, 114, 42, 22);
-    connect(up, &QPushButton::clicked, this, [this] {
+    connect(up, &MultiButton::clicked, this, [this] {
         m_control.moveSelectedUp();
         fillPlaylist();
     });
-    auto *down = new QPushButton(QStringLiteral("▼"), m_player);
+    auto *down = new MultiButton(MultiButton::Flat, QStringLiteral("▼"), m_player);
     down->setObjectName(QStringLiteral("cmdDown"));
     down->setToolTip(QStringLiteral("Titel nach unten"));
     down->setGeometry(448, 114, 42, 22);
-    connect(down, &QPushButton::clicked, this, [this] {
+    connect(down, &MultiButton::clicked, this, [this] {
         m_control.moveSelectedDown();
         fillPlaylist();
     });
@@ -206,11 +218,11 @@ void frmMidiplayer::buildAddPanel()
     filesLabel->setBuddy(m_files);
     connect(m_files, &QListWidget::itemDoubleClicked, this, &frmMidiplayer::addSelectedFile);
 
-    auto *add = new QPushButton(QStringLiteral("Hinzufügen"), m_addPanel);
+    auto *add = new MultiButton(MultiButton::Flat, QStringLiteral("Hinzufügen"), m_addPanel);
     add->setObjectName(QStringLiteral("cmdAdd"));
     add->setToolTip(QStringLiteral("fügt Titel in die Liste hinzu"));
     add->setGeometry(252, 194, 236, 26);
-    connect(add, &QPushButton::clicked, this, &frmMidiplayer::addSelectedFile);
+    connect(add, &MultiButton::clicked, this, &frmMidiplayer::addSelectedFile);
 }
 
 void frmMidiplayer::showAddPanel(bool shown)
@@ -281,8 +293,8 @@ void frmMidiplayer::enterFolder(const QString &folder)
     if (!MusicFolders::isReadable(folder))
         return;
     m_folder = folder;
-    m_folderPath->setText(m_folderPath->fontMetrics().elidedText(folder, Qt::ElideMiddle,
-                                                                 m_folderPath->width()));
+    m_folderPath->setText(
+        m_folderPath->fontMetrics().elidedText(folder, Qt::ElideMiddle, m_folderPath->width()));
     m_folderPath->setToolTip(folder);
     m_folders->clear();
     m_folders->addItems(MusicFolders::subfolders(folder));

@@ -14,7 +14,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QPushButton;
+class MultiButton;
 class QTimer;
 class SettingsStore;
 

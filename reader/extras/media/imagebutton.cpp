@@ -1,5 +1,7 @@
 #include "imagebutton.h"
 
+#include "handcursor.h"
+
 #include <QMouseEvent>
 
 ImageButton::ImageButton(QPixmap up, QPixmap down, QWidget *parent)
@@ -9,7 +11,7 @@ ImageButton::ImageButton(QPixmap up, QPixmap down, QWidget *parent)
 {
     setPixmap(m_up);
     setFixedSize(m_up.size());
-    setCursor(Qt::PointingHandCursor);
+    setCursor(HandCursor::cursor());
 }
 
 void ImageButton::mousePressEvent(QMouseEvent *event)

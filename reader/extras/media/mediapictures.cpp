@@ -26,13 +26,13 @@ void paintSegments(QPainter &p, const QRectF &cell, quint8 lit, const QColor &on
     const qreal t = std::max<qreal>(2.0, w / 5.0); // stroke
     const qreal x = cell.left() + 1, y = cell.top() + 1, mid = y + h / 2;
     const std::array<QLineF, 7> segments = {
-        QLineF(x + t, y + t / 2, x + w - t, y + t / 2),           // a
-        QLineF(x + w - t / 2, y + t, x + w - t / 2, mid - t / 2), // b
+        QLineF(x + t, y + t / 2, x + w - t, y + t / 2),               // a
+        QLineF(x + w - t / 2, y + t, x + w - t / 2, mid - t / 2),     // b
         QLineF(x + w - t / 2, mid + t / 2, x + w - t / 2, y + h - t), // c
-        QLineF(x + t, y + h - t / 2, x + w - t, y + h - t / 2),   // d
-        QLineF(x + t / 2, mid + t / 2, x + t / 2, y + h - t),     // e
-        QLineF(x + t / 2, y + t, x + t / 2, mid - t / 2),         // f
-        QLineF(x + t, mid, x + w - t, mid),                       // g
+        QLineF(x + t, y + h - t / 2, x + w - t, y + h - t / 2),       // d
+        QLineF(x + t / 2, mid + t / 2, x + t / 2, y + h - t),         // e
+        QLineF(x + t / 2, y + t, x + t / 2, mid - t / 2),             // f
+        QLineF(x + t, mid, x + w - t, mid),                           // g
     };
     for (int s = 0; s < 7; ++s) {
         p.setPen(QPen((lit & (1 << s)) ? on : Unlit, t, Qt::SolidLine, Qt::RoundCap));
@@ -65,13 +65,20 @@ void paintIcon(QPainter &p, int index, const QRectF &r)
     };
     const auto bar = [&p, s](qreal x, qreal y) { p.drawRect(QRectF(x - 1.2, y - s, 2.4, 2 * s)); };
     switch (index) {
-    case 0: triangle(c.x(), c.y(), s, true); break;
+    case 0:
+        triangle(c.x(), c.y(), s, true);
+        break;
     case 1:
         p.drawRect(QRectF(c.x() - s * 0.9, c.y() - s, s * 0.6, 2 * s));
         p.drawRect(QRectF(c.x() + s * 0.3, c.y() - s, s * 0.6, 2 * s));
         break;
-    case 2: p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
-    case 3: bar(c.x() - s * 1.1, c.y()); triangle(c.x() + s * 0.1, c.y(), s, false); break;
+    case 2:
+        p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
+        break;
+    case 3:
+        bar(c.x() - s * 1.1, c.y());
+        triangle(c.x() + s * 0.1, c.y(), s, false);
+        break;
     case 4:
         triangle(c.x() - s * 0.55, c.y(), s * 0.8, false);
         triangle(c.x() + s * 0.55, c.y(), s * 0.8, false);
@@ -80,7 +87,10 @@ void paintIcon(QPainter &p, int index, const QRectF &r)
         triangle(c.x() - s * 0.55, c.y(), s * 0.8, true);
         triangle(c.x() + s * 0.55, c.y(), s * 0.8, true);
         break;
-    case 6: triangle(c.x() - s * 0.1, c.y(), s, true); bar(c.x() + s * 1.1, c.y()); break;
+    case 6:
+        triangle(c.x() - s * 0.1, c.y(), s, true);
+        bar(c.x() + s * 1.1, c.y());
+        break;
     case 18: { // intro scan: a play sign over a short time bar
         triangle(c.x() - s * 0.3, c.y() - s * 0.25, s * 0.7, true);
         p.drawRect(QRectF(c.x() - s * 1.2, c.y() + s * 0.75, s * 2.4, 1.6));
@@ -92,9 +102,9 @@ void paintIcon(QPainter &p, int index, const QRectF &r)
         font.setBold(true);
         p.setFont(font);
         p.setPen(p.brush().color());
-        const QString label = index == 16 ? QStringLiteral("0")
-                            : index == 17 ? QString()
-                                          : QString::number(index - 6);
+        const QString label = index == 16   ? QStringLiteral("0")
+                              : index == 17 ? QString()
+                                            : QString::number(index - 6);
         p.drawText(r, Qt::AlignCenter, label);
         break;
     }
@@ -206,8 +216,8 @@ QPixmap speechPicture(SpeechPicture picture, bool enabled)
         return face;
     }
     const int index = picture == SpeechPicture::Start ? 0 : picture == SpeechPicture::Pause ? 1 : 2;
-    QPixmap pixmap = button(QSize(40, 32), false,
-                            [index](QPainter &p, QRectF r) { paintIcon(p, index, r); });
+    QPixmap pixmap =
+        button(QSize(40, 32), false, [index](QPainter &p, QRectF r) { paintIcon(p, index, r); });
     if (!enabled) {
         QPainter p(&pixmap);
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);

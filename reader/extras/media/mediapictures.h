@@ -26,7 +26,6 @@ QPixmap speechPicture(SpeechPicture picture, bool enabled = true);
 
 // Copies cell n (1-based, row by row) of a picture of columns × rows equal cells to the
 // point; nothing when n is outside 1 … columns·rows.
-void blitCell(QPainter &painter, const QPixmap &picture, int columns, int rows, int n,
-              QPoint to);
+void blitCell(QPainter &painter, const QPixmap &picture, int columns, int rows, int n, QPoint to);
 
 } // namespace MediaPictures

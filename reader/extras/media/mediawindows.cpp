@@ -5,6 +5,7 @@
 
 #include "fixedframe.h"
 #include "mciinterpreter.h"
+#include "mediahelpers.h"
 #include "messagesink.h"
 #include "midisequencer.h"
 #include "midisynth.h"
@@ -24,6 +25,8 @@ MediaWindows::MediaWindows(QMdiArea *area, QWidget *mainWindow, SettingsStore &s
 
 MediaWindows::~MediaWindows()
 {
+    if (m_interpreter)
+        MediaHelpers::installInterpreter(nullptr);
     if (m_playerFrame)
         m_playerFrame->close();
 }
@@ -47,6 +50,8 @@ MciInterpreter &MediaWindows::interpreter()
                 m_synth = std::make_shared<MidiSynth>();
             return std::make_unique<MidiSequencer>(m_synth, MidiSequencer::Output::Speakers);
         });
+        // Any window may send media commands from now on.
+        MediaHelpers::installInterpreter(m_interpreter.get());
     }
     return *m_interpreter;
 }

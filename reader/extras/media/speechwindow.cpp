@@ -3,19 +3,18 @@
 #include "mediapictures.h"
 
 #include "messagesink.h"
+#include "multibutton.h"
 #include "speechoutput.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QToolButton>
 
 Speech::Speech(const QString &speechText, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
     , m_output(new SpeechOutput(SpeechOutput::Output::Speakers, this))
     , m_controls(std::make_unique<SpeechControls>(*m_output, speechText))
 {
@@ -94,16 +93,17 @@ void Speech::build()
     m_picture->setFrameShape(QFrame::StyledPanel);
     m_femalePicture = new QLabel(this);
     m_femalePicture->setObjectName(QStringLiteral("Image1_0"));
-    m_femalePicture->setPixmap(MediaPictures::speechPicture(MediaPictures::SpeechPicture::FemaleVoice));
+    m_femalePicture->setPixmap(
+        MediaPictures::speechPicture(MediaPictures::SpeechPicture::FemaleVoice));
     m_femalePicture->hide();
     m_malePicture = new QLabel(this);
     m_malePicture->setObjectName(QStringLiteral("Image1_1"));
     m_malePicture->setPixmap(MediaPictures::speechPicture(MediaPictures::SpeechPicture::MaleVoice));
     m_malePicture->hide();
-    auto *test = new QPushButton(QStringLiteral("Test"), settings);
+    auto *test = new MultiButton(MultiButton::Flat, QStringLiteral("Test"), settings);
     test->setObjectName(QStringLiteral("cmdTest"));
     test->setGeometry(378, 98, 60, 26);
-    connect(test, &QPushButton::clicked, this, [this] {
+    connect(test, &MultiButton::clicked, this, [this] {
         m_controls->test();
         updateButtons();
     });
@@ -122,10 +122,9 @@ void Speech::build()
     m_text->setPlainText(m_controls->text());
 
     const auto pictureButton = [this](const QString &name, const QString &tip, int x) {
-        auto *button = new QToolButton(this);
+        auto *button = new MultiButton(MultiButton::Flat, QString(), this);
         button->setObjectName(name);
         button->setToolTip(tip);
-        button->setAutoRaise(true);
         button->setGeometry(x, 304, 44, 36);
         button->setIconSize(QSize(40, 32));
         return button;
@@ -141,17 +140,17 @@ void Speech::build()
     m_start->setIcon(icon(MediaPictures::SpeechPicture::Start));
     m_pause->setIcon(icon(MediaPictures::SpeechPicture::Pause));
     m_stop->setIcon(icon(MediaPictures::SpeechPicture::Stop));
-    connect(m_start, &QToolButton::clicked, this, [this] {
+    connect(m_start, &MultiButton::clicked, this, [this] {
         m_controls->start();
         if (!m_controls->shownText().isEmpty() && m_text->toPlainText() != m_controls->shownText())
             m_text->setPlainText(m_controls->shownText());
         updateButtons();
     });
-    connect(m_pause, &QToolButton::clicked, this, [this] {
+    connect(m_pause, &MultiButton::clicked, this, [this] {
         m_controls->pause();
         updateButtons();
     });
-    connect(m_stop, &QToolButton::clicked, this, [this] {
+    connect(m_stop, &MultiButton::clicked, this, [this] {
         m_controls->stop();
         updateButtons();
     });
@@ -173,9 +172,15 @@ void Speech::chooseVoice(int position)
     m_speedLabel->setText(QStringLiteral("Geschw.: %1").arg(engine.speed()));
     m_pitchLabel->setText(QStringLiteral("Stimme   : %1").arg(engine.pitch()));
     switch (SpeechControls::pictureFor(m_voices->item(position)->text())) {
-    case SpeechControls::VoicePicture::Female: m_picture->setPixmap(m_femalePicture->pixmap()); break;
-    case SpeechControls::VoicePicture::Male: m_picture->setPixmap(m_malePicture->pixmap()); break;
-    case SpeechControls::VoicePicture::None: m_picture->clear(); break;
+    case SpeechControls::VoicePicture::Female:
+        m_picture->setPixmap(m_femalePicture->pixmap());
+        break;
+    case SpeechControls::VoicePicture::Male:
+        m_picture->setPixmap(m_malePicture->pixmap());
+        break;
+    case SpeechControls::VoicePicture::None:
+        m_picture->clear();
+        break;
     }
 }
 
@@ -192,8 +197,9 @@ void Speech::showWord(int position, int length)
         return;
     QTextCursor cursor = m_text->textCursor();
     cursor.setPosition(position);
-    cursor.setPosition(std::min<int>(position + std::max(length, 1), int(m_text->toPlainText().size())),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(
+        std::min<int>(position + std::max(length, 1), int(m_text->toPlainText().size())),
+        QTextCursor::KeepAnchor);
     m_text->setTextCursor(cursor);
     m_text->setFocus();
 }

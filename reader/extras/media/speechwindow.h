@@ -8,7 +8,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QScrollBar;
-class QToolButton;
+class MultiButton;
 class SpeechOutput;
 
 // "Text zur Sprache": voices, speed and pitch, the test sentence, and Start / Pause / Stop
@@ -47,7 +47,7 @@ private:
     QLabel *m_femalePicture = nullptr;
     QLabel *m_malePicture = nullptr;
     QPlainTextEdit *m_text = nullptr;
-    QToolButton *m_start = nullptr;
-    QToolButton *m_pause = nullptr;
-    QToolButton *m_stop = nullptr;
+    MultiButton *m_start = nullptr;
+    MultiButton *m_pause = nullptr;
+    MultiButton *m_stop = nullptr;
 };

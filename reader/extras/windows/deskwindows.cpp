@@ -14,6 +14,7 @@
 #include "childwindows.h"
 #include "commandids.h"
 #include "commandregistry.h"
+#include "filedialog.h"
 #include "fixedframe.h"
 #include "mdifrm.h"
 #include "messagesink.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -135,13 +135,11 @@ bool DeskWindows::setExternalProgram(const QString &path)
 void DeskWindows::chooseExternalProgram()
 {
     // Any executable file: programs here have no common extension.
-    QFileDialog dialog(&m_frame, QStringLiteral("Zusatzprogramm"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Alle Dateien (*)"));
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    setExternalProgram(dialog.selectedFiles().constFirst());
+    const QString path =
+        FileDialogs::ProgramDialog(&m_frame, QStringLiteral("Zusatzprogramm"),
+                                   QStringLiteral("Programm|*|Alle Dateien (*.*)|*.*"));
+    if (!path.isEmpty())
+        setExternalProgram(path);
 }
 
 void DeskWindows::runExternalProgram()

@@ -20,8 +20,8 @@ class DeskWindows : public QObject
 
 public:
     // Nothing passed is owned; all must outlive this object.
-    DeskWindows(MDIFrm &frame, Navigator &navigator, PersistedState &state,
-                SettingsStore &store, const QString &programFolder);
+    DeskWindows(MDIFrm &frame, Navigator &navigator, PersistedState &state, SettingsStore &store,
+                const QString &programFolder);
 
     void registerCommands(CommandRegistry &commands);
 

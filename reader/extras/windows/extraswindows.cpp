@@ -15,7 +15,10 @@
 class ExtrasWindows::MainWindowAlarm : public AlarmSwitch
 {
 public:
-    explicit MainWindowAlarm(MDIFrm &frame) : m_frame(frame) {}
+    explicit MainWindowAlarm(MDIFrm &frame)
+        : m_frame(frame)
+    {
+    }
     bool isAlarmArmed() const override { return m_frame.isAlarmArmed(); }
     void setAlarmArmed(bool armed) override { m_frame.setAlarmArmed(armed); }
 
@@ -58,8 +61,8 @@ QWidget *ExtrasWindows::showAlarm()
         return m_timerFrame->widget();
     }
     auto *window = new FrmTimer(m_state, m_store, *m_alarm);
-    m_timerFrame = FixedFrame::open(area, window,
-                                    FixedFrame::SingleBorder & ~Qt::WindowMinimizeButtonHint);
+    m_timerFrame =
+        FixedFrame::open(area, window, FixedFrame::SingleBorder & ~Qt::WindowMinimizeButtonHint);
     return window;
 }
 

@@ -3,7 +3,9 @@
 #include "externalprogram.h"
 #include "makercontact.h"
 
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -13,7 +15,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -36,18 +37,18 @@ frmAbout::frmAbout(QWidget *parent)
     big.setBold(true);
     title->setFont(big);
     label(QStringLiteral("lblVersion"), versionText(), QRect(122, 58, 300, 20));
-    QLabel *description = label(
-        QStringLiteral("lblDescription"),
-        QStringLiteral("Ein Bibelleseprogramm mit Buch- und Textansicht, Suche, Lesezeichen, "
-                       "Notizen und Leseliste. Sie dürfen das Programm weitergeben, aber nur "
-                       "unverändert und vollständig."),
-        QRect(24, 104, 412, 54));
+    QLabel *description =
+        label(QStringLiteral("lblDescription"),
+              QStringLiteral("Ein Bibelleseprogramm mit Buch- und Textansicht, Suche, Lesezeichen, "
+                             "Notizen und Leseliste. Sie dürfen das Programm weitergeben, aber nur "
+                             "unverändert und vollständig."),
+              QRect(24, 104, 412, 54));
     description->setWordWrap(true);
-    QLabel *disclaimer = label(
-        QStringLiteral("lblDisclaimer"),
-        QStringLiteral("Das Programm wird ohne jede Gewähr überlassen. Für Schäden, die aus "
-                       "seinem Gebrauch entstehen, wird keine Haftung übernommen."),
-        QRect(24, 164, 412, 40));
+    QLabel *disclaimer =
+        label(QStringLiteral("lblDisclaimer"),
+              QStringLiteral("Das Programm wird ohne jede Gewähr überlassen. Für Schäden, die aus "
+                             "seinem Gebrauch entstehen, wird keine Haftung übernommen."),
+              QRect(24, 164, 412, 40));
     disclaimer->setWordWrap(true);
     QFont small = disclaimer->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -57,33 +58,33 @@ frmAbout::frmAbout(QWidget *parent)
     m_description = description;
     m_disclaimer = disclaimer;
 
-    QLabel *link = label(QStringLiteral("lbLink"), MakerContact::mailAddress(),
-                         QRect(24, 216, 260, 20));
+    QLabel *link =
+        label(QStringLiteral("lbLink"), MakerContact::mailAddress(), QRect(24, 216, 260, 20));
     link->setToolTip(QStringLiteral("email"));
-    link->setCursor(Qt::PointingHandCursor);
+    link->setCursor(HandCursor::cursor());
     link->setStyleSheet(QStringLiteral("color: #1a3c8c; text-decoration: underline;"));
     link->installEventFilter(this);
     m_link = link;
 
-    auto *sysInfo = new QPushButton(QStringLiteral("SystemInfo..."), this);
+    auto *sysInfo = new MultiButton(MultiButton::Flat, QStringLiteral("SystemInfo..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setCursor(Qt::PointingHandCursor);
+    sysInfo->setCursor(HandCursor::cursor());
     sysInfo->setGeometry(228, 270, 110, 28);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new MultiButton(MultiButton::Flat, QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setCursor(Qt::PointingHandCursor);
+    ok->setCursor(HandCursor::cursor());
     ok->setDefault(true);
     ok->setGeometry(346, 270, 90, 28);
     QLabel *close = label(QStringLiteral("LblClose"), QStringLiteral("X"),
                           QRect(AboutSize.width() - 26, 6, 18, 18));
     close->setToolTip(QStringLiteral("Schließen"));
     close->setAlignment(Qt::AlignCenter);
-    close->setCursor(Qt::PointingHandCursor);
+    close->setCursor(HandCursor::cursor());
     close->installEventFilter(this);
     m_close = close;
 
-    connect(sysInfo, &QPushButton::clicked, this, &frmAbout::showSystemInformation);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sysInfo, &MultiButton::clicked, this, &frmAbout::showSystemInformation);
+    connect(ok, &MultiButton::clicked, this, &QDialog::accept);
 
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -173,8 +174,8 @@ void frmAbout::mouseReleaseEvent(QMouseEvent *)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove
-        && event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
+        event->type() != QEvent::MouseButtonRelease)
         return QDialog::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {

@@ -152,9 +152,9 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
 
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->addItems({QStringLiteral("Januar"), QStringLiteral("Feburar"),
-                        QStringLiteral("März"), QStringLiteral("April"), QStringLiteral("Mai"),
-                        QStringLiteral("Juni"), QStringLiteral("Juli"), QStringLiteral("August"),
+    m_combo1->addItems({QStringLiteral("Januar"), QStringLiteral("Feburar"), QStringLiteral("März"),
+                        QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
+                        QStringLiteral("Juli"), QStringLiteral("August"),
                         QStringLiteral("September"), QStringLiteral("Oktober"),
                         QStringLiteral("November"), QStringLiteral("Dezember")});
     m_combo1->setMaxVisibleItems(12);

@@ -1,5 +1,7 @@
 #include "frmdialog.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
 #include "startupoption.h"
 
 #include <QCheckBox>
@@ -7,7 +9,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 
 frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -49,20 +50,20 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
     m_chkLoadGoodWordAtStartup->setGeometry(16, 210, 180, 24);
     StartupOption::bind(m_chkLoadGoodWordAtStartup, m_store, QLatin1String(OptionKey));
 
-    m_nextWordCmd = new QPushButton(QStringLiteral("&Nächtes..."), this);
+    m_nextWordCmd = new MultiButton(MultiButton::Flat, QStringLiteral("&Nächtes..."), this);
     m_nextWordCmd->setObjectName(QStringLiteral("NextWordCmd"));
     m_nextWordCmd->setGeometry(226, 208, 96, 28);
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new MultiButton(MultiButton::Flat, QStringLiteral("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(330, 208, 96, 28);
     m_okButton->setDefault(true);
-    for (QWidget *w : {static_cast<QWidget *>(m_nextWordCmd), static_cast<QWidget *>(m_okButton),
-                       static_cast<QWidget *>(m_chkLoadGoodWordAtStartup),
-                       static_cast<QWidget *>(m_lblClose)})
-        w->setCursor(Qt::PointingHandCursor);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_nextWordCmd), static_cast<QWidget *>(m_okButton),
+          static_cast<QWidget *>(m_chkLoadGoodWordAtStartup), static_cast<QWidget *>(m_lblClose)})
+        w->setCursor(HandCursor::cursor());
 
-    connect(m_nextWordCmd, &QPushButton::clicked, this, &frmDialog::showNext);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_nextWordCmd, &MultiButton::clicked, this, &frmDialog::showNext);
+    connect(m_okButton, &MultiButton::clicked, this, &QDialog::accept);
 
     m_chooser.load(programFolder, QLatin1String(FileName), true);
     m_lblGoodWordText->setText(m_chooser.text());

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
+class MultiButton;
 class SettingsStore;
 
 // The good word: a short Bible saying from "goodword.dat", on a caption-less window that is
@@ -34,8 +34,8 @@ private:
     SettingsStore &m_store;
     LineChooser m_chooser;
     QLabel *m_lblGoodWordText = nullptr;
-    QPushButton *m_nextWordCmd = nullptr;
-    QPushButton *m_okButton = nullptr;
+    MultiButton *m_nextWordCmd = nullptr;
+    MultiButton *m_okButton = nullptr;
     QLabel *m_lblClose = nullptr;
     QCheckBox *m_chkLoadGoodWordAtStartup = nullptr;
     QPoint m_dragOffset;

@@ -4,7 +4,9 @@
 #include "addinpicture.h"
 
 #include "bookcatalogue.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "navigator.h"
 #include "passage.h"
 #include "programfolder.h"
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -97,12 +98,12 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     const QString tips[2] = {QStringLiteral("In der Buchansicht zeigen"),
                              QStringLiteral("In der Textansicht zeigen")};
     for (int i = 0; i < 2; ++i) {
-        m_command3[i] = new QPushButton(this);
+        m_command3[i] = new MultiButton(MultiButton::Flat, QString(), this);
         m_command3[i]->setObjectName(QStringLiteral("Command3_%1").arg(i));
         m_command3[i]->setIcon(buttonPicture(i == 1));
         m_command3[i]->setIconSize(QSize(24, 24));
         m_command3[i]->setToolTip(tips[i]);
-        m_command3[i]->setCursor(Qt::PointingHandCursor);
+        m_command3[i]->setCursor(HandCursor::cursor());
         m_command3[i]->setGeometry(right + 56 * i, 460, 48, 32);
     }
     setFixedSize(right + 308, PictureSize.height() + 16);
@@ -121,8 +122,8 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
 
     connect(m_combo1, &QComboBox::currentIndexChanged, this, &FrmGrafic::chooseAddIn);
     connect(m_combo2, &QComboBox::currentIndexChanged, this, &FrmGrafic::showLink);
-    connect(m_command3[0], &QPushButton::clicked, this, [this] { jump(false); });
-    connect(m_command3[1], &QPushButton::clicked, this, [this] { jump(true); });
+    connect(m_command3[0], &MultiButton::clicked, this, [this] { jump(false); });
+    connect(m_command3[1], &MultiButton::clicked, this, [this] { jump(true); });
     if (!m_slots.isEmpty())
         chooseAddIn(0);
 }
@@ -157,9 +158,8 @@ void FrmGrafic::showLink()
 {
     const AddInLink link = currentLink();
     m_lblInfo->setText(link.isPresent()
-                           ? BookCatalogue::longName(link.book) + u' '
-                                 + QString::number(link.chapter) + u','
-                                 + QString::number(link.verse)
+                           ? BookCatalogue::longName(link.book) + u' ' +
+                                 QString::number(link.chapter) + u',' + QString::number(link.verse)
                            : QStringLiteral("kein Link"));
 }
 

@@ -10,7 +10,7 @@ class Navigator;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
+class MultiButton;
 
 // "Grafiken und Karten": one add-in at a time, chosen by title, with its picture, its
 // description and its links, which open the passage in the book or the text view.
@@ -43,5 +43,5 @@ private:
     QLabel *m_picture1 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
     QLabel *m_lblInfo = nullptr;
-    QPushButton *m_command3[2] = {};
+    MultiButton *m_command3[2] = {};
 };

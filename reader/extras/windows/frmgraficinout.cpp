@@ -1,11 +1,12 @@
 #include "frmgraficinout.h"
 
 #include "childwindowsize.h"
+#include "filedialog.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 
-#include <QFileDialog>
 #include <QListWidget>
-#include <QPushButton>
 
 FrmGraficInOut::FrmGraficInOut(AddInList &list, const QString &programFolder, QWidget *parent)
     : QWidget(parent)
@@ -21,20 +22,20 @@ FrmGraficInOut::FrmGraficInOut(AddInList &list, const QString &programFolder, QW
                                 QStringLiteral("Ok")};
     const QString names[] = {QStringLiteral("cmdAdd"), QStringLiteral("cmdRemove"),
                              QStringLiteral("cmdOK")};
-    QPushButton *buttons[3];
+    MultiButton *buttons[3];
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(captions[i], this);
+        buttons[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         buttons[i]->setObjectName(names[i]);
-        buttons[i]->setCursor(Qt::PointingHandCursor);
+        buttons[i]->setCursor(HandCursor::cursor());
         buttons[i]->setGeometry(256, 8 + 34 * i + (i == 2 ? 108 : 0), 100, 26);
     }
     setFixedSize(364, 216);
 
     AddInRegistry::registerFolder(m_list, programFolder);
     refill();
-    connect(buttons[0], &QPushButton::clicked, this, &FrmGraficInOut::chooseFile);
-    connect(buttons[1], &QPushButton::clicked, this, &FrmGraficInOut::removeSelected);
-    connect(buttons[2], &QPushButton::clicked, this, [this] { ChildWindowSize::close(this); });
+    connect(buttons[0], &MultiButton::clicked, this, &FrmGraficInOut::chooseFile);
+    connect(buttons[1], &MultiButton::clicked, this, &FrmGraficInOut::removeSelected);
+    connect(buttons[2], &MultiButton::clicked, this, [this] { ChildWindowSize::close(this); });
 }
 
 AddInRegistry::AddResult FrmGraficInOut::addFile(const QString &path)
@@ -68,13 +69,11 @@ void FrmGraficInOut::removeSelected()
 
 void FrmGraficInOut::chooseFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Add-Ins Grafik"));
-    dialog.setNameFilter(QStringLiteral("Bibel Grafik-File (*.bgf)"));
-    dialog.setDefaultSuffix(QStringLiteral("bgf"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    addFile(dialog.selectedFiles().constFirst());
+    const QString path = FileDialogs::FileDialog(
+        this, FileDialogs::Mode::Open, QStringLiteral("Add-Ins Grafik"),
+        QStringLiteral("Bibel Grafik-File (*.bgf)|*.bgf"), QStringLiteral(".bgf"));
+    if (!path.isEmpty())
+        addFile(path);
 }
 
 void FrmGraficInOut::refill()

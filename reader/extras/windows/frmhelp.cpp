@@ -1,5 +1,7 @@
 #include "frmhelp.h"
 
+#include "handcursor.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -22,7 +24,7 @@ QToolButton *toolButton(const QString &name, const QString &text, const QString 
     button->setText(text);
     button->setToolTip(tip);
     button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(HandCursor::cursor());
     return button;
 }
 
@@ -50,8 +52,9 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     m_findText->setMaximumWidth(220);
     QToolButton *next = toolButton(QStringLiteral("cmdFindNext"), QStringLiteral("Weitersuchen"),
                                    QStringLiteral("Nächste Fundstelle (F3)"), this);
-    QToolButton *previous = toolButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("Rückwärts"),
-                                       QStringLiteral("Vorige Fundstelle (Umschalt+F3)"), this);
+    QToolButton *previous =
+        toolButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("Rückwärts"),
+                   QStringLiteral("Vorige Fundstelle (Umschalt+F3)"), this);
     m_findInfo = new QLabel(this);
     m_findInfo->setObjectName(QStringLiteral("lblFindInfo"));
 
@@ -83,8 +86,8 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // Pages of the web and mails go to the desktop; the help's own pages stay here.
-        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")
-            || url.scheme() == QLatin1String("mailto"))
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ||
+            url.scheme() == QLatin1String("mailto"))
             QDesktopServices::openUrl(url);
         else
             m_browser->setSource(url);
@@ -104,8 +107,7 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     auto *nextKey = new QShortcut(QKeySequence::FindNext, this);
     connect(nextKey, &QShortcut::activated, this, [this] { find(m_findText->text()); });
     auto *previousKey = new QShortcut(QKeySequence::FindPrevious, this);
-    connect(previousKey, &QShortcut::activated, this,
-            [this] { find(m_findText->text(), true); });
+    connect(previousKey, &QShortcut::activated, this, [this] { find(m_findText->text(), true); });
     auto *printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &FrmHelp::print);
     back->setEnabled(false);

@@ -4,6 +4,8 @@
 
 #include "childwindowsize.h"
 
+#include "handcursor.h"
+#include "multibutton.h"
 #include "persistedstate.h"
 #include "settingsstore.h"
 
@@ -11,7 +13,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimeEdit>
 
 FrmTimer::FrmTimer(PersistedState &state, SettingsStore &store, AlarmSwitch &alarmSwitch,
@@ -49,17 +50,17 @@ FrmTimer::FrmTimer(PersistedState &state, SettingsStore &store, AlarmSwitch &ala
 
     const QString captions[2] = {QStringLiteral("Abbrechen"), QStringLiteral("Ok")};
     for (int i = 0; i < 2; ++i) {
-        m_command1[i] = new QPushButton(captions[i], this);
+        m_command1[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        m_command1[i]->setCursor(Qt::PointingHandCursor);
+        m_command1[i]->setCursor(HandCursor::cursor());
         m_command1[i]->setGeometry(120 + 104 * i, 106, 96, 26);
     }
     setFixedSize(336, 142);
 
     connect(m_check1, &QCheckBox::clicked, this,
             [this](bool checked) { m_switch.setAlarmArmed(checked); });
-    connect(m_command1[0], &QPushButton::clicked, this, [this] { ChildWindowSize::close(this); });
-    connect(m_command1[1], &QPushButton::clicked, this, [this] {
+    connect(m_command1[0], &MultiButton::clicked, this, [this] { ChildWindowSize::close(this); });
+    connect(m_command1[1], &MultiButton::clicked, this, [this] {
         storeAlarm();
         ChildWindowSize::close(this);
     });

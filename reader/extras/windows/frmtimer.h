@@ -5,7 +5,7 @@
 class PersistedState;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
+class MultiButton;
 class QTimeEdit;
 class SettingsStore;
 
@@ -38,5 +38,5 @@ private:
     QTimeEdit *m_time = nullptr;
     QLineEdit *m_text1 = nullptr;
     QCheckBox *m_check1 = nullptr;
-    QPushButton *m_command1[2] = {};
+    MultiButton *m_command1[2] = {};
 };

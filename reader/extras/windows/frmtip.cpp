@@ -2,17 +2,17 @@
 
 #include "startupoption.h"
 
+#include "multibutton.h"
 #include "toolboxpictures.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 
 frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_store(store)
     , m_chooser(LineChooser::seededNow())
 {
@@ -53,11 +53,11 @@ frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *pare
     m_lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblTipText->setGeometry(52, 60, 274, 132);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new MultiButton(MultiButton::Flat, QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(362, 10, 98, 28);
     m_cmdOK->setDefault(true);
-    m_cmdNextTip = new QPushButton(QStringLiteral("Nächster Tip"), this);
+    m_cmdNextTip = new MultiButton(MultiButton::Flat, QStringLiteral("Nächster Tip"), this);
     m_cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
     m_cmdNextTip->setGeometry(362, 44, 98, 28);
     m_chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Tips beim Starten anzeigen"), this);
@@ -65,8 +65,8 @@ frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *pare
     m_chkLoadTipsAtStartup->setGeometry(12, 220, 300, 28);
     StartupOption::bind(m_chkLoadTipsAtStartup, m_store, QLatin1String(OptionKey));
 
-    connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cmdNextTip, &QPushButton::clicked, this,
+    connect(m_cmdOK, &MultiButton::clicked, this, &QDialog::accept);
+    connect(m_cmdNextTip, &MultiButton::clicked, this,
             [this] { m_lblTipText->setText(m_chooser.next()); });
 
     m_chooser.load(programFolder, QLatin1String(FileName), false);

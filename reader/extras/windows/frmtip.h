@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
+class MultiButton;
 class SettingsStore;
 
 // "Tips und Tricks": a usage tip from "tipofday.dat".
@@ -24,7 +24,7 @@ private:
     SettingsStore &m_store;
     LineChooser m_chooser;
     QLabel *m_lblTipText = nullptr;
-    QPushButton *m_cmdNextTip = nullptr;
-    QPushButton *m_cmdOK = nullptr;
+    MultiButton *m_cmdNextTip = nullptr;
+    MultiButton *m_cmdOK = nullptr;
     QCheckBox *m_chkLoadTipsAtStartup = nullptr;
 };

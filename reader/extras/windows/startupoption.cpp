@@ -16,7 +16,8 @@ void bind(QCheckBox *box, SettingsStore &store, const QString &key)
 {
     box->setChecked(isOn(store, key));
     QObject::connect(box, &QCheckBox::clicked, box, [&store, key](bool checked) {
-        store.save(QStringLiteral("Options"), key, checked ? QStringLiteral("1") : QStringLiteral("0"));
+        store.save(QStringLiteral("Options"), key,
+                   checked ? QStringLiteral("1") : QStringLiteral("0"));
         store.sync();
     });
 }

@@ -30,12 +30,13 @@ FensterkitClient::FensterkitClient(QWidget *mainWindow)
 FensterkitClient::~FensterkitClient()
 {
     release();
+    delete m_subclasser.data();
 }
 
 QString FensterkitClient::registeredLibrary()
 {
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         + QStringLiteral("/" FK_REGISTRY_FILE);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/" FK_REGISTRY_FILE);
     if (!QFileInfo::exists(file))
         return {};
     QSettings registry(file, QSettings::IniFormat);
@@ -66,8 +67,8 @@ QObject *FensterkitClient::system()
         return m_system;
     if (!load())
         return nullptr;
-    auto create = reinterpret_cast<DllGetClassObjectFunction>(
-        m_library.resolve("DllGetClassObject"));
+    auto create =
+        reinterpret_cast<DllGetClassObjectFunction>(m_library.resolve("DllGetClassObject"));
     QObject *created = nullptr;
     if (!create || create(FK_CLSID_SYSTEM, FK_IID_SYSTEM, &created) != FK_S_OK || !created)
         return nullptr;
@@ -77,16 +78,32 @@ QObject *FensterkitClient::system()
     return m_system;
 }
 
+QObject *FensterkitClient::subclasser()
+{
+    if (m_subclasser || !load())
+        return m_subclasser;
+    auto create =
+        reinterpret_cast<DllGetClassObjectFunction>(m_library.resolve("DllGetClassObject"));
+    QObject *created = nullptr;
+    if (create && create(FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS, &created) == FK_S_OK)
+        m_subclasser = created;
+    return m_subclasser;
+}
+
+QObject *FensterkitClient::toolTips()
+{
+    return child(system(), "ToolTips");
+}
+
 bool FensterkitClient::setupMenus(bool lightLook, const QList<MenuPicture> &pictures)
 {
     QObject *menu = child(child(system(), "Window"), "Menu");
     if (!menu || !menu->setProperty("Theme", lightLook ? 1 : 0))
         return false;
     for (const MenuPicture &entry : pictures) {
-        if (!entry.item
-            || !QMetaObject::invokeMethod(menu, "BitmapImage", Qt::DirectConnection,
-                                          Q_ARG(QObject *, entry.item),
-                                          Q_ARG(QIcon, entry.picture)))
+        if (!entry.item ||
+            !QMetaObject::invokeMethod(menu, "BitmapImage", Qt::DirectConnection,
+                                       Q_ARG(QObject *, entry.item), Q_ARG(QIcon, entry.picture)))
             return false;
     }
     return true;

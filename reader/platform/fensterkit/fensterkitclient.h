@@ -33,6 +33,12 @@ public:
     // Themes the main window's menus (the light look or the classic one) and gives the items
     // their pictures, in order; stops at the first call that fails.
     bool setupMenus(bool lightLook, const QList<MenuPicture> &pictures);
+    // The library's GSubclass, kept until this client ends (flat controls use it for the whole
+    // run); null without the library.
+    QObject *subclasser();
+    // The held System's ToolTips; null without the library.
+    QObject *toolTips();
+
     // The exit steps: animate the main window away, then release the System.
     void animateAndRelease();
     // Unbinds and deletes the held System.
@@ -48,4 +54,5 @@ private:
     QLibrary m_library;
     bool m_loadTried = false;
     QPointer<QObject> m_system;
+    QPointer<QObject> m_subclasser;
 };

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-MciInterpreter::MciInterpreter(DeviceFactory makeDevice) : m_makeDevice(std::move(makeDevice)) {}
+MciInterpreter::MciInterpreter(DeviceFactory makeDevice)
+    : m_makeDevice(std::move(makeDevice))
+{
+}
 
 MciInterpreter::~MciInterpreter() = default;
 
@@ -37,8 +40,8 @@ MciInterpreter::Reply MciInterpreter::execute(const QString &command)
         m_devices.clear();
         return {};
     }
-    static const QStringList verbs = {QStringLiteral("set"),   QStringLiteral("status"),
-                                      QStringLiteral("play"),  QStringLiteral("pause"),
+    static const QStringList verbs = {QStringLiteral("set"),    QStringLiteral("status"),
+                                      QStringLiteral("play"),   QStringLiteral("pause"),
                                       QStringLiteral("resume"), QStringLiteral("stop"),
                                       QStringLiteral("close")};
     if (!verbs.contains(verb))
@@ -65,9 +68,12 @@ MciInterpreter::Reply MciInterpreter::execute(const QString &command)
             return {NoError, QStringLiteral("true")};
         if (arguments == QLatin1String("mode")) {
             switch (target->mode()) {
-            case MciDevice::Mode::Playing: return {NoError, QStringLiteral("playing")};
-            case MciDevice::Mode::Paused: return {NoError, QStringLiteral("paused")};
-            case MciDevice::Mode::Stopped: return {NoError, QStringLiteral("stopped")};
+            case MciDevice::Mode::Playing:
+                return {NoError, QStringLiteral("playing")};
+            case MciDevice::Mode::Paused:
+                return {NoError, QStringLiteral("paused")};
+            case MciDevice::Mode::Stopped:
+                return {NoError, QStringLiteral("stopped")};
             }
         }
         return {arguments.isEmpty() ? MissingParameter : UnsupportedFunction, {}};

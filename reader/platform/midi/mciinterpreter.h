@@ -57,7 +57,10 @@ private:
 class MciCommandSender
 {
 public:
-    explicit MciCommandSender(MciInterpreter &interpreter) : m_interpreter(interpreter) {}
+    explicit MciCommandSender(MciInterpreter &interpreter)
+        : m_interpreter(interpreter)
+    {
+    }
 
     // Sends the command and returns the answer field.
     QString SendMciCommand(const QString &command);

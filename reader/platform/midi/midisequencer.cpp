@@ -16,7 +16,11 @@
 class MidiSequencer::Stream : public QIODevice
 {
 public:
-    explicit Stream(MidiSequencer &owner) : m_owner(owner) { open(QIODevice::ReadOnly); }
+    explicit Stream(MidiSequencer &owner)
+        : m_owner(owner)
+    {
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return 4 * 4096 + QIODevice::bytesAvailable(); }
 

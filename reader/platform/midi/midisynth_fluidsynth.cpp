@@ -24,7 +24,8 @@ struct MidiSynth::Engine
     }
 };
 
-MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>())
+MidiSynth::MidiSynth()
+    : m_engine(std::make_unique<Engine>())
 {
     // The library prints to the console otherwise; our failures come back as results.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -41,8 +42,8 @@ MidiSynth::MidiSynth() : m_engine(std::make_unique<Engine>())
     // The song clock follows the rendered samples, not the wall clock.
     fluid_settings_setstr(m_engine->settings, "player.timing-source", "sample");
     m_engine->synth = new_fluid_synth(m_engine->settings);
-    if (!m_engine->synth
-        || fluid_synth_sfload(m_engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+    if (!m_engine->synth ||
+        fluid_synth_sfload(m_engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
         m_engine->error = QStringLiteral("Die Klangdatei %1 kann nicht geladen werden.").arg(font);
         if (m_engine->synth) {
             delete_fluid_synth(m_engine->synth);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -10,7 +11,9 @@ class ByteReader
 {
 public:
     ByteReader(const QByteArray &bytes, qsizetype begin, qsizetype end)
-        : m_bytes(bytes), m_pos(begin), m_end(end)
+        : m_bytes(bytes)
+        , m_pos(begin)
+        , m_end(end)
     {
     }
     bool atEnd() const { return m_pos >= m_end; }
@@ -167,5 +170,9 @@ qint64 MidiTiming::millisecondsAt(qint64 tick) const
         tempo = change.microsecondsPerQuarter;
     }
     micros += double(tick - segmentStart) * tempo / m_division;
-    return qint64(micros / 1000.0 + 0.5);
+    // Some megabytes of long pauses at the slowest tempo describe a song longer than the
+    // counter holds; converting that would be undefined.
+    const double milliseconds = micros / 1000.0 + 0.5;
+    constexpr qint64 longest = std::numeric_limits<qint64>::max();
+    return milliseconds >= double(longest) ? longest : qint64(milliseconds);
 }

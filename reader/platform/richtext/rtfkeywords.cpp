@@ -1,6 +1,7 @@
 #include "rtfreaderstate_p.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace RtfInternal {
 
@@ -204,12 +205,15 @@ const std::vector<KeywordEntry> &keywords()
 
 const KeywordEntry *findKeyword(std::string_view word)
 {
-    const auto &t = keywords();
-    auto it =
-        std::lower_bound(t.begin(), t.end(), word,
-                         [](const KeywordEntry &e, std::string_view w) { return e.name < w; });
-    return it != t.end() && it->name == word ? &*it : nullptr;
+    // Every control word of a book is looked up: hashing beats comparing along a search.
+    static const std::unordered_map<std::string_view, const KeywordEntry *> byName = [] {
+        std::unordered_map<std::string_view, const KeywordEntry *> map;
+        for (const KeywordEntry &e : keywords())
+            map.emplace(e.name, &e);
+        return map;
+    }();
+    const auto it = byName.find(word);
+    return it != byName.end() ? it->second : nullptr;
 }
-
 
 } // namespace RtfInternal

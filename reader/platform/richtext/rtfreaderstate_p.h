@@ -13,7 +13,6 @@
 
 namespace RtfInternal {
 
-
 constexpr int MaxDepth = 1024;             // group nesting kept; deeper braces are only counted
 constexpr qint64 NumberLimit = 1000000000; // control word parameters saturate here
 constexpr int MaxWordLength = 32;
@@ -141,7 +140,6 @@ struct KeywordEntry
     Kw kw;
     char16_t ch; // for Kw::Char
 };
-
 
 // The control words the reader knows, sorted by name.
 const std::vector<KeywordEntry> &keywords();

@@ -212,5 +212,4 @@ private:
     int m_cacheGeneration = -1;
 };
 
-
 } // namespace RtfInternal

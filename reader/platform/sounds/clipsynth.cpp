@@ -21,8 +21,7 @@ Samples silence(double seconds)
 }
 
 // A sine tone with a fast attack and an exponential decay.
-void addTone(Samples &s, double start, double seconds, double frequency, double level,
-             double decay)
+void addTone(Samples &s, double start, double seconds, double frequency, double level, double decay)
 {
     const size_t first = size_t(start * SampleRate);
     const size_t count = size_t(seconds * SampleRate);

@@ -28,8 +28,8 @@ QSoundEffect *SoundClips::effect(int clip)
         m_folder = std::make_unique<QTemporaryDir>();
     // The sound effect reads files only; the clips go to a private temporary folder once.
     QFile file(m_folder->filePath(QStringLiteral("clip%1.wav").arg(clip)));
-    if (!wav.isEmpty() && m_folder->isValid() && file.open(QIODevice::WriteOnly)
-        && file.write(wav) == wav.size()) {
+    if (!wav.isEmpty() && m_folder->isValid() && file.open(QIODevice::WriteOnly) &&
+        file.write(wav) == wav.size()) {
         file.close();
         sound = new QSoundEffect(this);
         sound->setSource(QUrl::fromLocalFile(file.fileName()));

@@ -53,10 +53,9 @@ void listVoices(EngineState &state)
             const QString name = QString::fromUtf8(all[i]->name);
             const QString identifier = QString::fromUtf8(all[i]->identifier);
             const bool isFemale = all[i]->gender == 2;
-            state.voices.append({name + (isFemale ? QStringLiteral(" Female") : QStringLiteral(" Male")),
-                                 language,
-                                 isFemale ? SpeechVoice::Gender::Female : SpeechVoice::Gender::Male,
-                                 identifier});
+            state.voices.append(
+                {name + (isFemale ? QStringLiteral(" Female") : QStringLiteral(" Male")), language,
+                 isFemale ? SpeechVoice::Gender::Female : SpeechVoice::Gender::Male, identifier});
             if (!isFemale && !female.isEmpty())
                 state.voices.append({name + QStringLiteral(" Female"), language,
                                      SpeechVoice::Gender::Female, identifier + u'+' + female});
@@ -70,8 +69,8 @@ EngineState &state()
     static EngineState engine = [] {
         EngineState s;
         espeak_ng_InitializePath(nullptr);
-        if (espeak_ng_Initialize(nullptr) != ENS_OK
-            || espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+        if (espeak_ng_Initialize(nullptr) != ENS_OK ||
+            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
             s.error = QStringLiteral("Die Sprachdaten fehlen (Paket espeak-ng-data).");
             return s;
         }
@@ -197,8 +196,8 @@ SpeechAudio SpeechEngine::synthesize(const QString &text, int firstPosition)
     const QByteArray utf8 = text.toUtf8();
     espeak_SetSynthCallback(collect);
     g_collector = &collector;
-    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                 nullptr, nullptr);
     g_collector = nullptr;
     return audio;
 }

@@ -16,7 +16,11 @@
 class SpeechOutput::Stream : public QIODevice
 {
 public:
-    explicit Stream(SpeechOutput &owner) : m_owner(owner) { open(QIODevice::ReadOnly); }
+    explicit Stream(SpeechOutput &owner)
+        : m_owner(owner)
+    {
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return 8192 + QIODevice::bytesAvailable(); }
 

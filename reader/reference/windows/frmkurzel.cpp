@@ -3,9 +3,9 @@
 #include "childwindowsize.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 FrmKurzel::FrmKurzel(QWidget *parent)
     : QWidget(parent)
@@ -38,16 +38,16 @@ FrmKurzel::FrmKurzel(QWidget *parent)
     }
     m_list1->sortItems();
 
-    m_command1 = new QPushButton(QStringLiteral("Ok"), this);
+    m_command1 = new MultiButton(MultiButton::Flat, QStringLiteral("Ok"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setCursor(Qt::PointingHandCursor);
+    m_command1->setHandPointer(true);
     m_command1->setGeometry((size.width() - 90) / 2, size.height() - 36, 90, 26);
-    connect(m_command1, &QPushButton::clicked, this, [this] { ChildWindowSize::close(this); });
+    connect(m_command1, &MultiButton::clicked, this, [this] { ChildWindowSize::close(this); });
     setFixedSize(size);
 }
 
 QString FrmKurzel::lineText(int bookIndex)
 {
-    return QStringLiteral("  ") + BookCatalogue::abbreviation(bookIndex) + QStringLiteral(" - ")
-           + BookCatalogue::longName(bookIndex);
+    return QStringLiteral("  ") + BookCatalogue::abbreviation(bookIndex) + QStringLiteral(" - ") +
+           BookCatalogue::longName(bookIndex);
 }

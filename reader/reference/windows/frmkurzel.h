@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QListWidget;
-class QPushButton;
+class MultiButton;
 
 // The abbreviations of the 66 books with their long names, sorted, in two columns.
 class FrmKurzel : public QWidget
@@ -18,5 +18,5 @@ public:
 
 private:
     QListWidget *m_list1 = nullptr;
-    QPushButton *m_command1 = nullptr;
+    MultiButton *m_command1 = nullptr;
 };

@@ -13,7 +13,9 @@
 #include "bookcatalogue.h"
 #include "booktext.h"
 #include "btdformat.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "sectionrecords.h"
 #include "toolboxpictures.h"
 #include "translationtable.h"
@@ -25,7 +27,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QToolButton>
 
 FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTable &translations,
                          Navigator &navigator, QWidget *parent)
@@ -62,19 +63,19 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(192, 194, w - 192 - 76, 24);
 
-    const QString icons[2] = {QStringLiteral("text-x-generic"), QStringLiteral("accessories-dictionary")};
+    const QString icons[2] = {QStringLiteral("text-x-generic"),
+                              QStringLiteral("accessories-dictionary")};
     const QString glyphs[2] = {QStringLiteral("T"), QStringLiteral("B")};
     const QString tips[2] = {QStringLiteral("In der Textansicht anzeigen"),
                              QStringLiteral("In der Buchansicht anzeigen")};
     for (int i = 0; i < 2; ++i) {
-        m_command3[i] = new QToolButton(this);
+        m_command3[i] = new MultiButton(MultiButton::Flat, QString(), this);
         m_command3[i]->setObjectName(QStringLiteral("Command3_%1").arg(i));
         m_command3[i]->setIcon(ToolboxPictures::themed(icons[i], glyphs[i], QColor(0, 0, 128)));
         m_command3[i]->setIconSize(QSize(22, 22));
-        m_command3[i]->setAutoRaise(true);
         m_command3[i]->setToolTip(tips[i]);
         m_command3[i]->setGeometry(w - 72 + 36 * i, 190, 32, 32);
-        connect(m_command3[i], &QToolButton::clicked, this, [this, i] { show(i); });
+        connect(m_command3[i], &MultiButton::clicked, this, [this, i] { show(i); });
     }
 
     m_richTextBox1 = new QTextEdit(this);
@@ -108,11 +109,9 @@ void FrmRegister::fill()
     }
     m_list1->setCurrentRow(-1);
     m_list1->blockSignals(false);
-    setWindowTitle(QStringLiteral("Bibelregister - Einträge:") + QString::number(m_register.count()));
-    for (QWidget *control : {static_cast<QWidget *>(m_list1), static_cast<QWidget *>(m_combo1),
-                             static_cast<QWidget *>(m_command3[0]),
-                             static_cast<QWidget *>(m_command3[1])})
-        control->setCursor(Qt::PointingHandCursor);
+    setWindowTitle(QStringLiteral("Bibelregister - Einträge:") +
+                   QString::number(m_register.count()));
+    HandCursor::ApplyHandCursor(this);
 }
 
 int FrmRegister::selectedRecord() const

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
-class QToolButton;
+class MultiButton;
 class TranslationTable;
 
 // The Bible register: keywords leading to verses, the verse shown in its book in the chosen
@@ -40,6 +40,6 @@ private:
     QLineEdit *m_text1 = nullptr;
     QLabel *m_label2 = nullptr;
     QComboBox *m_combo1 = nullptr;
-    QToolButton *m_command3[2] = {};
+    MultiButton *m_command3[2] = {};
     QTextEdit *m_richTextBox1 = nullptr;
 };

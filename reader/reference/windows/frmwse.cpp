@@ -4,6 +4,7 @@
 #include "keyreleasefilter.h"
 
 #include "linefile.h"
+#include "multibutton.h"
 #include "prefixsearch.h"
 #include "programfolder.h"
 
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
-
 
 FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
     : QWidget(parent)
@@ -43,15 +42,15 @@ FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
     m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text2->setGeometry(8, 240, size.width() - 16, size.height() - 240 - 42);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new MultiButton(MultiButton::Flat, QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setCursor(Qt::PointingHandCursor);
+    m_cmdOK->setHandPointer(true);
     m_cmdOK->setGeometry(size.width() - 98, size.height() - 34, 90, 26);
 
     setFixedSize(size);
     connect(m_list1, &QListWidget::currentRowChanged, this, &FrmWSE::showSelected);
     m_text1->installEventFilter(new KeyReleaseFilter(this, [this] { find(); }));
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] { ChildWindowSize::close(this); });
+    connect(m_cmdOK, &MultiButton::clicked, this, [this] { ChildWindowSize::close(this); });
     load();
 }
 
@@ -62,14 +61,14 @@ void FrmWSE::load()
         LineFile::read(ProgramFolder::join(m_programFolder, QLatin1String(FileName)));
     if (!lines) {
         m_entries.clear();
-        setWindowTitle(QStringLiteral("Die Datei ") + QLatin1String(FileName)
-                       + QStringLiteral(" wurde nicht gefunden? "));
+        setWindowTitle(QStringLiteral("Die Datei ") + QLatin1String(FileName) +
+                       QStringLiteral(" wurde nicht gefunden? "));
         return;
     }
     m_entries = *lines;
     m_list1->addItems(m_entries);
-    setWindowTitle(QStringLiteral("Wort und Sacherklärung - Einträge:")
-                   + QString::number(m_entries.size()));
+    setWindowTitle(QStringLiteral("Wort und Sacherklärung - Einträge:") +
+                   QString::number(m_entries.size()));
     if (!m_entries.isEmpty())
         m_list1->setCurrentRow(0);
 }

@@ -6,7 +6,7 @@
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
+class MultiButton;
 
 // The word and subject explanations: the lines of "wse.dat", read anew at every opening, a
 // search by the beginning of an entry and the chosen entry in full.
@@ -31,5 +31,5 @@ private:
     QListWidget *m_list1 = nullptr;
     QLineEdit *m_text1 = nullptr;
     QPlainTextEdit *m_text2 = nullptr;
-    QPushButton *m_cmdOK = nullptr;
+    MultiButton *m_cmdOK = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "bookcatalogue.h"
 #include "fixedframe.h"
 #include "fulltitles.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "sectionrecords.h"
 #include "toolboxpictures.h"
 #include "translationtable.h"
@@ -20,28 +22,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-template<typename W>
-W *named(W *widget, const QString &name)
+template <typename W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
 }
 
-QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon,
+MultiButton *pictureButton(QWidget *parent, const QString &name, const QString &icon,
                            const QString &glyph, const QColor &colour)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = named(new MultiButton(MultiButton::Flat, QString(), parent), name);
     button->setIcon(ToolboxPictures::themed(icon, glyph, colour));
     button->setIconSize(QSize(22, 22));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(30, 30);
     return button;
 }
 
@@ -53,14 +52,13 @@ void makeLinkList(QListWidget *list)
     QPalette blue = list->palette();
     blue.setColor(QPalette::Text, QColor(0, 0, 255));
     list->setPalette(blue);
-    list->setCursor(Qt::PointingHandCursor);
+    list->setCursor(HandCursor::cursor());
     list->setToolTip(QStringLiteral("Hier klicken um Text anzuzeigen"));
 }
 
 } // namespace
 
-FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator,
-                       QWidget *parent)
+FrmCapList::FrmCapList(const TranslationTable &translations, Navigator &navigator, QWidget *parent)
     : QWidget(parent)
     , m_translations(translations)
     , m_navigator(navigator)
@@ -92,9 +90,9 @@ void FrmCapList::buildControls()
     m_combo1->setToolTip(QStringLiteral("Auswahl Buch"));
     m_combo1->setMaxVisibleItems(20);
     m_combo1->setMinimumWidth(120);
-    m_quickmenu1 = pictureButton(m_frame1, QStringLiteral("Quickmenu1"),
-                                 QStringLiteral("format-justify-fill"), QStringLiteral("≡"),
-                                 QColor(132, 0, 0));
+    m_quickmenu1 =
+        pictureButton(m_frame1, QStringLiteral("Quickmenu1"), QStringLiteral("format-justify-fill"),
+                      QStringLiteral("≡"), QColor(132, 0, 0));
     m_quickmenu1->setToolTip(QStringLiteral("Quickmenu (Auswahl Buch)"));
     selectors->addWidget(m_combo2, 1);
     selectors->addWidget(m_combo1, 1);
@@ -116,16 +114,14 @@ void FrmCapList::buildControls()
     // Item sizes of their own: with uniform ones a single sampled line sets the width of
     // all, longer headings are cut and no horizontal scroll bar appears.
     m_list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list1->setCursor(Qt::PointingHandCursor);
     upper->addWidget(m_list1, 1);
 
     auto *find = new QHBoxLayout;
     m_label1 = named(new QLabel(QStringLiteral("Finden"), m_frame1), QStringLiteral("Label1"));
     m_text1 = named(new QLineEdit(m_frame1), QStringLiteral("Text1"));
     m_text1->setToolTip(QStringLiteral("Finden"));
-    m_check1 = named(new QCheckBox(QStringLiteral("Suche anzeigen"), m_frame1),
-                     QStringLiteral("Check1"));
-    m_check1->setCursor(Qt::PointingHandCursor);
+    m_check1 =
+        named(new QCheckBox(QStringLiteral("Suche anzeigen"), m_frame1), QStringLiteral("Check1"));
     find->addWidget(m_label1);
     find->addWidget(m_text1, 1);
     find->addWidget(m_check1);
@@ -165,15 +161,14 @@ void FrmCapList::buildControls()
                              layout->spacing());
     layout->addWidget(m_frame2);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_combo1, m_combo2})
-        w->setCursor(Qt::PointingHandCursor);
+    HandCursor::ApplyHandCursor(this);
 
     m_text1->installEventFilter(this);
     connect(m_combo1, &QComboBox::currentIndexChanged, this, &FrmCapList::chooseScope);
     connect(m_combo2, &QComboBox::currentIndexChanged, this, &FrmCapList::chooseTranslation);
-    connect(m_quickmenu1, &QToolButton::clicked, this, &FrmCapList::showBookQuickMenu);
+    connect(m_quickmenu1, &MultiButton::clicked, this, &FrmCapList::showBookQuickMenu);
     for (int i = 0; i < 4; ++i)
-        connect(m_command3[i], &QToolButton::clicked, this, [this, i] { openHeading(i); });
+        connect(m_command3[i], &MultiButton::clicked, this, [this, i] { openHeading(i); });
     connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             m_list1->setToolTip(m_list1->item(row)->text().trimmed());
@@ -182,7 +177,7 @@ void FrmCapList::buildControls()
         if (row >= 0)
             m_list1->setCurrentRow(m_list2->item(row)->data(Qt::UserRole).toInt());
     });
-    connect(m_command2, &QToolButton::clicked, this, [this] { searchInList(m_text2->text()); });
+    connect(m_command2, &MultiButton::clicked, this, [this] { searchInList(m_text2->text()); });
     connect(m_text2, &QLineEdit::returnPressed, this, [this] { searchInList(m_text2->text()); });
     connect(m_check1, &QCheckBox::toggled, this, &FrmCapList::setSearchShown);
 }
@@ -363,8 +358,8 @@ void FrmCapList::setSearchShown(bool shown)
         return;
     }
     m_frame2->setVisible(shown);
-    FixedFrame::setContentSize(
-        this, ContentWidth, FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
+    FixedFrame::setContentSize(this, ContentWidth,
+                               FixedFrame::contentHeight(shown ? ExpandedTwips : CollapsedTwips));
 }
 
 void FrmCapList::sound(Navigator::Sound clip) const

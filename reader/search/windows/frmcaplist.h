@@ -13,7 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QToolButton;
+class MultiButton;
 class TranslationTable;
 
 // The heading list ("Überschriften-Liste"): the headings of one book or of a group of books
@@ -77,8 +77,8 @@ private:
     QFrame *m_frame1 = nullptr;
     QComboBox *m_combo2 = nullptr;
     QComboBox *m_combo1 = nullptr;
-    QToolButton *m_quickmenu1 = nullptr;
-    std::array<QToolButton *, 4> m_command3{};
+    MultiButton *m_quickmenu1 = nullptr;
+    std::array<MultiButton *, 4> m_command3{};
     QListWidget *m_list1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLineEdit *m_text1 = nullptr;
@@ -86,6 +86,6 @@ private:
     QFrame *m_frame2 = nullptr;
     QLabel *m_label2 = nullptr;
     QLineEdit *m_text2 = nullptr;
-    QToolButton *m_command2 = nullptr;
+    MultiButton *m_command2 = nullptr;
     QListWidget *m_list2 = nullptr;
 };

@@ -7,7 +7,9 @@
 #include "bookcatalogue.h"
 #include "fixedframe.h"
 #include "fulltitles.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "persistedstate.h"
 #include "searchfield.h"
 #include "searchmatch.h"
@@ -27,15 +29,13 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
 
-template<typename W>
-W *named(W *widget, const QString &name)
+template <typename W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
@@ -50,8 +50,8 @@ bool isPrintableKey(const QKeyEvent *key)
 
 } // namespace
 
-FrmFind::FrmFind(PersistedState &state, const TranslationTable &translations,
-                 Navigator &navigator, QWidget *parent)
+FrmFind::FrmFind(PersistedState &state, const TranslationTable &translations, Navigator &navigator,
+                 QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_translations(translations)
@@ -100,11 +100,11 @@ void FrmFind::buildControls()
     left->addWidget(m_combo1);
 
     auto *options = new QHBoxLayout;
-    m_check1[0] = named(new QCheckBox(QStringLiteral("Gross/klein"), m_frame1),
-                        QStringLiteral("Check1_0"));
+    m_check1[0] =
+        named(new QCheckBox(QStringLiteral("Gross/klein"), m_frame1), QStringLiteral("Check1_0"));
     m_check1[0]->setToolTip(QStringLiteral("Gross/kleinschreibung unterscheidung"));
-    m_check1[1] = named(new QCheckBox(QStringLiteral("als Wort"), m_frame1),
-                        QStringLiteral("Check1_1"));
+    m_check1[1] =
+        named(new QCheckBox(QStringLiteral("als Wort"), m_frame1), QStringLiteral("Check1_1"));
     m_check1[1]->setToolTip(QStringLiteral("als Wort suchen"));
     options->addWidget(m_check1[0]);
     options->addWidget(m_check1[1]);
@@ -112,12 +112,12 @@ void FrmFind::buildControls()
     left->addLayout(options);
 
     auto *buttons = new QHBoxLayout;
-    m_command1 = named(new QPushButton(QStringLiteral("Suchen     "), m_frame1),
+    m_command1 = named(new MultiButton(MultiButton::Flat, QStringLiteral("Suchen     "), m_frame1),
                        QStringLiteral("Command1"));
     m_command1->setIcon(ToolboxPictures::themed(QStringLiteral("edit-find"), QStringLiteral("S"),
                                                 QColor(0, 0, 160)));
-    m_command1->setLayoutDirection(Qt::RightToLeft); // the picture right of the caption
-    m_command2 = named(new QPushButton(QStringLiteral("Abbrechen"), m_frame1),
+    m_command1->setPicturePosition(1); // the picture right of the caption
+    m_command2 = named(new MultiButton(MultiButton::Flat, QStringLiteral("Abbrechen"), m_frame1),
                        QStringLiteral("Command2"));
     m_command2->setEnabled(false);
     buttons->addWidget(m_command1);
@@ -174,9 +174,10 @@ void FrmFind::buildControls()
                                   QStringLiteral("x-office-address-book")};
     const QString openGlyphs[2] = {QStringLiteral("T"), QStringLiteral("B")};
     for (int i = 0; i < 2; ++i) {
-        m_command3[i] = named(new QPushButton(m_frame2), QStringLiteral("Command3_%1").arg(i));
-        m_command3[i]->setIcon(ToolboxPictures::themed(openNames[i], openGlyphs[i],
-                                                       QColor(0, 96, 160)));
+        m_command3[i] = named(new MultiButton(MultiButton::Flat, QString(), m_frame2),
+                              QStringLiteral("Command3_%1").arg(i));
+        m_command3[i]->setIcon(
+            ToolboxPictures::themed(openNames[i], openGlyphs[i], QColor(0, 96, 160)));
         m_command3[i]->setIconSize(QSize(24, 24));
         m_command3[i]->setFixedSize(40, 34);
         open->addWidget(m_command3[i]);
@@ -190,8 +191,8 @@ void FrmFind::buildControls()
     m_infoliste = named(new QFrame(this), QStringLiteral("Infoliste"));
     auto *status = new QHBoxLayout(m_infoliste);
     status->setContentsMargins(2, 0, 2, 0);
-    m_infoLabel = named(new QLabel(QStringLiteral("Standby"), m_infoliste),
-                        QStringLiteral("InfoLabel"));
+    m_infoLabel =
+        named(new QLabel(QStringLiteral("Standby"), m_infoliste), QStringLiteral("InfoLabel"));
     QFont bold = m_infoLabel->font();
     bold.setBold(true);
     m_infoLabel->setFont(bold);
@@ -201,11 +202,9 @@ void FrmFind::buildControls()
     status->addWidget(m_counter);
     layout->addWidget(m_infoliste);
 
-    // The hand cursor on everything the user clicks.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_combo1, m_check1[0], m_check1[1], m_list1, m_combo2, m_combo3, m_command1,
-             m_command2, m_check2, m_list2, m_command3[0], m_command3[1]})
-        w->setCursor(Qt::PointingHandCursor);
+    // The hand on the clickable controls; the matches are links.
+    HandCursor::ApplyHandCursor(this);
+    m_list2->setCursor(HandCursor::cursor());
 
     // Enter and completion in the search field; the length limit goes first.
     m_searchField = new SearchField(m_combo1, this);
@@ -214,14 +213,13 @@ void FrmFind::buildControls()
     m_list1->viewport()->installEventFilter(this);
 
     connect(m_searchField, &SearchField::searchRequested, this, &FrmFind::search);
-    connect(m_command1, &QPushButton::clicked, this, &FrmFind::search);
-    connect(m_command2, &QPushButton::clicked, this, &FrmFind::cancelSearch);
+    connect(m_command1, &MultiButton::clicked, this, &FrmFind::search);
+    connect(m_command2, &MultiButton::clicked, this, &FrmFind::cancelSearch);
     connect(m_combo2, &QComboBox::activated, this, [this](int entry) {
         choosePreset(entry);
         sound(Navigator::ClickSound);
     });
-    connect(m_combo3, &QComboBox::activated, this,
-            [this] { sound(Navigator::ClickSound); });
+    connect(m_combo3, &QComboBox::activated, this, [this] { sound(Navigator::ClickSound); });
     for (QCheckBox *option : m_check1)
         connect(option, &QCheckBox::clicked, this, [this] { sound(Navigator::ClickSound); });
     connect(m_check2, &QCheckBox::toggled, this, &FrmFind::setResultsShown);
@@ -229,8 +227,8 @@ void FrmFind::buildControls()
     // A hit opens as a text view with a double click or Enter, as lists do elsewhere.
     connect(m_list2, &QListWidget::itemDoubleClicked, this, [this] { openResult(0); });
     m_list2->installEventFilter(this);
-    connect(m_command3[0], &QPushButton::clicked, this, [this] { openResult(0); });
-    connect(m_command3[1], &QPushButton::clicked, this, [this] { openResult(1); });
+    connect(m_command3[0], &MultiButton::clicked, this, [this] { openResult(0); });
+    connect(m_command3[1], &MultiButton::clicked, this, [this] { openResult(1); });
 }
 
 void FrmFind::loadControls()
@@ -266,8 +264,7 @@ void FrmFind::choosePreset(int entry)
     if (m_combo2->currentIndex() != entry)
         m_combo2->setCurrentIndex(entry);
     for (int k = 0; k < m_list1->count(); ++k) {
-        m_list1->item(k)->setCheckState(presets[entry].contains(k) ? Qt::Checked
-                                                                    : Qt::Unchecked);
+        m_list1->item(k)->setCheckState(presets[entry].contains(k) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -307,8 +304,7 @@ void FrmFind::search()
     m_check2->setChecked(true);
 
     // 5. Book after book.
-    m_searchTranslation = m_combo3->currentData().isValid() ? m_combo3->currentData().toInt()
-                                                            : -1;
+    m_searchTranslation = m_combo3->currentData().isValid() ? m_combo3->currentData().toInt() : -1;
     BibleSearch engine(m_translations.path(m_searchTranslation));
     engine.setOptions({typed, m_check1[0]->isChecked(), m_check1[1]->isChecked()});
     engine.setBookFlags(chosen);
@@ -316,8 +312,9 @@ void FrmFind::search()
         m_infoLabel->setText(QStringLiteral("Suche in ") + BookCatalogue::longName(p.bookIndex));
     });
     engine.setBookFinishedHandler([this, n](const BibleSearch::Progress &p) {
+        // Painted with the next keep-alive call: a paint per book would cost more than the
+        // search itself.
         m_counter->setFill(CounterDisplay::fillFor(p.booksDone, n));
-        QCoreApplication::processEvents();
     });
     engine.setReadFailureHandler(
         [](const QString &message) { Messages::show(UserMessage::dataError(message)); });
@@ -368,9 +365,9 @@ void FrmFind::cancelSearch()
 void FrmFind::setSearching(bool searching)
 {
     m_searching = searching;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_command1, m_combo1, m_check1[0],
-                                                      m_check1[1], m_list1, m_combo2, m_combo3,
-                                                      m_list2, m_command3[0]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_command1, m_combo1, m_check1[0], m_check1[1], m_list1,
+                                          m_combo2, m_combo3, m_list2, m_command3[0]})
         w->setEnabled(!searching);
     m_command2->setEnabled(searching);
     updateOpeners();
@@ -378,7 +375,7 @@ void FrmFind::setSearching(bool searching)
 
 void FrmFind::updateOpeners()
 {
-    for (QPushButton *opener : m_command3)
+    for (MultiButton *opener : m_command3)
         opener->setEnabled(!m_searching);
 }
 
@@ -388,9 +385,8 @@ void FrmFind::showResult(int row)
         return;
     const QString text = m_list2->item(row)->text();
     m_text1->setPlainText(text);
-    const qsizetype at = m_lastSearchText.isEmpty()
-                             ? -1
-                             : text.indexOf(m_lastSearchText, 0, Qt::CaseInsensitive);
+    const qsizetype at =
+        m_lastSearchText.isEmpty() ? -1 : text.indexOf(m_lastSearchText, 0, Qt::CaseInsensitive);
     if (at >= 0) {
         QTextCursor match(m_text1->document());
         match.setPosition(int(at));
@@ -448,8 +444,8 @@ bool FrmFind::eventFilter(QObject *watched, QEvent *event)
             openResult(0);
             return true;
         }
-    } else if (event->type() == QEvent::KeyPress
-        && (watched == m_combo1 || watched == m_combo1->lineEdit())) {
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == m_combo1 || watched == m_combo1->lineEdit())) {
         // At 100 characters every further printable key is refused.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isPrintableKey(key) && m_combo1->lineEdit()->text().size() >= MaxSearchLength)

@@ -17,7 +17,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
+class MultiButton;
 class SearchField;
 class TranslationTable;
 
@@ -58,7 +58,10 @@ public:
     QString lastSearchText() const { return m_lastSearchText; }
     int searchTranslation() const { return m_searchTranslation; }
     // How often the search lets pending events through (and announces keepAlive()).
-    void setKeepAliveInterval(std::chrono::milliseconds interval) { m_keepAliveInterval = interval; }
+    void setKeepAliveInterval(std::chrono::milliseconds interval)
+    {
+        m_keepAliveInterval = interval;
+    }
 
     QComboBox *searchField() const { return m_combo1; }
     QListWidget *bookList() const { return m_list1; }
@@ -95,13 +98,13 @@ private:
     QListWidget *m_list1 = nullptr;
     QComboBox *m_combo2 = nullptr;
     QComboBox *m_combo3 = nullptr;
-    QPushButton *m_command1 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    MultiButton *m_command1 = nullptr;
+    MultiButton *m_command2 = nullptr;
     QCheckBox *m_check2 = nullptr;
     QFrame *m_frame2 = nullptr;
     QListWidget *m_list2 = nullptr;
     QPlainTextEdit *m_text1 = nullptr;
-    std::array<QPushButton *, 2> m_command3{};
+    std::array<MultiButton *, 2> m_command3{};
     QFrame *m_infoliste = nullptr;
     QLabel *m_infoLabel = nullptr;
     CounterDisplay *m_counter = nullptr;

@@ -1,8 +1,11 @@
 #include "bookart.h"
 
+#include "handcursor.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace BookArt {
 namespace {
@@ -42,7 +45,22 @@ void paintLeaves(QPainter &p, const QRectF &page, bool leftSide)
 
 } // namespace
 
+QPixmap paintBookPicture(qreal pixelRatio);
+
 QPixmap bookPicture(qreal pixelRatio)
+{
+    // Painted once: the book view asks for it several times on every opening (picture,
+    // outline, mask). Qt's pixmap cache lets it go with the application.
+    const QString key = QStringLiteral("lesepult-book-%1").arg(pixelRatio);
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept))
+        return kept;
+    const QPixmap painted = paintBookPicture(pixelRatio);
+    QPixmapCache::insert(key, painted);
+    return painted;
+}
+
+QPixmap paintBookPicture(qreal pixelRatio)
 {
     QPixmap pixmap = canvas(BookWidth, BookHeight, pixelRatio);
     QPainter p(&pixmap);
@@ -152,22 +170,7 @@ QPixmap fontSizeIcon(qreal pixelRatio)
 
 QCursor handCursor()
 {
-    const qreal ratio = 2;
-    QPixmap pixmap = canvas(24, 24, ratio);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath hand;
-    hand.setFillRule(Qt::WindingFill);
-    hand.addRoundedRect(QRectF(6, 1, 4.5, 13), 2.2, 2.2); // pointing finger
-    hand.addRoundedRect(QRectF(10, 8, 4, 7), 2, 2);
-    hand.addRoundedRect(QRectF(14, 9, 4, 7), 2, 2);
-    hand.addRoundedRect(QRectF(18, 10, 3.5, 7), 1.8, 1.8);
-    hand.addRoundedRect(QRectF(2, 11, 6, 4), 2, 2); // thumb
-    hand.addRoundedRect(QRectF(5, 12, 16.5, 10), 4, 4);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(hand.simplified());
-    return QCursor(pixmap, 8, 1);
+    return HandCursor::cursor();
 }
 
 } // namespace BookArt

@@ -18,6 +18,7 @@ QPixmap titlePage(qreal pixelRatio);
 QPixmap pageCorner(bool left, qreal pixelRatio);
 // Two letters of different size, 32 x 32.
 QPixmap fontSizeIcon(qreal pixelRatio);
+// The program's hand, for the book's own pictures and lists.
 QCursor handCursor();
 
 } // namespace BookArt

@@ -4,6 +4,9 @@
 #include "pagebox.h"
 #include "passageselectorbar.h"
 
+#include "buttonpalette.h"
+#include "multibutton.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -136,8 +139,13 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     selectorBar->chapterSelector()->setToolTip(QStringLiteral("Kapitel"));
     selectorBar->verseSelector()->setToolTip(QStringLiteral("Verse"));
     selectorBar->headingSelector()->setToolTip(QStringLiteral("Überschrift"));
-    for (QToolButton *quickMenu : {selectorBar->bookQuickMenu(), selectorBar->headingQuickMenu()})
+    for (MultiButton *quickMenu : {selectorBar->bookQuickMenu(), selectorBar->headingQuickMenu()}) {
+        // Drawn over the book's artwork: no face of their own, a frame while hot.
+        quickMenu->setButtonType(15);
+        quickMenu->setColorScheme(ButtonPalette::OwnColours);
+        quickMenu->setForeColor(QColor(250, 236, 200));
         quickMenu->setText(QStringLiteral("▾"));
+    }
     const std::array<const char *, 6> names = {"Command_0", "Command_1", "Command_2",
                                                "Command_3", "Command_4", "Command_5"};
     const std::array<QString, 6> captions = {QStringLiteral("|◀"), QStringLiteral("◀◀"),
@@ -179,26 +187,13 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     timer2 = new QTimer(window);
     timer2->setObjectName(QStringLiteral("Timer2"));
     timer2->setInterval(1000);
-
-    const QCursor hand = BookArt::handCursor();
-    for (QWidget *w : selectorBar->controls())
-        w->setCursor(hand);
-    for (QWidget *w :
-         {static_cast<QWidget *>(combo5), static_cast<QWidget *>(leftPageClick),
-          static_cast<QWidget *>(rightPageClick), static_cast<QWidget *>(lblFontSize),
-          static_cast<QWidget *>(noteText)})
-        w->setCursor(hand);
-    for (QToolButton *b : command)
-        b->setCursor(hand);
-    for (QToolButton *b : {command2, cmdGoto, minimizeForm, closeFrom})
-        b->setCursor(hand);
 }
 
 QList<QWidget *> BookViewControls::busyControls() const
 {
     QList<QWidget *> list = selectorBar->controls();
-    list += {combo5,        command2,       check1[0], check1[1], cmdGoto,
-             leftPageClick, rightPageClick, check2};
+    list +=
+        {combo5, command2, check1[0], check1[1], cmdGoto, leftPageClick, rightPageClick, check2};
     for (QToolButton *b : command)
         list.append(b);
     return list;

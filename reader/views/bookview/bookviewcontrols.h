@@ -45,8 +45,8 @@ struct BookViewControls
     QToolButton *frontRightPageClick = nullptr;
     QWidget *frame1 = nullptr;
     PassageSelectorBar *selectorBar = nullptr; // Combo6, Combo1, Quickmenu1, Combo2 … Quickmenu2
-    std::array<QToolButton *, 6> command{}; // first, -20, -2, +2, +20, last
-    QComboBox *combo5 = nullptr;            // search text
+    std::array<QToolButton *, 6> command{};    // first, -20, -2, +2, +20, last
+    QComboBox *combo5 = nullptr;               // search text
     QToolButton *command2 = nullptr;
     std::array<QCheckBox *, 2> check1{}; // match case, whole word
     QToolButton *cmdGoto = nullptr;

@@ -104,8 +104,8 @@ void BookViews::reopenBookView()
         m_window->close();
         delete m_window; // closing only schedules the deletion; the new view must not meet it
     }
-    OpenBookViewAt(Passage::at(m_position.translation, m_position.book, m_position.chapter,
-                               m_position.verse));
+    OpenBookViewAt(
+        Passage::at(m_position.translation, m_position.book, m_position.chapter, m_position.verse));
 }
 
 void BookViews::selectBook(int bookIndex)

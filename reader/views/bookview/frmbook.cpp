@@ -14,8 +14,11 @@
 #include "searchfield.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
+#include "windowdrag.h"
 
 #include "bookcatalogue.h"
+#include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
 #include "persistedstate.h"
 #include "translationtable.h"
@@ -26,8 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QMouseEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -67,8 +69,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     m_register = new RegisterPanel(*this, m_ui, m_translations);
     connect(m_register, &RegisterPanel::bookChosen, this, &FrmBook::chooseBook);
     connect(m_register, &RegisterPanel::contentsLineChosen, this, &FrmBook::OpenBookViewAt);
-    connect(m_register, &RegisterPanel::readingResumed, this,
-            [this] { setControlsEnabled(true); });
+    connect(m_register, &RegisterPanel::readingResumed, this, [this] { setControlsEnabled(true); });
     connect(m_register, &RegisterPanel::contentsShown, this, [this](bool entered) {
         if (entered)
             setControlsEnabled(false);
@@ -77,6 +78,7 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
     connectControls();
     loadControls();
     setBookPicture(m_navigator.bookSkinPicture());
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmBook::~FrmBook() = default;
@@ -103,19 +105,17 @@ void FrmBook::connectControls()
     connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmBook::openTextView);
     connect(m_ui.lblFontSize, &QToolButton::clicked, this, &FrmBook::showFontSizeMenu);
     connect(m_ui.noteText, &QToolButton::clicked, this, [this] { m_navigator.showNotesList(); });
-    const auto frame = [this] {
-        auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-        return sub ? static_cast<QWidget *>(sub) : window();
-    };
-    connect(m_ui.minimizeForm, &QToolButton::clicked, this, [frame] { frame()->showMinimized(); });
-    connect(m_ui.closeFrom, &QToolButton::clicked, this, [frame] { frame()->close(); });
-    m_ui.frame1->installEventFilter(this);
-    m_ui.frontPage->installEventFilter(this);
+    connect(m_ui.minimizeForm, &QToolButton::clicked, this,
+            [this] { WindowDrag::frameOf(this)->showMinimized(); });
+    connect(m_ui.closeFrom, &QToolButton::clicked, this,
+            [this] { WindowDrag::frameOf(this)->close(); });
+    WindowDrag::install(this, {m_ui.frame1, m_ui.frontPage});
 }
 
 void FrmBook::loadControls()
 {
     m_guard.clear();
+    m_navigator.applyFlatLook(m_ui.combo5);
     m_bar->fillTranslations(m_translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
@@ -152,9 +152,9 @@ void FrmBook::setControlsEnabled(bool enabled)
 
 void FrmBook::OpenBookViewAt(const Passage &passage)
 {
-    for (QComboBox *c : {m_bar->translationSelector(), m_bar->bookSelector(),
-                         m_bar->chapterSelector(), m_bar->verseSelector(),
-                         m_bar->headingSelector()})
+    for (QComboBox *c :
+         {m_bar->translationSelector(), m_bar->bookSelector(), m_bar->chapterSelector(),
+          m_bar->verseSelector(), m_bar->headingSelector()})
         c->setEnabled(true);
     m_bar->setTranslationEntry(m_bar->translationEntryOf(passage.translation));
     chooseBook(passage.book);
@@ -207,9 +207,15 @@ void FrmBook::loadBook()
     setControlsEnabled(false);
     m_leafing.close();
     m_bar->clearContents();
-    m_ui.fulltext->clear();
-    const LoadedBook loaded = BookLoad::load(m_translations.path(translationSlot()), book,
-                                             m_state.bookFontSize(), m_ui.fulltext->document());
+    LoadedBook loaded;
+    {
+        // The caret goes back to the start before the layout resumes (see LayoutPause).
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        loaded = BookLoad::load(m_translations.path(translationSlot()), book,
+                                m_state.bookFontSize(), m_ui.fulltext->document());
+        m_ui.fulltext->setTextCursor(QTextCursor(m_ui.fulltext->document()));
+    }
     for (const QString &problem : loaded.problems)
         Messages::show(UserMessage::dataError(problem));
     m_leafing.open(book, loaded);
@@ -261,9 +267,9 @@ void FrmBook::colourMarkedTexts()
 
 void FrmBook::setPageTextsVisible(bool visible)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
-                       static_cast<QWidget *>(m_ui.leftLabel),
-                       static_cast<QWidget *>(m_ui.rightLabel)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_ui.leftText), static_cast<QWidget *>(m_ui.rightText),
+          static_cast<QWidget *>(m_ui.leftLabel), static_cast<QWidget *>(m_ui.rightLabel)})
         w->setVisible(visible);
 }
 
@@ -437,8 +443,7 @@ QRegion FrmBook::outline() const
 
 void FrmBook::setBookPicture(const QPixmap &picture)
 {
-    m_ui.bookPic->setPixmap(picture.isNull() ? BookArt::bookPicture(devicePixelRatioF())
-                                             : picture);
+    m_ui.bookPic->setPixmap(picture.isNull() ? BookArt::bookPicture(devicePixelRatioF()) : picture);
     m_outline = BookSkins::outline(picture.toImage());
     if (m_outline.isEmpty())
         m_outline = BookSkins::outline(BookArt::bookPicture(1).toImage());
@@ -460,8 +465,8 @@ void FrmBook::search()
         w->setEnabled(false);
     play(Navigator::ClickSound);
     const QString plain = m_ui.fulltext->document()->toPlainText();
-    const qsizetype at = m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(),
-                                             m_ui.check1[1]->isChecked());
+    const qsizetype at =
+        m_search.findNextIn(plain, text, m_ui.check1[0]->isChecked(), m_ui.check1[1]->isChecked());
     if (at > 0) {
         if (Messages::ask(BookSearch::showPageQuestion(plain, at)))
             ShowPageAt(qint32(at));
@@ -497,8 +502,9 @@ void FrmBook::updateNoteIndicator(qint32 first, qint32 last)
     const NoteIndicator note =
         NoteIndicator::build(m_state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(note.isShown());
-    m_ui.noteText->setToolTip(note.isShown() ? note.title + QLatin1Char('\n') + note.text
-                                             : QString());
+    const bool balloon = m_navigator.setNoteTip(m_ui.noteText, note.title, note.text);
+    m_ui.noteText->setToolTip(
+        note.isShown() && !balloon ? note.title + QLatin1Char('\n') + note.text : QString());
 }
 
 void FrmBook::hideContents()
@@ -511,26 +517,4 @@ void FrmBook::hideContents()
 void FrmBook::play(Navigator::Sound clip)
 {
     m_navigator.playSound(clip);
-}
-
-bool FrmBook::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_ui.frame1 && watched != m_ui.frontPage)
-        return QWidget::eventFilter(watched, event);
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    QWidget *frame = sub ? static_cast<QWidget *>(sub) : window();
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_dragOffset = mouse->globalPosition().toPoint() - frame->pos();
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseMove) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() & Qt::LeftButton) {
-            frame->move(mouse->globalPosition().toPoint() - m_dragOffset);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

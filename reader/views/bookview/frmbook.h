@@ -64,9 +64,6 @@ public:
     void setBookPicture(const QPixmap &picture);
     QRegion outline() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void connectControls();
     void loadControls();
@@ -102,6 +99,5 @@ private:
     BookLeafing m_leafing;
     TextSearch m_search;
     QPointer<QWidget> m_savedFocus;
-    QPoint m_dragOffset;
     QRegion m_outline;
 };

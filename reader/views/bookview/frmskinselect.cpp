@@ -7,12 +7,12 @@
 #include "commandids.h"
 #include "commandregistry.h"
 #include "messagesink.h"
+#include "multibutton.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,7 +52,7 @@ FrmSkinSelect::FrmSkinSelect(BookSkins &skins, ApplyPicture apply, QWidget *pare
                                              QStringLiteral("Orginal Skin")};
     auto *row = new QHBoxLayout;
     for (const int b : {Cancel, BuiltIn, Ok}) {
-        m_buttons[b] = new QPushButton(captions[b], this);
+        m_buttons[b] = new MultiButton(MultiButton::Flat, captions[b], this);
         m_buttons[b]->setObjectName(QStringLiteral("Command1_%1").arg(b));
         m_buttons[b]->setCursor(BookArt::handCursor());
         m_buttons[b]->setAutoDefault(false);
@@ -65,9 +65,9 @@ FrmSkinSelect::FrmSkinSelect(BookSkins &skins, ApplyPicture apply, QWidget *pare
     resize(360, 300);
     setFixedSize(size());
 
-    connect(m_buttons[Cancel], &QPushButton::clicked, this, &QDialog::close);
-    connect(m_buttons[Ok], &QPushButton::clicked, this, &FrmSkinSelect::chooseSelected);
-    connect(m_buttons[BuiltIn], &QPushButton::clicked, this, &FrmSkinSelect::chooseBuiltIn);
+    connect(m_buttons[Cancel], &MultiButton::clicked, this, &QDialog::close);
+    connect(m_buttons[Ok], &MultiButton::clicked, this, &FrmSkinSelect::chooseSelected);
+    connect(m_buttons[BuiltIn], &MultiButton::clicked, this, &FrmSkinSelect::chooseBuiltIn);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmSkinSelect::chooseSelected);
     fillList();
 }

@@ -12,7 +12,7 @@ class BookViews;
 class CommandRegistry;
 class QListWidget;
 class QPixmap;
-class QPushButton;
+class MultiButton;
 class SettingsStore;
 
 // The skin selection: lists the skins of the program folder by name and gives the book view
@@ -30,7 +30,7 @@ public:
     FrmSkinSelect(BookSkins &skins, ApplyPicture apply, QWidget *parent = nullptr);
 
     QListWidget *list() const { return m_list; }
-    QPushButton *button(Button which) const { return m_buttons[which]; }
+    MultiButton *button(Button which) const { return m_buttons[which]; }
 
     void chooseSelected();
     void chooseBuiltIn();
@@ -42,7 +42,7 @@ private:
     ApplyPicture m_apply;
     BookSkins::Listing m_listing;
     QListWidget *m_list = nullptr;
-    std::array<QPushButton *, 3> m_buttons{};
+    std::array<MultiButton *, 3> m_buttons{};
 };
 
 // Registers the skin selection, shown over dialogParent, and returns the skins: their stored

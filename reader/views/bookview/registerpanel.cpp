@@ -95,8 +95,7 @@ void RegisterPanel::BuildContentsList(int translationSlot, int bookIndex)
         // Books the user did not ask for: one without headings or missing from the
         // translation is left out without a message box.
         const QList<HeadingRecord> headings =
-            SectionRecords::readHeadings(path, BookCatalogue::fileBookNumber(book) - 1)
-                .valueOr({});
+            SectionRecords::readHeadings(path, BookCatalogue::fileBookNumber(book) - 1).valueOr({});
         for (int i = 0; i < headings.size(); ++i)
             m_lines.append({headings[i].text.trimmed(), book, i});
     }
@@ -109,8 +108,7 @@ void RegisterPanel::chooseContentsLine(int row)
     if (row < 0 || row >= m_lines.size() || m_lines[row].heading < 0)
         return;
     const ContentsLine line = m_lines[row];
-    Q_EMIT contentsLineChosen(
-        Passage::fromEntries(m_translation, line.book, -1, -1, line.heading));
+    Q_EMIT contentsLineChosen(Passage::fromEntries(m_translation, line.book, -1, -1, line.heading));
 }
 
 void RegisterPanel::hover(QPoint point)

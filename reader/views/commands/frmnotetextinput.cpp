@@ -1,13 +1,13 @@
 #include "frmnotetextinput.h"
 
 #include "fixedtext.h"
+#include "multibutton.h"
 
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -43,20 +43,20 @@ FrmNotetextInput::FrmNotetextInput(const QString &buffer, QWidget *parent)
     m_text->selectAll();
     connect(m_text, &QPlainTextEdit::textChanged, this, &FrmNotetextInput::keepWithinLength);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new MultiButton(MultiButton::WindowsXp, QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1_0"));
     QFont bold = ok->font();
     bold.setBold(true);
     ok->setFont(bold);
     ok->setAutoDefault(false);
-    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto *cancel = new MultiButton(MultiButton::WindowsXp, QStringLiteral("Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("Command1_1"));
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &MultiButton::clicked, this, [this] {
         m_buffer = m_text->toPlainText();
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    connect(cancel, &MultiButton::clicked, this, [this] {
         m_buffer.clear();
         reject();
     });

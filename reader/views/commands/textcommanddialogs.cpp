@@ -2,10 +2,10 @@
 
 #include "frmnotetextinput.h"
 
+#include "commondialogs.h"
+#include "filedialog.h"
 #include "messagesink.h"
 
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QRegularExpression>
@@ -68,21 +68,16 @@ TextCommandDialogs TextCommandDialogs::standard(QWidget *owner)
 {
     TextCommandDialogs d;
     d.chooseFont = [owner](const QFont &current) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, current, windowOf(owner));
-        return ok ? std::optional<QFont>(font) : std::nullopt;
+        const auto chosen =
+            CommonDialogs::FontDialog(windowOf(owner), current.family(), current.pointSizeF());
+        return chosen ? std::optional<QFont>(chosen->font()) : std::nullopt;
     };
-    d.chooseSaveFile = [owner](const QString &title) {
-        QFileDialog dialog(windowOf(owner), title);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            {QStringLiteral("Richtext (*.rtf)"), QStringLiteral("Alle Dateien (*.*)")});
-        dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    d.chooseSaveFile = [owner](const QString &titlePrefix) {
         // The command asks itself before it replaces a file.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return FileDialogs::FileDialog(
+            windowOf(owner), FileDialogs::Mode::SaveCallerAsks, titlePrefix,
+            QStringLiteral("Richtext (*.rtf)|*.rtf|Alle Dateien (*.*)|*.*"),
+            QStringLiteral(".rtf"));
     };
     d.askYesNoCancel = [](const QString &text, const QString &title) {
         switch (Messages::askThreeWay(text, title)) {

@@ -18,15 +18,15 @@ struct TextCommandDialogs
 
     // The font dialog starting at current; nothing when cancelled.
     std::function<std::optional<QFont>(const QFont &current)> chooseFont;
-    // A save dialog for rich text; an empty path when cancelled.
-    std::function<QString(const QString &title)> chooseSaveFile;
+    // A save dialog for rich text titled prefix + " - Speichern unter"; an empty path when
+    // cancelled.
+    std::function<QString(const QString &titlePrefix)> chooseSaveFile;
     // A question with Yes, No and Cancel.
     std::function<Answer(const QString &text, const QString &title)> askYesNoCancel;
     // The print dialog over printer: a printer or a PDF file, the page range of pageCount
     // pages and the copies. documentName names the job and a proposed PDF file. False when
     // the reader cancelled.
-    std::function<bool(QPrinter &printer, int pageCount, const QString &documentName)>
-        setUpPrinter;
+    std::function<bool(QPrinter &printer, int pageCount, const QString &documentName)> setUpPrinter;
     // An input box; an empty text when cancelled.
     std::function<QString(const QString &prompt, const QString &title, const QString &proposed)>
         input;

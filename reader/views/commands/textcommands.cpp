@@ -40,8 +40,7 @@ const QString NoSelection = QStringLiteral("Sie haben keinen Text markiert !");
 
 // Runs a change of the text's font and then scrolls back to the text that was at the top,
 // so that the reader does not lose the place.
-template<typename Change>
-void keepingPlace(QTextEdit *text, Change change)
+template <typename Change> void keepingPlace(QTextEdit *text, Change change)
 {
     // A few pixels in: the very edge still belongs to the line above.
     const int top = text->cursorForPosition(QPoint(4, 4)).position();
@@ -247,14 +246,13 @@ void TextCommands::copyWithReference()
     const auto first = target->verseAt(selection.selectionStart());
     const auto last = target->verseAt(std::max(selection.selectionEnd() - 1, 0));
     const int book = target->bookIndex();
-    const QString reference = first && last && book >= 0
-                                  ? Citation::reference(book, *first, *last)
-                                  : QString();
+    const QString reference =
+        first && last && book >= 0 ? Citation::reference(book, *first, *last) : QString();
     auto *data = new QMimeData;
     data->setText(Citation::plainText(reference, target->translationTitle(),
                                       selection.selection().toPlainText()));
-    data->setHtml(Citation::html(reference, target->translationTitle(),
-                                 selection.selection().toHtml()));
+    data->setHtml(
+        Citation::html(reference, target->translationTitle(), selection.selection().toHtml()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -264,9 +262,7 @@ QString TextCommands::chooseSaveTarget(bool offerCancel)
     const QString question = QStringLiteral("Datei wirklich überschreiben ?");
     for (;;) {
         const QString path =
-            m_dialogs.chooseSaveFile
-                ? m_dialogs.chooseSaveFile(QStringLiteral("Text - Speichern unter"))
-                : QString();
+            m_dialogs.chooseSaveFile ? m_dialogs.chooseSaveFile(QStringLiteral("Text")) : QString();
         if (path.isEmpty())
             return {};
         if (!QFileInfo::exists(path))

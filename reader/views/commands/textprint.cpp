@@ -56,8 +56,8 @@ std::pair<int, int> positionsOn(QTextDocument &laid, const PageFrame &frame, int
     return {first, last};
 }
 
-void paintPage(QPainter &painter, QTextDocument &laid, const PageFrame &frame, int page,
-               int pages, const QString &title)
+void paintPage(QPainter &painter, QTextDocument &laid, const PageFrame &frame, int page, int pages,
+               const QString &title)
 {
     QFont head = laid.defaultFont();
     head.setBold(true);
@@ -124,11 +124,12 @@ Result<int> print(const QTextDocument &text, QPrinter &printer, const PageTitle 
         for (int page = from; page <= to; ++page) {
             if (printed > 0 && !printer.newPage()) {
                 painter.end();
-                return R::failure(QStringLiteral("Der Drucker hat nach %1 Seiten abgebrochen .")
-                                      .arg(printed));
+                return R::failure(
+                    QStringLiteral("Der Drucker hat nach %1 Seiten abgebrochen .").arg(printed));
             }
             const auto [first, last] = positionsOn(*laid, frame, page);
-            paintPage(painter, *laid, frame, page, pages, titleOf ? titleOf(first, last) : QString());
+            paintPage(painter, *laid, frame, page, pages,
+                      titleOf ? titleOf(first, last) : QString());
             ++printed;
         }
     }

@@ -5,11 +5,12 @@
 #include "quickmenurules.h"
 #include "quickmenuvalues.h"
 
+#include "handcursor.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -72,8 +73,8 @@ void routeWheel(QWidget *menu, QScrollBar *scroll, WheelRouter **router, bool on
 
 Qt::WindowFlags windowFlags()
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-           | Qt::MSWindowsFixedSizeDialogHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace QuickMenuLayout
@@ -123,22 +124,22 @@ frmAXMenu::frmAXMenu(QuickMenuValues &values, QWidget *parent)
                        Margin + (i / QuickMenuRules::BookColumns) * ButtonHeight, ButtonWidth,
                        ButtonHeight);
         // A release over the button chooses it.
-        connect(b, &QPushButton::clicked, this, [this, i] { choose(i); });
+        connect(b, &MultiButton::clicked, this, [this, i] { choose(i); });
         m_buttons[i] = b;
     }
     const int right = left + QuickMenuRules::BookColumns * ButtonWidth + Margin;
 
-    m_close = new QPushButton(QStringLiteral("x"), this);
+    m_close = new MultiButton(MultiButton::Flat, QStringLiteral("x"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(right, Margin, ScrollWidth, ScrollWidth);
-    m_close->setCursor(Qt::PointingHandCursor);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    m_close->setHandPointer(true);
+    connect(m_close, &MultiButton::clicked, this, &QDialog::reject);
 
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));
     m_scroll->setGeometry(right, Margin + ScrollWidth + 2, ScrollWidth,
                           gridHeight - ScrollWidth - 2);
-    m_scroll->setCursor(Qt::PointingHandCursor);
+    m_scroll->setCursor(HandCursor::cursor());
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(3);
     connect(m_scroll, &QScrollBar::valueChanged, this, &frmAXMenu::fillButtons);

@@ -5,7 +5,7 @@
 #include <array>
 
 class LogoSurface;
-class QPushButton;
+class MultiButton;
 class QScrollBar;
 class QuickMenuButton;
 class WheelRouter;
@@ -32,7 +32,7 @@ public:
 
     QuickMenuButton *button(int i) const { return m_buttons[i]; }
     QScrollBar *scrollBar() const { return m_scroll; }
-    QPushButton *closeButton() const { return m_close; }
+    MultiButton *closeButton() const { return m_close; }
     LogoSurface *logo() const { return m_logo; }
 
 protected:
@@ -47,7 +47,7 @@ private:
     WheelRouter *m_wheel = nullptr;
     std::array<QuickMenuButton *, 30> m_buttons{};
     QScrollBar *m_scroll = nullptr;
-    QPushButton *m_close = nullptr;
+    MultiButton *m_close = nullptr;
     LogoSurface *m_logo = nullptr;
     bool m_placed = false;
 };

@@ -6,9 +6,10 @@
 #include "quickmenurules.h"
 #include "quickmenuvalues.h"
 
+#include "handcursor.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -35,22 +36,22 @@ frmAXMenu2::frmAXMenu2(QuickMenuValues &values, QWidget *parent)
         auto *b = new QuickMenuButton(this);
         b->setObjectName(QStringLiteral("AXBMenu_%1").arg(i));
         b->setGeometry(left, Margin + i * ButtonPitch, ButtonWidth, ButtonHeight);
-        connect(b, &QPushButton::clicked, this, [this, i] { choose(i); });
+        connect(b, &MultiButton::clicked, this, [this, i] { choose(i); });
         m_buttons[i] = b;
     }
     const int right = left + ButtonWidth + Margin;
 
-    m_close = new QPushButton(QStringLiteral("x"), this);
+    m_close = new MultiButton(MultiButton::Flat, QStringLiteral("x"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setGeometry(right, Margin, ScrollWidth, ScrollWidth);
-    m_close->setCursor(Qt::PointingHandCursor);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    m_close->setHandPointer(true);
+    connect(m_close, &MultiButton::clicked, this, &QDialog::reject);
 
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));
     m_scroll->setGeometry(right, Margin + ScrollWidth + 2, ScrollWidth,
                           listHeight - ScrollWidth - 2);
-    m_scroll->setCursor(Qt::PointingHandCursor);
+    m_scroll->setCursor(HandCursor::cursor());
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(QuickMenuRules::HeadingButtons);
     connect(m_scroll, &QScrollBar::valueChanged, this, &frmAXMenu2::fillButtons);
@@ -90,9 +91,8 @@ void frmAXMenu2::fillButtons(int position)
             b->setEnabled(false);
         } else {
             b->setToolTip(text);
-            const QColor ink = e < m_values.colours.size()
-                                   ? m_values.colours[e]
-                                   : palette().color(QPalette::ButtonText);
+            const QColor ink = e < m_values.colours.size() ? m_values.colours[e]
+                                                           : palette().color(QPalette::ButtonText);
             const QColor face = palette().color(QPalette::Button);
             b->setColours(face, ink, face, ink);
             const QString shortened = QuickMenuRules::headingButtonText(text);

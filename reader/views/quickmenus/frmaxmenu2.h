@@ -6,7 +6,7 @@
 
 class LogoSurface;
 class QLabel;
-class QPushButton;
+class MultiButton;
 class QScrollBar;
 class QuickMenuButton;
 class WheelRouter;
@@ -30,10 +30,9 @@ public:
     void prepare();
     void fillButtons(int position);
 
-
     QuickMenuButton *button(int i) const { return m_buttons[i]; }
     QScrollBar *scrollBar() const { return m_scroll; }
-    QPushButton *closeButton() const { return m_close; }
+    MultiButton *closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,7 +47,7 @@ private:
     QuickMenuValues &m_values;
     std::array<QuickMenuButton *, 10> m_buttons{};
     QScrollBar *m_scroll = nullptr;
-    QPushButton *m_close = nullptr;
+    MultiButton *m_close = nullptr;
     LogoSurface *m_logo = nullptr;
     QLabel *m_measure = nullptr;
     WheelRouter *m_wheel = nullptr;

@@ -67,8 +67,7 @@ int headingStartPosition(int currentIndex, int scrollMaximum)
     return std::clamp(currentIndex, 0, std::max(scrollMaximum, 0));
 }
 
-QStringList headingEntries(const QStringList &selectorTexts,
-                           const QList<HeadingRecord> &headings,
+QStringList headingEntries(const QStringList &selectorTexts, const QList<HeadingRecord> &headings,
                            const QList<VerseIndexRecord> &verses)
 {
     QStringList entries;
@@ -77,10 +76,9 @@ QStringList headingEntries(const QStringList &selectorTexts,
     for (qsizetype d = 0; d < selectorTexts.size(); ++d) {
         if (d < headings.size()) {
             const qint32 at = headings[d].position;
-            const auto it = std::find_if(verses.cbegin(), verses.cend(),
-                                         [at](const VerseIndexRecord &r) {
-                                             return r.position > at;
-                                         });
+            const auto it =
+                std::find_if(verses.cbegin(), verses.cend(),
+                             [at](const VerseIndexRecord &r) { return r.position > at; });
             if (it != verses.cend()) {
                 chapter = it->chapter;
                 verse = it->verse;

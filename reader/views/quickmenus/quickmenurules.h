@@ -28,7 +28,10 @@ int bookScrollMaximum(int entryCount);
 // (current - 15) / 3 rounded, at most the maximum; a negative value gives 0.
 int bookStartPosition(int currentIndex, int scrollMaximum);
 // The entry shown on button `button` at scroll position `position`.
-inline int bookEntryOfButton(int position, int button) { return BookColumns * position + button; }
+inline int bookEntryOfButton(int position, int button)
+{
+    return BookColumns * position + button;
+}
 
 // The face colour of book selector entry k: its group colour (not the highlight) below the
 // limit, else black. Entries that are no book (k >= 66) are black as well.
@@ -57,8 +60,7 @@ int headingStartPosition(int currentIndex, int scrollMaximum);
 // "[" chapter "," verse "] " + selector text, one per heading selector entry: chapter and verse
 // of the first verse record behind the heading's position; without one, those of the previous
 // heading (0 and 0 for the first).
-QStringList headingEntries(const QStringList &selectorTexts,
-                           const QList<HeadingRecord> &headings,
+QStringList headingEntries(const QStringList &selectorTexts, const QList<HeadingRecord> &headings,
                            const QList<VerseIndexRecord> &verses);
 
 // A heading entry without its "[c,v]" prefix and without a part from a "(" behind the first

@@ -14,7 +14,9 @@
 
 #include "bookcatalogue.h"
 #include "booktext.h"
+#include "handcursor.h"
 #include "messagesink.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 #include "referenceparser.h"
@@ -34,7 +36,6 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -74,6 +75,7 @@ FrmTxt::FrmTxt(TextViewContext &context, int slot, QWidget *parent)
     m_bar->fillBooks(false);
     connectControls();
     loadControls();
+    HandCursor::ApplyHandCursor(this);
 }
 
 FrmTxt::~FrmTxt() = default;
@@ -88,21 +90,22 @@ void FrmTxt::connectControls()
     connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
     connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
     connect(m_bar, &PassageSelectorBar::referenceChosen, this, &FrmTxt::goToReference);
-    connect(m_ui.command1, &QToolButton::clicked, this, &FrmTxt::search);
+    connect(m_ui.command1, &MultiButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
-    connect(m_ui.cmdGoto, &QToolButton::clicked, this, &FrmTxt::showInBookView);
-    connect(m_ui.quickmenuText, &QToolButton::clicked, this, [this] {
+    connect(m_ui.cmdGoto, &MultiButton::clicked, this, &FrmTxt::showInBookView);
+    connect(m_ui.quickmenuText, &MultiButton::clicked, this, [this] {
         // The menu names the caret's chapter: tracking brings it up to date first.
         trackCaret();
         popUpContextMenu(mapToGlobal(QPoint(0, 0)));
     });
-    connect(m_ui.noteText, &QToolButton::clicked, this,
+    connect(m_ui.noteText, &MultiButton::clicked, this,
             [this] { m_context.navigator.showNotesList(); });
 }
 
 void FrmTxt::loadControls()
 {
     m_context.guard.clear();
+    m_context.navigator.applyFlatLook(m_ui.combo5);
     m_bar->fillTranslations(m_context.translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_context.state.searchHistory().texts());
@@ -192,10 +195,10 @@ void FrmTxt::openChosenBook()
     m_bar->chapterSelector()->setToolTip(QStringLiteral("Auswahl Kapitel ") +
                                          PassageSelectorBar::range(m_bar->chapterSelector()));
     m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
-    setWindowTitle(QStringLiteral("%1 %2 %3")
-                       .arg(m_bar->translationSelector()->currentText(),
-                            BookCatalogue::shortName(bookIndex()))
-                       .arg(m_slot));
+    setWindowTitle(
+        QStringLiteral("%1 %2 %3")
+            .arg(m_bar->translationSelector()->currentText(), BookCatalogue::shortName(bookIndex()))
+            .arg(m_slot));
 
     chooseChapter(0);
     chooseVerse(0);
@@ -215,12 +218,16 @@ void FrmTxt::loadBook()
     setLoading(true);
     m_index = VerseIndex();
     m_bar->clearContents();
-    m_ui.fulltext->clear();
-    // The book keeps its own sizes; the reading font is applied afterwards when it differs.
-    const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
-    if (!text)
-        Messages::show(UserMessage::dataError(text.error()));
-    m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+    {
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        // The book keeps its own sizes; the reading font is applied afterwards when it differs.
+        const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
+        if (!text)
+            Messages::show(UserMessage::dataError(text.error()));
+        m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+        putCaret(0);
+    }
     const auto headings = SectionRecords::readHeadings(path, fileBook - 1);
     if (!headings)
         Messages::show(UserMessage::dataError(headings.error()));
@@ -425,7 +432,9 @@ void FrmTxt::updateNoteIndicator(qint32 first, qint32 last)
     const NoteIndicator indicator =
         NoteIndicator::build(m_context.state.notes(), translationSlot(), bookIndex(), first, last);
     m_ui.noteText->setVisible(indicator.isShown());
-    m_ui.noteText->setToolTip(indicator.isShown() ? indicator.toolTip() : QString());
+    const bool balloon =
+        m_context.navigator.setNoteTip(m_ui.noteText, indicator.title, indicator.text);
+    m_ui.noteText->setToolTip(indicator.isShown() && !balloon ? indicator.toolTip() : QString());
 }
 
 void FrmTxt::switchOffAutoScroll()

@@ -1,6 +1,9 @@
 #include "textplacement.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -19,13 +22,21 @@ int endOf(const QTextEdit *text)
 
 void showAtTop(QTextEdit *text, int position)
 {
-    // Coming from the end, the control stops scrolling with the caret's line on top.
+    const int at = std::clamp(position, 0, endOf(text));
+    // Lay the text out only down to one page below the position; the control lays out the
+    // rest while idle. Moving the caret to the end first would lay out the whole book.
+    QTextDocument *document = text->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    const QTextBlock first = document->findBlock(at);
+    const qreal bottom = layout->blockBoundingRect(first).top() + text->viewport()->height();
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        if (layout->blockBoundingRect(b).bottom() > bottom)
+            break;
+    }
     QTextCursor cursor = text->textCursor();
-    cursor.movePosition(QTextCursor::End);
+    cursor.setPosition(at);
     text->setTextCursor(cursor);
-    cursor.setPosition(std::clamp(position, 0, endOf(text)));
-    text->setTextCursor(cursor);
-    // And where the control kept a margin, the bar makes up for it.
+    // The caret's line to the top, as far as the text below it reaches.
     QScrollBar *bar = text->verticalScrollBar();
     bar->setValue(bar->value() + text->cursorRect().top());
 }

@@ -29,8 +29,7 @@ qsizetype TextSearch::findNextIn(const QString &plain, const QString &needle, bo
 
 bool TextSearch::findNext(QTextEdit *text, const QString &needle, bool matchCase, bool wholeWord)
 {
-    const qsizetype at =
-        findNextIn(text->document()->toPlainText(), needle, matchCase, wholeWord);
+    const qsizetype at = findNextIn(text->document()->toPlainText(), needle, matchCase, wholeWord);
     if (at < 0)
         return false;
     text->setFocus();

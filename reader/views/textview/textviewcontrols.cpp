@@ -3,6 +3,8 @@
 #include "passageselectorbar.h"
 #include "toolboxpictures.h"
 
+#include "multibutton.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,7 +13,6 @@
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,23 +26,22 @@ QComboBox *makeSelector(QWidget *parent, const char *name, int characters)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(characters);
     combo->setMaxVisibleItems(20);
-    combo->setCursor(Qt::PointingHandCursor);
     return combo;
 }
 
-void dressPictureButton(QToolButton *button, const QString &icon, const QString &glyph,
+void dressPictureButton(MultiButton *button, const QString &icon, const QString &glyph,
                         const QColor &colour)
 {
+    button->setButtonType(MultiButton::Flat);
     button->setIcon(ToolboxPictures::themed(icon, glyph, colour));
     button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(28, 28);
 }
 
-QToolButton *makePictureButton(QWidget *parent, const char *name, const QString &icon,
+MultiButton *makePictureButton(QWidget *parent, const char *name, const QString &icon,
                                const QString &glyph, const QColor &colour)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new MultiButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     dressPictureButton(button, icon, glyph, colour);
     return button;
@@ -51,7 +51,6 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
 {
     auto *check = new QCheckBox(caption, parent);
     check->setObjectName(QString::fromLatin1(name));
-    check->setCursor(Qt::PointingHandCursor);
     return check;
 }
 
@@ -63,8 +62,8 @@ void TextViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     ctlBox->setObjectName(QStringLiteral("CtlBox"));
     ctlBox->setMinimumHeight(ControlBarHeight);
 
-    selectorBar = new PassageSelectorBar(navigator, guard, PassageSelectorBar::Arrangement::Row,
-                                         ctlBox);
+    selectorBar =
+        new PassageSelectorBar(navigator, guard, PassageSelectorBar::Arrangement::Row, ctlBox);
     dressPictureButton(selectorBar->bookQuickMenu(), QStringLiteral("format-justify-fill"),
                        QStringLiteral("B"), QColor(0x34, 0x65, 0xa4));
     dressPictureButton(selectorBar->headingQuickMenu(), QStringLiteral("format-justify-left"),
@@ -74,7 +73,6 @@ void TextViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     label1->setObjectName(QStringLiteral("Label1"));
     combo5 = makeSelector(ctlBox, "Combo5", 18);
     combo5->setEditable(true);
-    combo5->setCursor(Qt::IBeamCursor);
     // The view completes and remembers search texts itself.
     combo5->setCompleter(nullptr);
     combo5->setInsertPolicy(QComboBox::NoInsert);

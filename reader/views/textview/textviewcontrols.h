@@ -2,6 +2,7 @@
 
 #include <array>
 
+class MultiButton;
 class Navigator;
 class PassageSelectorBar;
 class QCheckBox;
@@ -10,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QTimer;
-class QToolButton;
 class QWidget;
 class SelectorSyncGuard;
 
@@ -25,14 +25,14 @@ struct TextViewControls
     PassageSelectorBar *selectorBar = nullptr; // Combo6, Combo1, Quickmenu1, Combo2 … Quickmenu2
     QLabel *label1 = nullptr;
     QComboBox *combo5 = nullptr; // search text
-    QToolButton *command1 = nullptr;
+    MultiButton *command1 = nullptr;
     std::array<QCheckBox *, 2> check1{}; // match case, whole word
-    QToolButton *cmdGoto = nullptr;
-    QToolButton *quickmenuText = nullptr;
+    MultiButton *cmdGoto = nullptr;
+    MultiButton *quickmenuText = nullptr;
     QTextEdit *fulltext = nullptr;
     QWidget *infoPic = nullptr;
     QLabel *infoLabel = nullptr;
-    QToolButton *noteText = nullptr;
+    MultiButton *noteText = nullptr;
     QCheckBox *check2 = nullptr;
     QLineEdit *text1 = nullptr;
     QLabel *label2 = nullptr;

@@ -7,6 +7,8 @@
 #include "markingsample.h"
 
 #include "annotationlisting.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "bookcatalogue.h"
 #include "sectionrecords.h"
 
@@ -15,9 +17,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -52,10 +52,12 @@ private Q_SLOTS:
     void markingColour_data();
     void markingColour();
     void sampleTintsOnlyPureRed();
+    void buttonsAndHandCursor_data();
+    void buttonsAndHandCursor();
 
 private:
     AnnotationListWindow *make(AnnotationKind kind);
-    QPushButton *button(QWidget *window, const char *name) const;
+    MultiButton *button(QWidget *window, const char *name) const;
     static void select(AnnotationListWindow *window, int row);
     qint32 versePosition(int chapter, int verse) const;
 
@@ -104,9 +106,30 @@ AnnotationListWindow *TestAnnotationListWindows::make(AnnotationKind kind)
     return m_window.get();
 }
 
-QPushButton *TestAnnotationListWindows::button(QWidget *window, const char *name) const
+void TestAnnotationListWindows::buttonsAndHandCursor_data()
 {
-    return window->findChild<QPushButton *>(QLatin1String(name));
+    QTest::addColumn<AnnotationKind>("kind");
+    QTest::addColumn<bool>("hasHands");
+    QTest::newRow("bookmarks") << AnnotationKind::Bookmarks << true;
+    QTest::newRow("marked-texts") << AnnotationKind::MarkedTexts << true;
+    QTest::newRow("notes-get-none") << AnnotationKind::Notes << false;
+}
+
+void TestAnnotationListWindows::buttonsAndHandCursor()
+{
+    QFETCH(AnnotationKind, kind);
+    QFETCH(bool, hasHands);
+    AnnotationListWindow *window = make(kind);
+    for (const char *name : {"Command1_0", "Command1_1", "Command1_2", "Command3_0", "Command3_1"})
+        QCOMPARE(button(window, name)->buttonType(), int(MultiButton::Flat));
+    QCOMPARE(HandCursor::controlsOf(window->objectName()).isEmpty(), !hasHands);
+    const QString faults = handCursorFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+MultiButton *TestAnnotationListWindows::button(QWidget *window, const char *name) const
+{
+    return window->findChild<MultiButton *>(QLatin1String(name));
 }
 
 void TestAnnotationListWindows::select(AnnotationListWindow *window, int row)
@@ -404,7 +427,7 @@ void TestAnnotationListWindows::showInTextViewSelectsPassage()
     m_state->markedTexts().add(Entries::marked(0, 0, position, 12, QStringLiteral("Reise")));
     m_state->notes().add(Entries::note(0, 0, position, QStringLiteral("Reise")));
     AnnotationListWindow *window = make(kind);
-    auto *show = window->findChild<QToolButton *>("Command3_0");
+    auto *show = window->findChild<MultiButton *>("Command3_0");
     QTest::mouseClick(show, Qt::LeftButton);
     QVERIFY(!harness.views->activeView());
     QVERIFY(m_fixture->afterShowCalls.isEmpty());
@@ -425,7 +448,7 @@ void TestAnnotationListWindows::bookViewButtonOpensPosition()
 {
     m_state->bookmarks().add(Entries::bookmark(1, 0, 17, QStringLiteral("Wort")));
     AnnotationListWindow *window = make(AnnotationKind::Bookmarks);
-    auto *show = window->findChild<QToolButton *>("Command3_1");
+    auto *show = window->findChild<MultiButton *>("Command3_1");
     QVERIFY(show->isEnabled());
     QTest::mouseClick(show, Qt::LeftButton);
     QVERIFY(m_fixture->navigator.bookViewOpenings.isEmpty());

@@ -8,15 +8,14 @@
 #include "aftershowmode.h"
 #include "appnavigator.h"
 #include "mdifrm.h"
+#include "multibutton.h"
 #include "settingsstore.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 // One window of each kind in the child-window area, the windows that close one another, and
 // the commands the install function gives the main window.
@@ -143,7 +142,7 @@ void TestAnnotationWindows::noteSymbolOpensNoteList()
     auto *navigator = new AppNavigator(frame, *m_state, m_table, store, folder.path());
     FrmTxt *view = navigator->textViews().OpenTextView(Passage::at(0, 0, 1, 1));
     QVERIFY(view);
-    view->findChild<QToolButton *>(QStringLiteral("NoteText"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("NoteText"))->click();
     QVERIFY(qobject_cast<FrmNotetext *>(frame.mdiArea()->activeSubWindow()->widget()));
 }
 
@@ -165,7 +164,7 @@ void TestAnnotationWindows::showingPassageMinimisesList()
     auto *list = qobject_cast<FrmBookmark *>(listFrame->widget());
     QVERIFY(list);
     list->list()->setCurrentRow(0);
-    QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("Command3_0")), Qt::LeftButton);
+    QTest::mouseClick(list->findChild<MultiButton *>(QStringLiteral("Command3_0")), Qt::LeftButton);
     FrmTxt *view = views.activeView();
     QVERIFY(view);
     QCOMPARE(view->translationSlot(), 1);
@@ -181,7 +180,7 @@ void TestAnnotationWindows::readingListCloseButtonClosesItsFrame()
     using Window = AnnotationWindows::Window;
     QPointer<QWidget> list = windows.open(Window::ReadingList);
     QCOMPARE(harness.area->subWindowList().size(), 1);
-    auto *close = list->findChild<QPushButton *>(QStringLiteral("Command1_2"));
+    auto *close = list->findChild<MultiButton *>(QStringLiteral("Command1_2"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("Schliessen"));
     QTest::mouseClick(close, Qt::LeftButton);

@@ -2,8 +2,9 @@
 
 #include "frmimpexp.h"
 
+#include "multibutton.h"
+
 #include <QFile>
-#include <QPushButton>
 #include <QTest>
 
 // The import/export window driven headless with files in a temporary folder: export and
@@ -78,7 +79,7 @@ void TestFrmImpExp::fillLists()
 
 void TestFrmImpExp::click(const char *button)
 {
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<MultiButton *>(QLatin1String(button)), Qt::LeftButton);
 }
 
 void TestFrmImpExp::buttonCaptions()
@@ -95,7 +96,7 @@ void TestFrmImpExp::buttonCaptions()
         QStringLiteral("Notiz/Anmerkungs-Liste exportieren"),
         QStringLiteral("Hilfe")};
     for (int i = 0; i < expected.size(); ++i) {
-        auto *button = m_window->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i + 1));
+        auto *button = m_window->findChild<MultiButton *>(QStringLiteral("Command%1").arg(i + 1));
         QVERIFY(button);
         QCOMPARE(button->text(), expected[i]);
     }

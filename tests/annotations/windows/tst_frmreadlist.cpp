@@ -3,10 +3,11 @@
 #include "frmreadlist.h"
 
 #include "bookcatalogue.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void markedElsewhereShowsAtOnce();
     void clearAsksFirst_data();
     void clearAsksFirst();
+    void buttonsAndHandCursor();
 
 private:
     FrmReadList *make(RandomChapterChooser chooser = RandomChapterChooser());
@@ -209,7 +211,7 @@ void TestFrmReadList::randomChoiceAsks()
     }));
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Zufallsauswahl"));
     QCOMPARE(m_sink->messages[0].text,
@@ -228,7 +230,7 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
     m_state->setReadingList(all);
     make();
     m_sink->clear();
-    QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_0"), Qt::LeftButton);
     QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
     QVERIFY(bookViewCalls().isEmpty());
 }
@@ -236,8 +238,8 @@ void TestFrmReadList::randomChoiceWithEverythingRead()
 void TestFrmReadList::randomChoiceAlwaysOffered()
 {
     make();
-    QVERIFY(child<QPushButton>("Command1_0")->isEnabled());
-    QVERIFY(child<QPushButton>("Command1_1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_0")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1_1")->isEnabled());
 }
 
 void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
@@ -250,7 +252,8 @@ void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
     m_sink->clear();
     m_sink->answers = {true};
     QTest::mouseClick(child<QPushButton>("Command1_3"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>("Command1_3")->text(), QStringLiteral("Nächstes ungelesenes Kapitel"));
+    QCOMPARE(child<QPushButton>("Command1_3")->text(),
+             QStringLiteral("Nächstes ungelesenes Kapitel"));
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Nächstes ungelesenes Kapitel"));
     QCOMPARE(m_sink->messages[0].text,
@@ -309,7 +312,7 @@ void TestFrmReadList::clearAsksFirst()
     m_window->showPage(10);
     m_sink->clear();
     m_sink->answers = {yes};
-    QTest::mouseClick(child<QPushButton>("Command1_1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1_1"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].text,
              QStringLiteral("Wollen Sie die Leseliste wirklich löschen ?"));
@@ -320,6 +323,16 @@ void TestFrmReadList::clearAsksFirst()
              QStringLiteral("Gelesen %1 von 1208 Kapiteln").arg(yes ? 0 : 2));
     if (yes)
         QCOMPARE(child<QListWidget>("List1_0")->item(0)->checkState(), Qt::Unchecked);
+}
+
+void TestFrmReadList::buttonsAndHandCursor()
+{
+    make();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(child<MultiButton>(QStringLiteral("Command1_%1").arg(i))->buttonType(),
+                 int(MultiButton::Flat));
+    const QString faults = handCursorFaults(m_window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestFrmReadList)

@@ -1,12 +1,13 @@
 #include "frmmidiplayer.h"
 #include "imagebutton.h"
-#include "mciinterpreter.h"
 #include "mcidevice.h"
+#include "mciinterpreter.h"
 #include "mediapictures.h"
 #include "mediawindows.h"
 #include "speechoutput.h"
 #include "speechwindow.h"
 
+#include "multibutton.h"
 #include "recordingsink.h"
 #include "settingsstore.h"
 
@@ -20,7 +21,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -73,7 +73,8 @@ void TestMediaWindows::init()
         m_store->save(QStringLiteral("PlaylistName"), QString::number(i), name);
         m_store->save(QStringLiteral("PlaylistPath"), QString::number(i), file.fileName());
     }
-    m_interpreter = std::make_unique<MciInterpreter>([] { return std::make_unique<SilentDevice>(); });
+    m_interpreter =
+        std::make_unique<MciInterpreter>([] { return std::make_unique<SilentDevice>(); });
     MessageSink::install(&m_sink);
 }
 
@@ -181,8 +182,8 @@ void TestMediaWindows::speechWindow()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label3"))->text(),
              QStringLiteral("Stimme   : 50"));
 
-    auto *start = window.findChild<QToolButton *>(QStringLiteral("Command1"));
-    auto *pause = window.findChild<QToolButton *>(QStringLiteral("Command3"));
+    auto *start = window.findChild<MultiButton *>(QStringLiteral("Command1"));
+    auto *pause = window.findChild<MultiButton *>(QStringLiteral("Command3"));
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY(!start->isEnabled());
     QCOMPARE(window.windowTitle(), QStringLiteral("Audio start"));
@@ -190,7 +191,7 @@ void TestMediaWindows::speechWindow()
     QVERIFY(start->isEnabled());
     QVERIFY(!pause->isEnabled());
     QCOMPARE(start->toolTip(), QStringLiteral("Weiter"));
-    QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<MultiButton *>(QStringLiteral("Command4")), Qt::LeftButton);
     QCOMPARE(window.windowTitle(), QStringLiteral("Audio stop"));
     QCOMPARE(start->toolTip(), QStringLiteral("Start"));
     // Word events select the word in Text1.

@@ -14,8 +14,8 @@ namespace {
 
 QString registryFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Fensterkit/classes.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Fensterkit/classes.ini");
 }
 
 void registerLibrary(const QString &path)
@@ -46,6 +46,7 @@ private Q_SLOTS:
     void setupThemesAndGivesPictures();
     void exitReleasesEverything();
     void missingLibraryLeavesPlainMenus();
+    void subclassingAndTipsFromTheLibrary();
 
 private:
     QMainWindow *m_form = nullptr;
@@ -95,8 +96,7 @@ void TestFensterkitClient::setupThemesAndGivesPictures()
     QVERIFY(QTest::qWaitForWindowExposed(m_file));
     const QRect item = m_file->actionGeometry(m_open);
     QCOMPARE(item.height(), 22);
-    QCOMPARE(m_file->grab().toImage().pixelColor(item.topLeft() + QPoint(10, 10)),
-             QColor(Qt::red));
+    QCOMPARE(m_file->grab().toImage().pixelColor(item.topLeft() + QPoint(10, 10)), QColor(Qt::red));
     m_file->hide();
 }
 
@@ -118,14 +118,33 @@ void TestFensterkitClient::missingLibraryLeavesPlainMenus()
 {
     // Registered where nothing is, and nothing beside the test program either.
     registerLibrary(QDir::temp().filePath(QStringLiteral("nowhere/libfensterkit.so.1")));
-    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/libfensterkit.so.1")));
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/libfensterkit.so.1")));
     FensterkitClient client(m_form);
     QVERIFY(!client.setupMenus(true, {{m_open, redSquare()}}));
     QVERIFY(!client.holdsSystem());
     QVERIFY(!m_open->property("FensterkitItem").isValid());
+    // No flat look and no balloons either; their users fall back to the plain controls.
+    QCOMPARE(client.subclasser(), nullptr);
+    QCOMPARE(client.toolTips(), nullptr);
     client.animateAndRelease();
     QVERIFY(m_form->isVisible());
+}
+
+void TestFensterkitClient::subclassingAndTipsFromTheLibrary()
+{
+    registerLibrary(QStringLiteral(FENSTERKIT_LIBRARY_FILE));
+    FensterkitClient client(m_form);
+    QObject *subclass = client.subclasser();
+    QVERIFY(subclass);
+    QCOMPARE(client.subclasser(), subclass);
+    QVERIFY(subclass->metaObject()->indexOfMethod("AttachMessage(QObject*,QObject*,int)") >= 0);
+    QObject *tips = client.toolTips();
+    QVERIFY(tips);
+    QCOMPARE(tips->property("System").value<QObject *>(), client.system());
+    // The subclassing outlives the System, which the exit releases first.
+    client.release();
+    QCOMPARE(client.subclasser(), subclass);
 }
 
 QTEST_MAIN(TestFensterkitClient)

@@ -10,7 +10,10 @@
 class MidiFileBuilder
 {
 public:
-    explicit MidiFileBuilder(int division = 480) : m_division(division) {}
+    explicit MidiFileBuilder(int division = 480)
+        : m_division(division)
+    {
+    }
 
     int addTrack()
     {

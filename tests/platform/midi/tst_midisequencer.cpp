@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 class TestMidiSequencer : public QObject
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void timing();
     void damagedFiles_data();
     void damagedFiles();
+    void longestSongStaysPositive();
     void renderedPositions_data();
     void renderedPositions();
     void pauseHoldsPosition();
@@ -84,18 +86,18 @@ void TestMidiSequencer::timing_data()
     QTest::addColumn<qint64>("milliseconds");
     QTest::addColumn<qint64>("length");
 
-    QTest::newRow("before-tempo-change") << tempoChangeSong() << qint64(480) << qint64(500)
-                                         << qint64(2000);
-    QTest::newRow("at-tempo-change") << tempoChangeSong() << qint64(960) << qint64(1000)
-                                     << qint64(2000);
-    QTest::newRow("after-tempo-change") << tempoChangeSong() << qint64(1200) << qint64(1500)
-                                        << qint64(2000);
-    QTest::newRow("tempo-in-other-track") << twoTrackSong() << qint64(480) << qint64(3000)
-                                          << qint64(6000);
+    QTest::newRow("before-tempo-change")
+        << tempoChangeSong() << qint64(480) << qint64(500) << qint64(2000);
+    QTest::newRow("at-tempo-change")
+        << tempoChangeSong() << qint64(960) << qint64(1000) << qint64(2000);
+    QTest::newRow("after-tempo-change")
+        << tempoChangeSong() << qint64(1200) << qint64(1500) << qint64(2000);
+    QTest::newRow("tempo-in-other-track")
+        << twoTrackSong() << qint64(480) << qint64(3000) << qint64(6000);
     MidiFileBuilder noTempo(480);
     noTempo.note(noTempo.addTrack(), 0, 1920);
-    QTest::newRow("default-120-bpm") << noTempo.bytes() << qint64(960) << qint64(1000)
-                                     << qint64(2000);
+    QTest::newRow("default-120-bpm")
+        << noTempo.bytes() << qint64(960) << qint64(1000) << qint64(2000);
 }
 
 void TestMidiSequencer::timing()
@@ -128,9 +130,11 @@ void TestMidiSequencer::damagedFiles_data()
     zeroDivision[13] = 0;
     QTest::newRow("zero-division") << zeroDivision;
     // A data byte with no status before it.
-    QByteArray orphan = QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x04\0\x40\x40\0", 26);
+    QByteArray orphan =
+        QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x04\0\x40\x40\0", 26);
     QTest::newRow("running-status-without-status") << orphan;
-    QByteArray endless = QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x05\xff\xff\xff\xff\x7f", 27);
+    QByteArray endless =
+        QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0\x05\xff\xff\xff\xff\x7f", 27);
     QTest::newRow("delta-longer-than-four-bytes") << endless;
 }
 
@@ -144,8 +148,29 @@ void TestMidiSequencer::damagedFiles()
     const QString path = write(QStringLiteral("damaged.mid"), bytes);
     MciInterpreter interpreter(
         [this] { return std::make_unique<MidiSequencer>(m_synth, MidiSequencer::Output::Manual); });
-    QCOMPARE(interpreter.execute(QStringLiteral("open %1 type sequencer alias song").arg(path)).error,
-             int(MciInterpreter::CannotLoadFile));
+    QCOMPARE(
+        interpreter.execute(QStringLiteral("open %1 type sequencer alias song").arg(path)).error,
+        int(MciInterpreter::CannotLoadFile));
+}
+
+void TestMidiSequencer::longestSongStaysPositive()
+{
+    // One tick a quarter, the slowest tempo, then two million of the longest pauses: a
+    // 14 MB file whose length in milliseconds does not fit in 64 bits.
+    QByteArray bytes("MThd\0\0\0\x06\0\0\0\x01\0\x01", 14);
+    const QByteArray tempo("\0\xff\x51\x03\xff\xff\xff", 7);
+    const QByteArray pause("\xff\xff\xff\x7f\xff\x01\0", 7); // delta 2^28 - 1, empty text
+    const int pauses = 2'100'000;
+    QByteArray track = tempo + pause.repeated(pauses) + QByteArray("\0\xff\x2f\0", 4);
+    bytes += "MTrk";
+    for (int shift : {24, 16, 8, 0})
+        bytes += char((track.size() >> shift) & 0xff);
+    bytes += track;
+    const Result<MidiTiming> timing = MidiTiming::read(bytes);
+    QVERIFY2(timing.ok(), qPrintable(timing.error()));
+    QCOMPARE(timing->lastTick(), qint64(pauses) * 0x0fffffff);
+    QCOMPARE(timing->lengthMilliseconds(), std::numeric_limits<qint64>::max());
+    QVERIFY(timing->millisecondsAt(timing->lastTick() / 1000) > 0);
 }
 
 void TestMidiSequencer::renderedPositions_data()
@@ -191,7 +216,8 @@ void TestMidiSequencer::renderedPositions()
         rendered = target;
         for (qint16 s : buffer)
             energy += double(s) * s;
-        const qint64 position = mci.SendMciCommand(QStringLiteral("status song position")).toLongLong();
+        const qint64 position =
+            mci.SendMciCommand(QStringLiteral("status song position")).toLongLong();
         // The sequencer steps in blocks of 64 samples: within 3 ms of the samples taken.
         QVERIFY2(std::abs(position - ms) <= 3,
                  qPrintable(QStringLiteral("%1 ms rendered, position %2").arg(ms).arg(position)));

@@ -93,8 +93,11 @@ void TestRtfWriter::roundTrip_data()
         c.insertText(latin1);
     });
     QTest::newRow("emoji cjk greek hebrew") << DocumentMaker([](QTextCursor &c) {
+        // The formatter counts combining marks as columns and never settles on this line.
+        // clang-format off
         c.insertText(QString::fromUtf8("😀 👍🏽 中文字 日本語 한국어 Ἐν ἀρχῇ ἦν ὁ λόγος בְּרֵאשִׁית ĳ ő "
                                        "ř"));
+        // clang-format on
         c.insertText(QString::fromUtf8("𝔊𝔬𝔱𝔱"), bold());
         c.insertText(QString(QChar(0x81)) + QChar(0x9D)); // C1 controls: not 1252 characters
     });

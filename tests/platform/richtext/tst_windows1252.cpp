@@ -18,8 +18,7 @@ void TestWindows1252::codec_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Gott") << QStringLiteral("Gott");
     QTest::newRow("umlauts") << QByteArray("\xe4\xf6\xfc\xdf\xc4", 5) << QStringLiteral("äöüßÄ");
-    QTest::newRow("euro-and-quotes") << QByteArray("\x80\x84\x93", 3)
-                                     << QString::fromUtf8("€„“");
+    QTest::newRow("euro-and-quotes") << QByteArray("\x80\x84\x93", 3) << QString::fromUtf8("€„“");
     QTest::newRow("undefined-0x81") << QByteArray("\x81", 1) << QString(QChar(0x81));
 }
 

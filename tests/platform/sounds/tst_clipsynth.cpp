@@ -36,8 +36,8 @@ void TestClipSynth::clips()
     QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
     const char *p = wav.constData();
     QCOMPARE(qFromLittleEndian<quint32>(p + 4), quint32(wav.size() - 8));
-    QCOMPARE(qFromLittleEndian<quint16>(p + 20), quint16(1));  // PCM
-    QCOMPARE(qFromLittleEndian<quint16>(p + 22), quint16(1));  // mono
+    QCOMPARE(qFromLittleEndian<quint16>(p + 20), quint16(1)); // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(p + 22), quint16(1)); // mono
     QCOMPARE(qFromLittleEndian<quint32>(p + 24), quint32(ClipSynth::SampleRate));
     QCOMPARE(qFromLittleEndian<quint16>(p + 34), quint16(16));
     const quint32 data = qFromLittleEndian<quint32>(p + 40);

@@ -90,10 +90,13 @@ void TestSpeechOutput::spokenText_data()
     QTest::addColumn<bool>("everyWord"); // English runs "in the" together as one event
 
     QTest::newRow("one-sentence") << "Im Anfang schuf Gott Himmel und Erde." << 0 << true;
-    QTest::newRow("umlauts-and-eszett") << "Über Ärger größer Öl und Mühe; süße Äpfel." << 1 << true;
+    QTest::newRow("umlauts-and-eszett")
+        << "Über Ärger größer Öl und Mühe; süße Äpfel." << 1 << true;
     QTest::newRow("several-sentences")
-        << "Jesus weinte. Da sprachen die Juden: Siehe, wie hat er ihn so lieb gehabt!" << 1 << true;
-    QTest::newRow("english-voice") << "In the beginning God created the heaven and the earth." << 2 << false;
+        << "Jesus weinte. Da sprachen die Juden: Siehe, wie hat er ihn so lieb gehabt!" << 1
+        << true;
+    QTest::newRow("english-voice")
+        << "In the beginning God created the heaven and the earth." << 2 << false;
 }
 
 void TestSpeechOutput::spokenText()

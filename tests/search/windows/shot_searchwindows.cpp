@@ -9,6 +9,8 @@
 #include "searchwindows.h"
 
 #include "frmtxt.h"
+#include "hovertracker.h"
+#include "multibutton.h"
 #include "passage.h"
 #include "persistedstate.h"
 #include "recordingnavigator.h"
@@ -26,7 +28,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPushButton>
 #include <QTextStream>
 #include <QToolButton>
 
@@ -97,10 +98,16 @@ int main(int argc, char *argv[])
     auto *translations = find->findChild<QComboBox *>(QStringLiteral("Combo3"));
     translations->setCurrentIndex(entryOf(translations, QStringLiteral("World English")));
     find->choosePreset(0);
-    find->findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("Methuselah"));
+    find->findChild<QComboBox *>(QStringLiteral("Combo1"))
+        ->setEditText(QStringLiteral("Methuselah"));
     find->search();
     find->resultList()->setCurrentRow(2);
+    // One button under the pointer, to show the hot look beside the plain one.
+    auto *opener = find->findChild<MultiButton *>(QStringLiteral("Command3_0"));
+    opener->hoverTracker()->setProbe([] { return true; });
+    opener->hoverTracker()->pointerEntered();
     save(find->parentWidget(), out + QStringLiteral("/frmfind.png"));
+    opener->hoverTracker()->pointerLeft();
     // The collapsed window before a search.
     find->setResultsShown(false);
     save(find->parentWidget(), out + QStringLiteral("/frmfind_collapsed.png"));
@@ -128,7 +135,7 @@ int main(int argc, char *argv[])
     QuickMenus::setMenuRunner([&](QWidget *m) {
         m->show();
         save(m, out + QStringLiteral("/frmaxmenu_headinglist.png"));
-        m->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        m->findChild<MultiButton *>(QStringLiteral("Command1"))->click();
     });
     list->showBookQuickMenu();
 
@@ -138,14 +145,14 @@ int main(int argc, char *argv[])
     QuickMenus::setMenuRunner([&](QWidget *m) {
         m->show();
         save(m, out + QStringLiteral("/frmaxmenu_textview.png"));
-        m->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        m->findChild<MultiButton *>(QStringLiteral("Command1"))->click();
     });
     QuickMenus::ShowBookQuickMenu(view->findChild<QComboBox *>(QStringLiteral("Combo1")), 40,
                                   Navigator::AllBooksColoured);
     QuickMenus::setMenuRunner([&](QWidget *m) {
         m->show();
         save(m, out + QStringLiteral("/frmaxmenu2_genesis.png"));
-        m->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        m->findChild<MultiButton *>(QStringLiteral("Command1"))->click();
     });
     QuickMenus::ShowHeadingQuickMenu(view->findChild<QComboBox *>(QStringLiteral("Combo4")),
                                      table.path(view->translationSlot()), 0, 3);

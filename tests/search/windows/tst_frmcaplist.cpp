@@ -4,6 +4,8 @@
 #include "searchscopes.h"
 
 #include "bookcatalogue.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "recordingsink.h"
 
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 using namespace SearchWindowFixture;
 
@@ -47,8 +48,7 @@ private Q_SLOTS:
     void oneInstance();
 
 private:
-    template<typename T>
-    T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         return m_list->findChild<T *>(QString::fromLatin1(name));
     }
@@ -115,13 +115,17 @@ void TestFrmCapList::load()
     auto *translation = child<QComboBox>("Combo2");
     QCOMPARE(translation->currentText(), QStringLiteral("Suchbibel"));
     QCOMPARE(child<QListWidget>("List1")->count(), 0);
-    QCOMPARE(child<QToolButton>("Quickmenu1")->toolTip(),
+    QCOMPARE(child<MultiButton>("Quickmenu1")->toolTip(),
              QStringLiteral("Quickmenu (Auswahl Buch)"));
     QCOMPARE(child<QLineEdit>("Text1")->toolTip(), QStringLiteral("Finden"));
     QCOMPARE(child<QLineEdit>("Text2")->toolTip(), QStringLiteral("Suchen in Liste"));
-    QCOMPARE(child<QToolButton>("Command2")->toolTip(), QStringLiteral("suchen"));
+    QCOMPARE(child<MultiButton>("Command2")->toolTip(), QStringLiteral("suchen"));
     QCOMPARE(child<QCheckBox>("Check1")->text(), QStringLiteral("Suche anzeigen"));
     QVERIFY(child<QListWidget>("List2")->font().underline());
+    // The hand on the table's controls and on the links of the matches.
+    const QString faults = handCursorFaults(m_list, {QStringLiteral("List2")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(HandCursor::isShownBy(child<QListWidget>("List2")));
     QVERIFY(m_harness->sounds.isEmpty());
     QVERIFY(m_sink->messages.isEmpty());
 }
@@ -129,9 +133,9 @@ void TestFrmCapList::load()
 void TestFrmCapList::singleBook()
 {
     child<QComboBox>("Combo1")->setCurrentIndex(0);
-    QCOMPARE(entries(), QStringList({QStringLiteral("Ägypten und Abram"),
-                                     QStringLiteral("Der Garten (Eden)"),
-                                     QStringLiteral("Die Schöpfung")}));
+    QCOMPARE(entries(),
+             QStringList({QStringLiteral("Ägypten und Abram"), QStringLiteral("Der Garten (Eden)"),
+                          QStringLiteral("Die Schöpfung")}));
     auto *list = child<QListWidget>("List1");
     // Item data: the heading's index in the book's table.
     QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 2);
@@ -169,17 +173,18 @@ void TestFrmCapList::groupAllSortedWithSuffixAndCount()
     QCOMPARE(m_list->windowTitle(), QStringLiteral("Überschriften-Liste [Einträge: 10]"));
     auto *list = child<QListWidget>("List1");
     QCOMPARE(list->item(1)->data(Qt::UserRole).toInt(), 65 * 1000 + 2); // Ausblick
-    QCOMPARE(list->item(6)->data(Qt::UserRole).toInt(), 0);              // Die Schöpfung
+    QCOMPARE(list->item(6)->data(Qt::UserRole).toInt(), 0);             // Die Schöpfung
     QVERIFY(m_harness->sounds.isEmpty());
 }
 
 void TestFrmCapList::groupRevelationOnly()
 {
     child<QComboBox>("Combo1")->setCurrentIndex(74);
-    const QString suffix = QStringLiteral(" [") + BookCatalogue::shortName(65) + QStringLiteral("]");
-    QCOMPARE(entries(), QStringList({QStringLiteral("Ausblick") + suffix,
-                                     QStringLiteral("Babylon") + suffix,
-                                     QStringLiteral("Zeugen") + suffix}));
+    const QString suffix =
+        QStringLiteral(" [") + BookCatalogue::shortName(65) + QStringLiteral("]");
+    QCOMPARE(entries(),
+             QStringList({QStringLiteral("Ausblick") + suffix, QStringLiteral("Babylon") + suffix,
+                          QStringLiteral("Zeugen") + suffix}));
 }
 
 void TestFrmCapList::groupLetters()
@@ -187,8 +192,8 @@ void TestFrmCapList::groupLetters()
     child<QComboBox>("Combo1")->setCurrentIndex(73); // Briefe: Romans and Jude
     QCOMPARE(entries().size(), 3);
     for (const QString &text : entries()) {
-        QVERIFY(text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(44) + "]")
-                || text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(64) + "]"));
+        QVERIFY(text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(44) + "]") ||
+                text.endsWith(QStringLiteral("[") + BookCatalogue::shortName(64) + "]"));
     }
 }
 
@@ -212,7 +217,7 @@ void TestFrmCapList::openWithoutChoiceAsks()
 {
     for (const char *name : {"Command3_0", "Command3_2"}) {
         m_sink->clear();
-        QTest::mouseClick(child<QToolButton>(name), Qt::LeftButton);
+        QTest::mouseClick(child<MultiButton>(name), Qt::LeftButton);
         QCOMPARE(m_sink->messages.size(), 1);
         QCOMPARE(m_sink->messages[0].text,
                  QStringLiteral("Bitte markieren Sie vorher einen Eintrag in der Liste !"));
@@ -222,7 +227,7 @@ void TestFrmCapList::openWithoutChoiceAsks()
     child<QComboBox>("Combo1")->setCurrentIndex(0);
     child<QListWidget>("List1")->setCurrentRow(-1);
     m_sink->clear();
-    QTest::mouseClick(child<QToolButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QVERIFY(!m_harness->activeTextView());
     QVERIFY(m_harness->afterShown.isEmpty());
@@ -235,7 +240,7 @@ void TestFrmCapList::openGroupEntryOfGenesis()
     // "Der Garten (Eden)" is Genesis' heading 1: item data 1, book 0.
     list->setCurrentRow(5);
     QCOMPARE(list->item(5)->data(Qt::UserRole).toInt(), 1);
-    QTest::mouseClick(child<QToolButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
@@ -253,7 +258,7 @@ void TestFrmCapList::openSingleBookEntry()
     list->setCurrentRow(1); // Babylon, heading 1 of Revelation
     QCOMPARE(list->toolTip(), QStringLiteral("Babylon"));
     // From the search part's button.
-    QTest::mouseClick(child<QToolButton>("Command3_2"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_2"), Qt::LeftButton);
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
@@ -264,12 +269,12 @@ void TestFrmCapList::openSingleBookEntry()
 
 void TestFrmCapList::bookViewButtons()
 {
-    QVERIFY(child<QToolButton>("Command3_1")->isEnabled());
-    QVERIFY(child<QToolButton>("Command3_3")->isEnabled());
+    QVERIFY(child<MultiButton>("Command3_1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command3_3")->isEnabled());
     child<QComboBox>("Combo1")->setCurrentIndex(73);
     child<QListWidget>("List1")->setCurrentRow(2); // Gruß [Röm]
-    QTest::mouseClick(child<QToolButton>("Command3_1"), Qt::LeftButton);
-    QTest::mouseClick(child<QToolButton>("Command3_3"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_3"), Qt::LeftButton);
     QCOMPARE(m_harness->navigator.bookViewOpenings,
              QList<Passage>({Passage::atHeading(0, 44, 1), Passage::atHeading(0, 44, 1)}));
 }
@@ -301,7 +306,7 @@ void TestFrmCapList::searchInList()
     auto *results = child<QListWidget>("List2");
     m_list->setSearchShown(true);
     // Empty: every entry.
-    QTest::mouseClick(child<QToolButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command2"), Qt::LeftButton);
     QCOMPARE(results->count(), list->count());
     // Enter in the field; the first result is chosen and chooses its entry.
     auto *field = child<QLineEdit>("Text2");
@@ -378,7 +383,7 @@ void TestFrmCapList::longHeadingsScrollSideways()
 
 void TestFrmCapList::quickMenu()
 {
-    auto *button = child<QToolButton>("Quickmenu1");
+    auto *button = child<MultiButton>("Quickmenu1");
     QVERIFY(button->isEnabled());
     RecordingNavigator &navigator = m_harness->navigator;
     navigator.bookChoice = 74;

@@ -3,6 +3,8 @@
 #include "counterdisplay.h"
 #include "frmfind.h"
 
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "recordingsink.h"
 #include "searchmatch.h"
 
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,11 +56,11 @@ private Q_SLOTS:
     void longBookNamesFit();
     void oneInstance();
     void closeDuringSearch();
+    void buttonsAndHandCursor();
 
 private:
     FrmFind *open();
-    template<typename T>
-    T *child(const char *name) const
+    template <typename T> T *child(const char *name) const
     {
         return m_find->findChild<T *>(QString::fromLatin1(name));
     }
@@ -114,7 +115,7 @@ void TestFrmFind::searchFor(const QString &text, int translationEntry)
 {
     child<QComboBox>("Combo3")->setCurrentIndex(translationEntry);
     child<QComboBox>("Combo1")->setEditText(text);
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command1"), Qt::LeftButton);
 }
 
 void TestFrmFind::load()
@@ -136,8 +137,8 @@ void TestFrmFind::load()
     QCOMPARE(translations->itemData(1).toInt(), 1);
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Standby"));
     QVERIFY(child<QLabel>("InfoLabel")->font().bold());
-    QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("Suchen     "));
+    QVERIFY(!child<MultiButton>("Command2")->isEnabled());
+    QCOMPARE(child<MultiButton>("Command1")->text(), QStringLiteral("Suchen     "));
     QCOMPARE(child<QCheckBox>("Check1_0")->text(), QStringLiteral("Gross/klein"));
     QCOMPARE(child<QCheckBox>("Check1_0")->toolTip(),
              QStringLiteral("Gross/kleinschreibung unterscheidung"));
@@ -218,8 +219,8 @@ void TestFrmFind::noTicksSaysSo()
     searchFor(QStringLiteral("Gott"));
     QCOMPARE(child<QLabel>("InfoLabel")->text(), FrmFind::NoBookChosen);
     QCOMPARE(child<QListWidget>("List2")->count(), 0);
-    QVERIFY(child<QPushButton>("Command1")->isEnabled());
-    QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1")->isEnabled());
+    QVERIFY(!child<MultiButton>("Command2")->isEnabled());
     QCOMPARE(m_harness->sounds, QList<int>({630}));
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 0);
 }
@@ -233,8 +234,8 @@ void TestFrmFind::threeMatches()
     auto *results = child<QListWidget>("List2");
     QCOMPARE(results->count(), 3);
     QCOMPARE(results->item(0)->text(),
-             BookCatalogue::abbreviation(0)
-                 + QStringLiteral("1,1  1 Am Anfang schuf Gott Himmel und Erde."));
+             BookCatalogue::abbreviation(0) +
+                 QStringLiteral("1,1  1 Am Anfang schuf Gott Himmel und Erde."));
     QVERIFY(results->item(1)->text().startsWith(BookCatalogue::abbreviation(0) + "2,1  "));
     QCOMPARE(results->item(2)->data(Qt::UserRole).toInt(), 0 + 256 * 2 + 65536 * 2);
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 132);
@@ -288,8 +289,8 @@ void TestFrmFind::lastVerseOfBook()
     auto *results = child<QListWidget>("List2");
     QCOMPARE(results->count(), 1);
     QCOMPARE(results->item(0)->text(),
-             BookCatalogue::abbreviation(65)
-                 + QStringLiteral("22,21  21 Die Gnade des Herrn Jesus sei mit allen. Gott"));
+             BookCatalogue::abbreviation(65) +
+                 QStringLiteral("22,21  21 Die Gnade des Herrn Jesus sei mit allen. Gott"));
 }
 
 void TestFrmFind::limitStopsAt10000()
@@ -301,8 +302,8 @@ void TestFrmFind::limitStopsAt10000()
     QCOMPARE(results->count(), 10000);
     // The 10000th match is Numbers' only one; Deuteronomy is not searched.
     int book = -1, chapter = 0, verse = 0;
-    SearchMatch::unpackItemData(results->item(9999)->data(Qt::UserRole).toInt(), &book,
-                                &chapter, &verse);
+    SearchMatch::unpackItemData(results->item(9999)->data(Qt::UserRole).toInt(), &book, &chapter,
+                                &verse);
     QCOMPARE(book, 3);
     // Leviticus finished, Numbers stopped inside: 1 of 3 books on the bar.
     QCOMPARE(child<CounterDisplay>("CounterDisplay")->fill(), 132 / 3);
@@ -314,7 +315,7 @@ void TestFrmFind::cancelKeepsWhatWasFound()
     m_find->choosePreset(0);
     m_find->setKeepAliveInterval(std::chrono::milliseconds(0));
     auto *results = child<QListWidget>("List2");
-    auto *cancel = child<QPushButton>("Command2");
+    auto *cancel = child<MultiButton>("Command2");
     int keepAlives = 0;
     bool enabledDuringSearch = false;
     bool startDisabled = false;
@@ -322,9 +323,9 @@ void TestFrmFind::cancelKeepsWhatWasFound()
         ++keepAlives;
         if (results->count() >= 50 && cancel->isEnabled()) {
             enabledDuringSearch = true;
-            startDisabled = !child<QPushButton>("Command1")->isEnabled()
-                            && !child<QListWidget>("List1")->isEnabled()
-                            && !child<QComboBox>("Combo1")->isEnabled();
+            startDisabled = !child<MultiButton>("Command1")->isEnabled() &&
+                            !child<QListWidget>("List1")->isEnabled() &&
+                            !child<QComboBox>("Combo1")->isEnabled();
             // The button's release sets the flag.
             QTest::mouseClick(cancel, Qt::LeftButton);
         }
@@ -338,7 +339,7 @@ void TestFrmFind::cancelKeepsWhatWasFound()
     QVERIFY(found < 10000);
     QCOMPARE(child<QLabel>("InfoLabel")->text(), QStringLiteral("Gefunden: %1").arg(found));
     QVERIFY(!cancel->isEnabled());
-    QVERIFY(child<QPushButton>("Command1")->isEnabled());
+    QVERIFY(child<MultiButton>("Command1")->isEnabled());
     // The flag does not outlive the search: the next one runs to its end.
     m_find->setKeepAliveInterval(std::chrono::milliseconds(20));
     disconnect(m_find, &FrmFind::keepAlive, this, nullptr);
@@ -355,19 +356,21 @@ void TestFrmFind::resultOpensTextViewAtVerse()
     auto *results = child<QListWidget>("List2");
     // Nothing without a chosen entry.
     results->setCurrentRow(-1);
-    QTest::mouseClick(child<QPushButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QVERIFY(!m_harness->activeTextView());
     QVERIFY(m_harness->afterShown.isEmpty());
 
     results->setCurrentRow(2); // Genesis 2:2
-    QTest::mouseClick(child<QPushButton>("Command3_0"), Qt::LeftButton);
+    QTest::mouseClick(child<MultiButton>("Command3_0"), Qt::LeftButton);
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
     QCOMPARE(view->translationSlot(), 0);
     QCOMPARE(view->bookIndex(), 0);
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
+             QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(),
+             QStringLiteral("2"));
     QCOMPARE(m_harness->afterShown, QList<QWidget *>({m_find}));
 }
 
@@ -396,8 +399,10 @@ void TestFrmFind::enterAndDoubleClickOpenHit()
     QCoreApplication::processEvents();
     FrmTxt *view = m_harness->activeTextView();
     QVERIFY(view);
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2"));
-    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
+             QStringLiteral("2"));
+    QCOMPARE(view->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentText(),
+             QStringLiteral("2"));
 }
 
 void TestFrmFind::windowGrowsWithItsLists()
@@ -423,7 +428,7 @@ void TestFrmFind::windowGrowsWithItsLists()
 
 void TestFrmFind::bookViewButton()
 {
-    auto *button = child<QPushButton>("Command3_1");
+    auto *button = child<MultiButton>("Command3_1");
     QVERIFY(button->isEnabled());
     tick(1, 1);
     searchFor(QStringLiteral("redete"));
@@ -465,8 +470,9 @@ void TestFrmFind::lowerPartShownAndHidden()
     QCOMPARE(frame->height(), low);
     QCOMPARE(m_find->height(), 4050 / 15 - 30);
     // The upper part fits what is left.
-    QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height()
-            + child<QWidget>("Infoliste")->minimumSizeHint().height() <= m_find->height());
+    QVERIFY(child<QWidget>("Frame1")->minimumSizeHint().height() +
+                child<QWidget>("Infoliste")->minimumSizeHint().height() <=
+            m_find->height());
 }
 
 void TestFrmFind::longBookNamesFit_data()
@@ -542,6 +548,17 @@ void TestFrmFind::closeDuringSearch()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frame);
     QVERIFY(m_harness->area->subWindowList().isEmpty());
+}
+
+void TestFrmFind::buttonsAndHandCursor()
+{
+    for (const char *name : {"Command1", "Command2", "Command3_0", "Command3_1"})
+        QCOMPARE(child<MultiButton>(name)->buttonType(), int(MultiButton::Flat));
+    QCOMPARE(child<MultiButton>("Command1")->picturePosition(), 1);
+    QVERIFY(!child<MultiButton>("Command1")->pictureNormal().isNull());
+    const QString faults = handCursorFaults(m_find, {QStringLiteral("List2")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(HandCursor::isShownBy(child<QListWidget>("List2")));
 }
 
 QTEST_MAIN(TestFrmFind)

@@ -9,6 +9,7 @@
 
 #include "appnavigator.h"
 #include "mdifrm.h"
+#include "multibutton.h"
 #include "recordingsink.h"
 #include "settingsstore.h"
 
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 using namespace SearchWindowFixture;
 
@@ -100,9 +100,12 @@ void TestInstallSearchWindows::menuItemsOpenOneInstanceEach()
     search->trigger();
     QCOMPARE(m_frm->mdiArea()->activeSubWindow()->widget(), m_windows->multiSearch());
     // Results open in text views and in the book view.
-    QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_0"))->isEnabled());
-    QVERIFY(m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
-    QVERIFY(m_windows->headingList()->findChild<QWidget *>(QStringLiteral("Quickmenu1"))->isEnabled());
+    QVERIFY(
+        m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_0"))->isEnabled());
+    QVERIFY(
+        m_windows->multiSearch()->findChild<QWidget *>(QStringLiteral("Command3_1"))->isEnabled());
+    QVERIFY(
+        m_windows->headingList()->findChild<QWidget *>(QStringLiteral("Quickmenu1"))->isEnabled());
 }
 
 void TestInstallSearchWindows::bookQuickMenuOfTextView()
@@ -110,7 +113,7 @@ void TestInstallSearchWindows::bookQuickMenuOfTextView()
     FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
-    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu1"));
+    auto *quick = view->findChild<MultiButton *>(QStringLiteral("Quickmenu1"));
     QVERIFY(quick->isEnabled());
     QuickMenus::setMenuRunner([](QWidget *menu) {
         auto *books = qobject_cast<frmAXMenu *>(menu);
@@ -129,7 +132,7 @@ void TestInstallSearchWindows::headingQuickMenuOfTextView()
     FrmTxt *view = m_views->OpenTextView(Passage::fromEntries(0, 0, 0, 0));
     QVERIFY(view);
     QCoreApplication::processEvents();
-    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"));
+    auto *quick = view->findChild<MultiButton *>(QStringLiteral("Quickmenu2"));
     QVERIFY(quick->isEnabled());
     QStringList seen;
     QuickMenus::setMenuRunner([&](QWidget *menu) {
@@ -153,8 +156,7 @@ void TestInstallSearchWindows::afterShowModeMinimises()
     FrmCapList *list = m_windows->showHeadingList();
     list->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(0);
     list->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
-    QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("Command3_0")),
-                      Qt::LeftButton);
+    QTest::mouseClick(list->findChild<MultiButton *>(QStringLiteral("Command3_0")), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(list->parentWidget()->isMinimized());
     FrmTxt *view = m_views->activeView();

@@ -71,13 +71,20 @@ void TestQuickMenuRules::bookButtonCaption_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("short") << "1.Mose" << "1.Mose";
-    QTest::newRow("18 characters in full") << "ABCDEFGHIJKLMNOPQR" << "ABCDEFGHIJKLMNOPQR";
-    QTest::newRow("19 characters cut") << "ABCDEFGHIJKLMNOPQRS" << "ABCDEFGHIJKLMNO...";
-    QTest::newRow("group label of 22") << "Prophetische Bücher AT" << "Prophetische Bü...";
-    QTest::newRow("group label of 19") << "Geschichtsbücher AT" << "Geschichtsbüche...";
-    QTest::newRow("16 characters") << "Poetische Bücher" << "Poetische Bücher";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("short") << "1.Mose"
+                           << "1.Mose";
+    QTest::newRow("18 characters in full") << "ABCDEFGHIJKLMNOPQR"
+                                           << "ABCDEFGHIJKLMNOPQR";
+    QTest::newRow("19 characters cut") << "ABCDEFGHIJKLMNOPQRS"
+                                       << "ABCDEFGHIJKLMNO...";
+    QTest::newRow("group label of 22") << "Prophetische Bücher AT"
+                                       << "Prophetische Bü...";
+    QTest::newRow("group label of 19") << "Geschichtsbücher AT"
+                                       << "Geschichtsbüche...";
+    QTest::newRow("16 characters") << "Poetische Bücher"
+                                   << "Poetische Bücher";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestQuickMenuRules::bookButtonCaption()
@@ -174,9 +181,8 @@ void TestQuickMenuRules::headingEntries()
     const QList<VerseIndexRecord> verses = {{1, 1, 10}, {1, 2, 50}, {2, 1, 90}, {2, 2, 130}};
     // A heading before 1:1, one before 2:1, one behind the last verse's start, and a selector
     // entry without a record.
-    const QList<HeadingRecord> headings = {{QStringLiteral("A"), 5},
-                                           {QStringLiteral("B"), 85},
-                                           {QStringLiteral("C"), 140}};
+    const QList<HeadingRecord> headings = {
+        {QStringLiteral("A"), 5}, {QStringLiteral("B"), 85}, {QStringLiteral("C"), 140}};
     const QStringList texts = {QStringLiteral("Anfang"), QStringLiteral("Mitte"),
                                QStringLiteral("Ende"), QStringLiteral("Rest")};
     QCOMPARE(QuickMenuRules::headingEntries(texts, headings, verses),
@@ -192,12 +198,18 @@ void TestQuickMenuRules::headingButtonText_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("prefix removed") << "[1,1] Die Schöpfung" << "Die Schöpfung";
-    QTest::newRow("part in parentheses") << "[2,1] Der Garten (Eden)" << "Der Garten";
-    QTest::newRow("parenthesis at the start stays") << "[3,4] (Ein Zusatz)" << "(Ein Zusatz)";
-    QTest::newRow("parenthesis second") << "[3,4] A(b)" << "A";
-    QTest::newRow("blanks") << "[10,12]    Weit  " << "Weit";
-    QTest::newRow("no prefix") << "Ohne Vers" << "Ohne Vers";
+    QTest::newRow("prefix removed") << "[1,1] Die Schöpfung"
+                                    << "Die Schöpfung";
+    QTest::newRow("part in parentheses") << "[2,1] Der Garten (Eden)"
+                                         << "Der Garten";
+    QTest::newRow("parenthesis at the start stays") << "[3,4] (Ein Zusatz)"
+                                                    << "(Ein Zusatz)";
+    QTest::newRow("parenthesis second") << "[3,4] A(b)"
+                                        << "A";
+    QTest::newRow("blanks") << "[10,12]    Weit  "
+                            << "Weit";
+    QTest::newRow("no prefix") << "Ohne Vers"
+                               << "Ohne Vers";
 }
 
 void TestQuickMenuRules::headingButtonText()
@@ -216,7 +228,8 @@ void TestQuickMenuRules::headingButtonCaption_data()
     const QString seventy = QStringLiteral("x").repeated(70);
     QTest::newRow("fits") << "Die Schöpfung" << 90 << "Die Schöpfung";
     QTest::newRow("fits exactly") << seventy << 390 << seventy;
-    QTest::newRow("too wide, long text") << seventy << 391 << QStringLiteral("x").repeated(60) + "...";
+    QTest::newRow("too wide, long text")
+        << seventy << 391 << QStringLiteral("x").repeated(60) + "...";
     QTest::newRow("too wide, 60 characters") << seventy.left(60) << 900 << seventy.left(60);
 }
 
@@ -240,12 +253,12 @@ void TestQuickMenuRules::placement_data()
     QTest::newRow("top edge") << QSize(400, 300) << QPoint(500, 5) << screen << QPoint(300, 0);
     QTest::newRow("right edge") << QSize(400, 300) << QPoint(1000, 400) << screen
                                 << QPoint(624, 250);
-    QTest::newRow("bottom right corner") << QSize(400, 300) << QPoint(1023, 767) << screen
-                                         << QPoint(624, 468);
+    QTest::newRow("bottom right corner")
+        << QSize(400, 300) << QPoint(1023, 767) << screen << QPoint(624, 468);
     QTest::newRow("larger than the screen keeps the top left")
         << QSize(1200, 900) << QPoint(500, 400) << screen << QPoint(0, 0);
-    QTest::newRow("second screen") << QSize(400, 300) << QPoint(1030, 10)
-                                   << QRect(1024, 0, 800, 600) << QPoint(1024, 0);
+    QTest::newRow("second screen")
+        << QSize(400, 300) << QPoint(1030, 10) << QRect(1024, 0, 800, 600) << QPoint(1024, 0);
 }
 
 void TestQuickMenuRules::placement()

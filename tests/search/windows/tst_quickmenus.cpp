@@ -9,6 +9,8 @@
 #include "quickmenuvalues.h"
 
 #include "bookcatalogue.h"
+#include "buttonpalette.h"
+#include "handcursor.h"
 #include "recordingsink.h"
 
 #include <QComboBox>
@@ -153,8 +155,12 @@ void TestQuickMenus::bookMenuColoursAndCaptions()
     QCOMPARE(menu.button(22)->faceColour(), QColor(255, 255, 123));
     QCOMPARE(menu.button(22)->textColour(), QColor(0, 0, 0));
     QCOMPARE(menu.button(22)->hotTextColour(), QColor(0, 0, 0));
-    QCOMPARE(menu.button(0)->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(menu.scrollBar()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(HandCursor::isShownBy(menu.button(0)));
+    QVERIFY(menu.button(0)->handPointer());
+    QCOMPARE(menu.button(0)->buttonType(), int(MultiButton::OfficeXp));
+    QCOMPARE(menu.button(0)->colorScheme(), int(ButtonPalette::OwnColours));
+    QVERIFY(HandCursor::isShownBy(menu.scrollBar()));
+    QVERIFY(HandCursor::isShownBy(menu.closeButton()));
 }
 
 void TestQuickMenus::headingListGroupsAreBlack()
@@ -223,7 +229,7 @@ void TestQuickMenus::closeButtonKeepsIndex()
     auto window = selectorWindow("Combo1", bookNames(false));
     QuickMenus::setMenuRunner([](QWidget *menu) {
         menu->show();
-        QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("Command1")),
+        QTest::mouseClick(menu->findChild<MultiButton *>(QStringLiteral("Command1")),
                           Qt::LeftButton);
     });
     QCOMPARE(QuickMenus::ShowBookQuickMenu(selectorOf(window), 17, 10000), 17);
@@ -327,8 +333,7 @@ void TestQuickMenus::headingMenu()
     const QString shortened = QStringLiteral("Der Garten");
     QCOMPARE(menu.button(1)->text(), shortened);
     QVERIFY(!menu.button(1)->text().contains(QLatin1Char('(')));
-    QCOMPARE(menu.button(1)->textColour(),
-             QApplication::palette().color(QPalette::ButtonText));
+    QCOMPARE(menu.button(1)->textColour(), QApplication::palette().color(QPalette::ButtonText));
     QCOMPARE(menu.button(1)->size(), QSize(6075 / 15, 315 / 15));
     QCOMPARE(menu.button(1)->y() - menu.button(0)->y(), 360 / 15);
     for (int i = 3; i < 10; ++i)

@@ -93,9 +93,9 @@ void TestSearchScopes::groupEntries()
 
 void TestSearchScopes::sorting()
 {
-    QStringList names = {QStringLiteral("Zeugen"), QStringLiteral("ermahnung"),
+    QStringList names = {QStringLiteral("Zeugen"),  QStringLiteral("ermahnung"),
                          QStringLiteral("Ägypten"), QStringLiteral("Babylon"),
-                         QStringLiteral("Abram"), QStringLiteral("Ende")};
+                         QStringLiteral("Abram"),   QStringLiteral("Ende")};
     std::stable_sort(names.begin(), names.end(), HeadingListRules::lessThan);
     // German order, case ignored: Ä beside A, not behind Z.
     QCOMPARE(names, QStringList({QStringLiteral("Abram"), QStringLiteral("Ägypten"),

@@ -20,8 +20,9 @@ SourceBible genesisOnly()
         if (c == 1 || c == 4)
             gen.append({SourceEntry::Heading, 0, 0, QStringLiteral("Teil %1").arg(c)});
         for (int v = 1; v <= 20; ++v)
-            gen.append({SourceEntry::Verse, c, v,
-                        QStringLiteral("Und sie zogen durch das Land, Tag um Tag, Vers %1.").arg(v)});
+            gen.append(
+                {SourceEntry::Verse, c, v,
+                 QStringLiteral("Und sie zogen durch das Land, Tag um Tag, Vers %1.").arg(v)});
     }
     return bible;
 }

@@ -13,15 +13,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("excerpt");
 
-        QTest::newRow("short-rest") << QStringLiteral("Am Anfang schuf Gott") << 3
-                                    << QStringLiteral("Anfang schuf Gott");
-        QTest::newRow("line-breaks-left-out")
-            << QStringLiteral("x Halleluja\nAmen\r\nEnde") << 2
-            << QStringLiteral("HallelujaAmenEnde");
+        QTest::newRow("short-rest")
+            << QStringLiteral("Am Anfang schuf Gott") << 3 << QStringLiteral("Anfang schuf Gott");
+        QTest::newRow("line-breaks-left-out") << QStringLiteral("x Halleluja\nAmen\r\nEnde") << 2
+                                              << QStringLiteral("HallelujaAmenEnde");
         const QString longText = QString(150, QLatin1Char('a')) + QString(100, QLatin1Char('b'));
-        QTest::newRow("just-100-characters") << longText << 100
-                                             << QString(50, QLatin1Char('a')) +
-                                                    QString(50, QLatin1Char('b'));
+        QTest::newRow("just-100-characters")
+            << longText << 100 << QString(50, QLatin1Char('a')) + QString(50, QLatin1Char('b'));
         // Breaks count among the 100 characters before they are left out.
         QTest::newRow("breaks-within-the-100")
             << QStringLiteral("x") + QString(98, QLatin1Char('c')) + QStringLiteral("\nde") << 1

@@ -4,6 +4,7 @@
 #include "bookviews.h"
 #include "bookart.h"
 #include "frmbook.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "registerpanel.h"
 #include "mdifrm.h"
@@ -40,8 +41,7 @@ private Q_SLOTS:
         m_state = std::make_unique<PersistedState>();
         m_store = std::make_unique<SettingsStore>(m_dir.path() + QStringLiteral("/store.conf"));
         m_frame = std::make_unique<MDIFrm>(*m_state, *m_store, m_dir.path());
-        auto *navigator =
-            new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
+        auto *navigator = new AppNavigator(*m_frame, *m_state, m_table, *m_store, m_dir.path());
         m_textViews = &navigator->textViews();
         m_books = &navigator->bookViews();
         m_frame->resize(1100, 800);
@@ -73,12 +73,14 @@ private Q_SLOTS:
     {
         FrmTxt *text = m_textViews->OpenTextView(Passage::fromEntries(0, 0, 4, 10));
         QVERIFY(text);
-        QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+        QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("5"));
-        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("11"));
+        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("5"));
+        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("11"));
         const qint32 verse = view->controls().selectorBar->verseSelector()->currentData().toInt();
         QVERIFY(view->pages().page(view->currentPage()).position <= verse);
         QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
@@ -92,8 +94,10 @@ private Q_SLOTS:
             m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
         m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
-        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("7"));
-        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(), QStringLiteral("3"));
+        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("7"));
+        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(),
+                 QStringLiteral("3"));
     }
 
     void fontSizeChangeReopensAtThePosition()
@@ -160,7 +164,7 @@ private Q_SLOTS:
             m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
             break;
         case 1:
-            QTest::mouseClick(text->findChild<QToolButton *>(QStringLiteral("cmdGoto")),
+            QTest::mouseClick(text->findChild<MultiButton *>(QStringLiteral("cmdGoto")),
                               Qt::LeftButton);
             break;
         case 2:
@@ -260,10 +264,10 @@ private Q_SLOTS:
         QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2;
         QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2;
         QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2;
-        QTest::newRow("ctrl-page-down-twenty") << int(Qt::Key_PageDown) << int(Qt::ControlModifier)
-                                               << 20;
-        QTest::newRow("ctrl-page-up-twenty") << int(Qt::Key_PageUp) << int(Qt::ControlModifier)
-                                             << -20;
+        QTest::newRow("ctrl-page-down-twenty")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 20;
+        QTest::newRow("ctrl-page-up-twenty")
+            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -20;
         QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
         QTest::newRow("end") << int(Qt::Key_End) << 0 << 999;
     }
@@ -335,8 +339,7 @@ private Q_SLOTS:
 
     void activeTranslationForOtherWindows()
     {
-        auto &navigator = static_cast<Navigator &>(
-            *m_frame->findChild<AppNavigator *>());
+        auto &navigator = static_cast<Navigator &>(*m_frame->findChild<AppNavigator *>());
         QCOMPARE(navigator.activeTranslation(), 0);
         m_textViews->OpenTextView(Passage::at(1, 0, 1, 1));
         QCOMPARE(navigator.activeTranslation(), 1);

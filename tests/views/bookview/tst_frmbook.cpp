@@ -3,6 +3,8 @@
 #include "bookpagelayout.h"
 #include "recordingnavigator.h"
 #include "frmbook.h"
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "passageselectorbar.h"
 #include "selectorsyncguard.h"
 
@@ -186,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(!view.controls().check2->isChecked());
         QCOMPARE(m_sounds, QList<int>{Navigator::PageTurnSound});
         // The selectors follow the left page without navigating.
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex() + 1, m_position.chapter);
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex() + 1,
+                 m_position.chapter);
         QCOMPARE(view.currentPage(), 3);
     }
 
@@ -248,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(view.currentPage() != page);
         m_navigator.headingChoice = 1;
         QTest::mouseClick(view.controls().selectorBar->headingQuickMenu(), Qt::LeftButton);
-        QCOMPARE(m_navigator.quickMenus.last().selector, view.controls().selectorBar->headingSelector());
+        QCOMPARE(m_navigator.quickMenus.last().selector,
+                 view.controls().selectorBar->headingSelector());
         QCOMPARE(view.currentPage(), page);
     }
 
@@ -292,9 +296,11 @@ private Q_SLOTS:
     {
         FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 0);
         view.chooseChapter(7); // chapter 8 of 8
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentText(), QStringLiteral("8"));
+        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentText(),
+                 QStringLiteral("8"));
         m_sounds.clear();
-        view.chooseTranslation(view.controls().selectorBar->translationSelector()->findData(1)); // two chapters only
+        view.chooseTranslation(
+            view.controls().selectorBar->translationSelector()->findData(1)); // two chapters only
         QCOMPARE(view.controls().selectorBar->chapterSelector()->count(), 2);
         QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 1);
         QCOMPARE(m_sounds.value(0), Navigator::ClickSound);
@@ -415,8 +421,9 @@ private Q_SLOTS:
         Q_EMIT view.controls().selectorBar->bookSelector()->activated(0);
         QVERIFY(!view.controls().frontPage->isVisible());
         QVERIFY(view.controls().leftPage->isVisible());
-        QVERIFY(!(view.controls().leftText->toPlainText()
-                  + view.controls().rightText->toPlainText()).isEmpty());
+        QVERIFY(
+            !(view.controls().leftText->toPlainText() + view.controls().rightText->toPlainText())
+                 .isEmpty());
         QVERIFY(view.controls().rightPageClick->isEnabled());
     }
 
@@ -434,8 +441,8 @@ private Q_SLOTS:
     void markedPassageAndNoteShowOnTheirSpread()
     {
         FrmBook &view = open(m_table, PersistedState::LargeBookFont, 2, 0);
-        const qint32 at = qint32(
-            view.controls().fulltext->toPlainText().indexOf(QStringLiteral("Halleluja")));
+        const qint32 at =
+            qint32(view.controls().fulltext->toPlainText().indexOf(QStringLiteral("Halleluja")));
         QVERIFY(at > 0);
         MarkedTextEntry marked;
         marked.translation = 2;
@@ -454,6 +461,10 @@ private Q_SLOTS:
         pressButton(view, 5);
         QVERIFY(view.controls().noteText->isVisibleTo(&view));
         QVERIFY(view.controls().noteText->toolTip().contains(QStringLiteral("Schlussnotiz")));
+        QCOMPARE(m_navigator.noteTips.last().indicator, view.controls().noteText);
+        QCOMPARE(m_navigator.noteTips.last().text, QStringLiteral("Schlussnotiz"));
+        for (QComboBox *box : view.findChildren<QComboBox *>())
+            QVERIFY2(m_navigator.flatCombos.contains(box), qPrintable(box->objectName()));
         QTextEdit *page = view.controls().rightText;
         if (!page->toPlainText().contains(QStringLiteral("Halleluja")))
             page = view.controls().leftText;
@@ -462,8 +473,21 @@ private Q_SLOTS:
         QCOMPARE(word.charFormat().background().color(),
                  BookCatalogue::colorFromInt(m_state->markedColor()));
         word.movePosition(QTextCursor::EndOfBlock);
-        QVERIFY(word.charFormat().background().color()
-                != BookCatalogue::colorFromInt(m_state->markedColor()));
+        QVERIFY(word.charFormat().background().color() !=
+                BookCatalogue::colorFromInt(m_state->markedColor()));
+    }
+
+    void handCursorOnTheTableControls()
+    {
+        FrmBook &view = make(m_table, PersistedState::MediumBookFont);
+        // The register's picture and contents lines are the book's own links; the book has
+        // no context-menu button of the text view.
+        const QString faults =
+            handCursorFaults(&view, {QStringLiteral("RegisterArt"), QStringLiteral("List1")},
+                             {QStringLiteral("QuickmenuText")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QVERIFY(HandCursor::isShownBy(view.findChild<QWidget *>(QStringLiteral("BookPic"))));
+        QVERIFY(HandCursor::isShownBy(view.findChild<QWidget *>(QStringLiteral("Command_3"))));
     }
 
     void pageTurnBenchmark()

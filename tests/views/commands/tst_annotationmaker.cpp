@@ -2,11 +2,13 @@
 
 #include "annotationmaker.h"
 #include "frmnotetextinput.h"
+#include "noteindicator.h"
 #include "textcommands.h"
 
 #include "annotationlisting.h"
 
 #include "bookcatalogue.h"
+#include "multibutton.h"
 #include "persistedstateio.h"
 #include "settingsstore.h"
 
@@ -14,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -357,7 +358,7 @@ void TestAnnotationMaker::note()
     QCOMPARE(m_proposed.size(), 1);
     QCOMPARE(m_proposed.first().size(), proposedLength);
     QVERIFY(m_sink->messages.isEmpty());
-    auto *symbol = m_view->findChild<QToolButton *>(QStringLiteral("NoteText"));
+    auto *symbol = m_view->findChild<MultiButton *>(QStringLiteral("NoteText"));
     QCOMPARE(m_state->notes().isUsed(0), !stored.isEmpty());
     QCOMPARE(symbol->isVisible(), !stored.isEmpty());
     if (stored.isEmpty())
@@ -390,7 +391,7 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
     m_state->notes().set(0, {0, 0, verse, QStringLiteral("Ruhe")});
     m_state->notes().set(3, {0, 0, verse + 30, QStringLiteral("Sabbat")});
     m_state->notes().set(5, {1, 0, verse, QStringLiteral("andere Übersetzung")});
-    auto *symbol = m_view->findChild<QToolButton *>(QStringLiteral("NoteText"));
+    auto *symbol = m_view->findChild<MultiButton *>(QStringLiteral("NoteText"));
     QVERIFY(!symbol->isVisible());
 
     QTextEdit *text = m_view->textControl();
@@ -404,8 +405,20 @@ void TestAnnotationMaker::noteIndicatorFollowsCaret()
             symbol->toolTip().indexOf(QStringLiteral("Sabbat")));
     QVERIFY(!symbol->toolTip().contains(QStringLiteral("andere")));
     QCOMPARE(symbol->toolTipDuration(), 30000);
+    QCOMPARE(m_harness->navigator.noteTips.last().indicator, symbol);
+
+    // With the library's balloon the plain tooltip steps aside.
+    m_harness->navigator.hasBalloons = true;
+    QTest::keyClick(text, Qt::Key_Right);
+    QVERIFY(symbol->isVisible());
+    QCOMPARE(symbol->toolTip(), QString());
+    const RecordingNavigator::NoteTip balloon = m_harness->navigator.noteTips.last();
+    QCOMPARE(balloon.title, QStringLiteral("Notizen/Anmerkungen zum Text"));
+    QCOMPARE(balloon.text,
+             QStringLiteral("Ruhe") + NoteIndicator::separator() + QStringLiteral("Sabbat"));
 
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_harness->navigator.noteTips.last().text, QString());
     QVERIFY(!symbol->isVisible());
 
     symbol->click();

@@ -101,7 +101,7 @@ void TestTextCommands::init()
     m_pdf = m_files->filePath(QStringLiteral("druck.pdf"));
     TextCommandDialogs dialogs;
     dialogs.chooseSaveFile = [this](const QString &title) {
-        [&] { QCOMPARE(title, QStringLiteral("Text - Speichern unter")); }();
+        [&] { QCOMPARE(title, QStringLiteral("Text")); }();
         return m_savePaths.isEmpty() ? QString() : m_savePaths.takeFirst();
     };
     dialogs.askYesNoCancel = [this](const QString &text, const QString &title) {
@@ -535,8 +535,8 @@ void TestTextCommands::failedSaveKeepsTheOldFile()
     const QStringList texts = m_sink->texts();
     QVERIFY(!texts.isEmpty());
     const QString told = texts.last();
-    QVERIFY2(told.startsWith(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") +
-                             path + u'\n'),
+    QVERIFY2(told.startsWith(QStringLiteral("Die Datei kann nicht geschrieben werden !\n") + path +
+                             u'\n'),
              qPrintable(told));
     QVERIFY(told.size() > path.size() + 45); // the reason follows
     QCOMPARE(m_sink->messages.last().icon, MessageSink::Icon::Warning);

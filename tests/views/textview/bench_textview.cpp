@@ -51,7 +51,8 @@ void BenchTextView::cleanupTestCase()
 
 void BenchTextView::openPsalms()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_view->chooseBook(Psalms);
     }
     QCOMPARE(m_view->findChild<QComboBox *>(QStringLiteral("Combo2"))->count(), 150);
@@ -59,7 +60,8 @@ void BenchTextView::openPsalms()
 
 void BenchTextView::chooseChapter()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_view->chooseChapter(118);
     }
     QCOMPARE(m_view->findChild<QComboBox *>(QStringLiteral("Combo3"))->count(), 176);
@@ -70,7 +72,8 @@ void BenchTextView::trackCaretAtEnd()
     QTextCursor end = m_view->textControl()->textCursor();
     end.movePosition(QTextCursor::End);
     m_view->textControl()->setTextCursor(end);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_view->trackCaret();
     }
     QCOMPARE(m_harness->views->context().position.chapter, 150);
@@ -79,7 +82,8 @@ void BenchTextView::trackCaretAtEnd()
 void BenchTextView::findNearEnd()
 {
     bool found = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // A new search each time: it starts at the top and runs nearly to the end.
         found = m_view->FindInText(QStringLiteral("Let everything that has breath"), false, true) &&
                 m_view->FindInText(QStringLiteral("everything that has breath"), true, false);

@@ -1,4 +1,5 @@
 #include "viewfixture.h"
+#include "multibutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,7 +7,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -162,9 +162,9 @@ void TestAutoScroll::navigationSwitchesOff()
     else if (action == u"book")
         m_view->chooseBook(1);
     else if (action == u"search")
-        m_view->findChild<QToolButton *>(QStringLiteral("Command1"))->click();
+        m_view->findChild<MultiButton *>(QStringLiteral("Command1"))->click();
     else
-        m_view->findChild<QToolButton *>(QStringLiteral("QuickmenuText"))->click();
+        m_view->findChild<MultiButton *>(QStringLiteral("QuickmenuText"))->click();
     QVERIFY(!onOff()->isChecked());
     QVERIFY(!timer("Timer1")->isActive());
     QVERIFY(!timer("Timer2")->isActive());

@@ -1,5 +1,7 @@
 #include "viewfixture.h"
 
+#include "handcursorcheck.h"
+#include "multibutton.h"
 #include "textcommands.h"
 #include "textlines.h"
 
@@ -13,7 +15,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -30,6 +31,7 @@ private Q_SLOTS:
 
     void controls_data();
     void controls();
+    void pictureButtonsAndHandCursor();
     void openShowsPassageAtTop_data();
     void openShowsPassageAtTop();
     void bookFillsSelectors();
@@ -175,7 +177,11 @@ void TestFrmTxt::controls()
     QCOMPARE(timer1->interval(), 60000);
     QCOMPARE(timer2->interval(), 1000);
     QVERIFY(!timer1->isActive() && !timer2->isActive());
-    QVERIFY(view->findChild<QToolButton *>(QStringLiteral("NoteText"))->isHidden());
+    QVERIFY(view->findChild<MultiButton *>(QStringLiteral("NoteText"))->isHidden());
+    // Every combo box of the window gets the flat look.
+    for (QComboBox *box : view->findChildren<QComboBox *>())
+        QVERIFY2(m_harness->navigator.flatCombos.contains(box), qPrintable(box->objectName()));
+    QCOMPARE(view->findChildren<QComboBox *>().size(), 6);
     QVERIFY(view->textControl()->isReadOnly());
     QVERIFY(view->textControl()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
@@ -442,7 +448,7 @@ void TestFrmTxt::contextMenuNamesChapter()
     // A left click does not open the menu; the menu button does.
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(!m_harness->menu->isVisible());
-    view->findChild<QToolButton *>(QStringLiteral("QuickmenuText"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("QuickmenuText"))->click();
     QVERIFY(m_harness->menu->isVisible());
     m_harness->menu->hide();
 }
@@ -456,7 +462,7 @@ void TestFrmTxt::menuButtonTracksCaretFirst()
     QTextCursor caret = text->textCursor();
     caret.setPosition(versePosition(view, 5, 3) + 1);
     text->setTextCursor(caret);
-    view->findChild<QToolButton *>(QStringLiteral("QuickmenuText"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("QuickmenuText"))->click();
     QVERIFY(m_harness->menu->isVisible());
     QAction *caps = m_harness->views->commands().item(QStringLiteral("mnuCapsIsRead"));
     QCOMPARE(caps->text(), TextCommands::capsIsReadCaption(5));
@@ -531,9 +537,9 @@ void TestFrmTxt::quickMenusAndBookView()
     navigator.bookChoice = 1;
     navigator.headingChoice = 1;
     FrmTxt *view = m_harness->open(0, 0, 2, 3);
-    view->findChild<QToolButton *>(QStringLiteral("cmdGoto"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("cmdGoto"))->click();
     QCOMPARE(navigator.bookViewOpenings, QList<Passage>{Passage::at(0, 0, 3, 4)});
-    view->findChild<QToolButton *>(QStringLiteral("Quickmenu1"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("Quickmenu1"))->click();
     // The menu opens over the view's own book selector, with every book coloured.
     QCOMPARE(navigator.quickMenus.size(), 1);
     QCOMPARE(navigator.quickMenus[0].selector, combo(view, "Combo1"));
@@ -541,7 +547,7 @@ void TestFrmTxt::quickMenusAndBookView()
     QCOMPARE(navigator.quickMenus[0].colourLimit, int(Navigator::AllBooksColoured));
     QCOMPARE(view->bookIndex(), 1);
     QCOMPARE(view->windowTitle(), QStringLiteral("Prüfbibel 2.Mose 1"));
-    view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"))->click();
+    view->findChild<MultiButton *>(QStringLiteral("Quickmenu2"))->click();
     QCOMPARE(navigator.quickMenus.size(), 2);
     QCOMPARE(navigator.quickMenus[1].selector, combo(view, "Combo4"));
     QCOMPARE(navigator.quickMenus[1].book, Passage::at(0, 1));
@@ -559,7 +565,7 @@ void TestFrmTxt::headingMenuJumpsToTheCurrentHeading()
     QScrollBar *bar = view->textControl()->verticalScrollBar();
     bar->setValue(bar->maximum());
     QVERIFY(!isAtTop(view, heading));
-    auto *quick = view->findChild<QToolButton *>(QStringLiteral("Quickmenu2"));
+    auto *quick = view->findChild<MultiButton *>(QStringLiteral("Quickmenu2"));
 
     m_harness->navigator.headingChoice = -1; // closed with "x"
     quick->click();
@@ -604,6 +610,23 @@ void TestFrmTxt::withoutTranslationsNoMessages()
     QVERIFY(view);
     choose(combo(view, "Combo1"), 1);
     QCOMPARE(m_sink->texts(), QStringList());
+}
+
+void TestFrmTxt::pictureButtonsAndHandCursor()
+{
+    FrmTxt *view = m_harness->open(0, 0, 0, 0);
+    for (const char *name :
+         {"Command1", "cmdGoto", "QuickmenuText", "NoteText", "Quickmenu1", "Quickmenu2"}) {
+        auto *button = view->findChild<MultiButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->buttonType(), int(MultiButton::Flat));
+        QVERIFY2(!button->pictureNormal().isNull(), name);
+    }
+    // The hand on exactly the selectors, check boxes and picture buttons of the table; the
+    // text view has no Command2, which the table shares with the book view.
+    const QString faults = handCursorFaults(view, {}, {QStringLiteral("Command2")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(!HandCursor::isShownBy(view->findChild<MultiButton *>(QStringLiteral("Command1"))));
 }
 
 QTEST_MAIN(TestFrmTxt)

@@ -1,11 +1,11 @@
 #include "viewfixture.h"
+#include "multibutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
 
 using namespace ViewFixture;
 
@@ -75,7 +75,7 @@ void TestFrmTxtSearch::search(const QString &text, bool matchCase, bool wholeWor
     m_view->findChild<QCheckBox *>(QStringLiteral("Check1_0"))->setChecked(matchCase);
     m_view->findChild<QCheckBox *>(QStringLiteral("Check1_1"))->setChecked(wholeWord);
     m_view->findChild<QComboBox *>(QStringLiteral("Combo5"))->setEditText(text);
-    m_view->findChild<QToolButton *>(QStringLiteral("Command1"))->click();
+    m_view->findChild<MultiButton *>(QStringLiteral("Command1"))->click();
 }
 
 // Matches found the slow way: every occurrence, checked character by character.

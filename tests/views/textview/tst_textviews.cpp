@@ -161,11 +161,18 @@ void TestTextViews::referenceField_data()
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("selected"); // the start and end of the selected text
 
-    QTest::newRow("german-verse") << "1. Mose 1,3" << 0 << "1" << "3" << "3 Und Gott|ward Licht.";
-    QTest::newRow("chapter-only") << "1Mo 2" << 0 << "2" << "1" << "";
-    QTest::newRow("english-range") << "Gen 1:1-2" << 0 << "1" << "1"
+    QTest::newRow("german-verse") << "1. Mose 1,3" << 0 << "1"
+                                  << "3"
+                                  << "3 Und Gott|ward Licht.";
+    QTest::newRow("chapter-only") << "1Mo 2" << 0 << "2"
+                                  << "1"
+                                  << "";
+    QTest::newRow("english-range") << "Gen 1:1-2" << 0 << "1"
+                                   << "1"
                                    << "1 Am Anfang|wüst und leer.";
-    QTest::newRow("other-book") << "2 Mose 2,1" << 1 << "2" << "1" << "1 Und es ging|ein Mann.";
+    QTest::newRow("other-book") << "2 Mose 2,1" << 1 << "2"
+                                << "1"
+                                << "1 Und es ging|ein Mann.";
 }
 
 void TestTextViews::referenceField()
@@ -198,10 +205,14 @@ void TestTextViews::wrongReferenceGetsHint_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("unknown-book") << "Xyz 1" << "Kein Buch „Xyz“";
-    QTest::newRow("beyond-catalogue") << "1Mo 51" << "1. Mose hat 50 Kapitel";
-    QTest::newRow("beyond-this-translation") << "1Mo 9" << "1. Mose hat hier nur 8 Kapitel";
-    QTest::newRow("verse-beyond-chapter") << "1Mo 2,4" << "1. Mose 2 hat nur 3 Verse";
+    QTest::newRow("unknown-book") << "Xyz 1"
+                                  << "Kein Buch „Xyz“";
+    QTest::newRow("beyond-catalogue") << "1Mo 51"
+                                      << "1. Mose hat 50 Kapitel";
+    QTest::newRow("beyond-this-translation") << "1Mo 9"
+                                             << "1. Mose hat hier nur 8 Kapitel";
+    QTest::newRow("verse-beyond-chapter") << "1Mo 2,4"
+                                          << "1. Mose 2 hat nur 3 Verse";
 }
 
 void TestTextViews::wrongReferenceGetsHint()

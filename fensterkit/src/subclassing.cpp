@@ -1,0 +1,286 @@
+#include "subclassing.h"
+
+#include "fensterkit.h"
+#include "gsubclass.h"
+#include "messagetable.h"
+#include "raisederror.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QSet>
+#include <QThread>
+#include <QWidget>
+
+namespace Fensterkit::Internal {
+
+namespace {
+
+constexpr const char *WindowProcSignature = "WindowProc(QObject*,int,int,int)";
+
+// One delivery of a message; deliveries nest when a handler causes another message.
+struct Delivery
+{
+    QWidget *window;
+    QEvent *event;
+    int message;
+    bool oldCalled = false;
+    int oldResult = 0;
+};
+
+Delivery *s_delivery = nullptr;
+
+QSet<QObject *> &watchedHandlers()
+{
+    static QSet<QObject *> handlers;
+    return handlers;
+}
+
+QList<QPointer<QWidget>> &subclassedWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+QByteArray countName(const QByteArray &key)
+{
+    return "C" + key;
+}
+
+QByteArray handlerCountName(const QByteArray &key, int message)
+{
+    return key + '#' + QByteArray::number(message) + 'C';
+}
+
+QByteArray handlerName(const QByteArray &key, int message, int position)
+{
+    return key + '#' + QByteArray::number(message) + '#' + QByteArray::number(position);
+}
+
+int intProperty(const QObject *object, const QByteArray &name)
+{
+    return object->property(name.constData()).toInt();
+}
+
+QObject *handlerAt(const QWidget *window, const QByteArray &key, int message, int position)
+{
+    return window->property(handlerName(key, message, position).constData()).value<QObject *>();
+}
+
+void setProperty(QWidget *window, const QByteArray &name, const QVariant &value)
+{
+    window->setProperty(name.constData(), value);
+}
+
+bool implementsISubclass(const QObject *handler)
+{
+    const QMetaObject *meta = handler->metaObject();
+    return meta->indexOfProperty("MsgResponse") >= 0 &&
+           meta->indexOfMethod(WindowProcSignature) >= 0;
+}
+
+int runOld(Delivery &delivery)
+{
+    if (!delivery.oldCalled) {
+        delivery.oldCalled = true;
+        // The widget's own handling, past every other filter: what the previous window
+        // procedure is to a subclassed window.
+        delivery.oldResult = static_cast<QObject *>(delivery.window)->event(delivery.event);
+    }
+    return delivery.oldResult;
+}
+
+int callHandler(QObject *handler, const Delivery &delivery, const Message &message)
+{
+    int result = 0;
+    const QMetaObject *meta = handler->metaObject();
+    const QMetaMethod method = meta->method(meta->indexOfMethod(WindowProcSignature));
+    method.invoke(handler, Qt::DirectConnection, Q_RETURN_ARG(int, result),
+                  Q_ARG(QObject *, delivery.window), Q_ARG(int, message.number),
+                  Q_ARG(int, message.wParam), Q_ARG(int, message.lParam));
+    return result;
+}
+
+// A handler that dies without detaching leaves empty entries, which deliver to the widget.
+void forgetHandler(QObject *handler)
+{
+    watchedHandlers().remove(handler);
+    for (const QPointer<QWidget> &window : std::as_const(subclassedWindows())) {
+        if (!window)
+            continue;
+        const QList<QByteArray> names = window->dynamicPropertyNames();
+        for (const QByteArray &name : names) {
+            if (name.count('#') == 2 &&
+                window->property(name.constData()).value<QObject *>() == handler)
+                setProperty(window, name, QVariant());
+        }
+    }
+}
+
+void watch(QObject *handler)
+{
+    if (watchedHandlers().contains(handler))
+        return;
+    watchedHandlers().insert(handler);
+    QObject::connect(
+        handler, &QObject::destroyed, handler, [handler] { forgetHandler(handler); },
+        Qt::DirectConnection);
+}
+
+int deliver(QWidget *window, QEvent *event, const Message &message, int count)
+{
+    Delivery delivery{window, event, message.number};
+    Delivery *outer = s_delivery;
+    s_delivery = &delivery;
+    const QByteArray key = Subclassing::windowKey(window);
+    int result = 0;
+    for (int k = 1; k <= count; ++k) {
+        QPointer<QObject> handler = handlerAt(window, key, message.number, k);
+        if (!handler) {
+            result = runOld(delivery);
+            continue;
+        }
+        const int response = handler->property("MsgResponse").toInt();
+        if (k == 1 && response == GSubclass::emrPreprocess)
+            runOld(delivery);
+        result = callHandler(handler, delivery, message);
+        if (k == count && response == GSubclass::emrPostProcess && !delivery.oldCalled)
+            result = runOld(delivery);
+    }
+    s_delivery = outer;
+    return result;
+}
+
+} // namespace
+
+QByteArray Subclassing::windowKey(const QWidget *window)
+{
+    return QByteArray::number(quintptr(window));
+}
+
+int Subclassing::attach(RaisedError &error, QObject *handler, QObject *window, int message)
+{
+    error.clear();
+    auto *widget = qobject_cast<QWidget *>(window);
+    if (!widget)
+        return error.raise(GSubclass::eeInvalidWindow, QStringLiteral("Invalid window"));
+    if (widget->thread() != QThread::currentThread())
+        return error.raise(GSubclass::eeNoExternalWindow,
+                           QStringLiteral("Can't modify external window"));
+    if (!handler || !implementsISubclass(handler))
+        return error.raiseResult(FK_E_NOINTERFACE,
+                                 QStringLiteral("Object does not implement ISubclass"));
+    const QByteArray key = windowKey(widget);
+    const QByteArray handlers = handlerCountName(key, message);
+    const int n = intProperty(widget, handlers);
+    // Checked before anything is counted, so a refused attachment leaves no trace.
+    for (int k = 1; k <= n; ++k) {
+        if (handlerAt(widget, key, message, k) == handler)
+            return error.raise(GSubclass::eeAlreadyAttached,
+                               QStringLiteral("Message already handled by another class"));
+    }
+    if (widget->property(countName(key).constData()).isValid()) {
+        setProperty(widget, countName(key), intProperty(widget, countName(key)) + 1);
+    } else {
+        auto *dispatch = new SubclassDispatch(widget);
+        setProperty(widget, key, QVariant::fromValue(quintptr(dispatch)));
+        setProperty(widget, countName(key), 1);
+        subclassedWindows().removeAll(nullptr);
+        subclassedWindows().append(widget);
+    }
+    setProperty(widget, handlers, n + 1);
+    setProperty(widget, handlerName(key, message, n + 1), QVariant::fromValue(handler));
+    if (message == GSubclass::WM_MOUSEMOVE)
+        widget->setMouseTracking(true);
+    watch(handler);
+    return 0;
+}
+
+int Subclassing::detach(RaisedError &error, QObject *handler, QObject *window, int message)
+{
+    error.clear();
+    auto *widget = qobject_cast<QWidget *>(window);
+    if (!widget)
+        return error.raise(GSubclass::eeInvalidWindow, QStringLiteral("Invalid window"));
+    if (widget->thread() != QThread::currentThread())
+        return error.raise(GSubclass::eeNoExternalWindow,
+                           QStringLiteral("Can't modify external window"));
+    const QByteArray key = windowKey(widget);
+    const QByteArray handlers = handlerCountName(key, message);
+    const int n = intProperty(widget, handlers);
+    int position = 0;
+    for (int k = 1; k <= n && position == 0; ++k) {
+        if (handler && handlerAt(widget, key, message, k) == handler)
+            position = k;
+    }
+    // A handler that is not attached for this message: nothing to take away, and the other
+    // handlers of the message keep their places.
+    if (position == 0)
+        return 0;
+    for (int k = position; k < n; ++k)
+        setProperty(widget, handlerName(key, message, k),
+                    widget->property(handlerName(key, message, k + 1).constData()));
+    setProperty(widget, handlerName(key, message, n), QVariant());
+    setProperty(widget, handlers, n > 1 ? QVariant(n - 1) : QVariant());
+
+    const int attachments = intProperty(widget, countName(key));
+    if (attachments > 1) {
+        setProperty(widget, countName(key), attachments - 1);
+        return 0;
+    }
+    auto *dispatch =
+        reinterpret_cast<SubclassDispatch *>(widget->property(key.constData()).value<quintptr>());
+    if (dispatch)
+        dispatch->uninstall();
+    setProperty(widget, key, QVariant());
+    setProperty(widget, countName(key), QVariant());
+    subclassedWindows().removeAll(widget);
+    return 0;
+}
+
+int Subclassing::currentMessage()
+{
+    return s_delivery ? s_delivery->message : 0;
+}
+
+int Subclassing::callOldWindowProc(QObject *window, int message)
+{
+    if (!s_delivery || s_delivery->window != window || s_delivery->message != message)
+        return 0;
+    return runOld(*s_delivery);
+}
+
+SubclassDispatch::SubclassDispatch(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_hadMouseTracking(window->hasMouseTracking())
+{
+    window->installEventFilter(this);
+}
+
+void SubclassDispatch::uninstall()
+{
+    m_window->removeEventFilter(this);
+    m_window->setMouseTracking(m_hadMouseTracking);
+    // Possibly called from inside this filter's own delivery.
+    deleteLater();
+}
+
+bool SubclassDispatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return false;
+    const Message message = messageOf(event);
+    if (message.number == 0)
+        return false;
+    const QByteArray name =
+        Subclassing::windowKey(m_window) + '#' + QByteArray::number(message.number) + 'C';
+    const int count = m_window->property(name.constData()).toInt();
+    if (count <= 0)
+        return false;
+    deliver(m_window, event, message, count);
+    return true;
+}
+
+} // namespace Fensterkit::Internal
