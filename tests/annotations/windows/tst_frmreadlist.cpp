@@ -251,8 +251,8 @@ void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
     make();
     m_sink->clear();
     m_sink->answers = {true};
-    QTest::mouseClick(child<QPushButton>("Command1_3"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>("Command1_3")->text(),
+    QTest::mouseClick(child<MultiButton>("Command1_3"), Qt::LeftButton);
+    QCOMPARE(child<MultiButton>("Command1_3")->text(),
              QStringLiteral("Nächstes ungelesenes Kapitel"));
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_sink->messages[0].title, QStringLiteral("Nächstes ungelesenes Kapitel"));
@@ -262,7 +262,7 @@ void TestFrmReadList::nextUnreadReadsOnInBibleOrder()
 
     // No: nothing opens.
     m_sink->answers = {false};
-    child<QPushButton>("Command1_3")->click();
+    child<MultiButton>("Command1_3")->click();
     QCOMPARE(bookViewCalls().size(), 1);
 }
 
@@ -274,7 +274,7 @@ void TestFrmReadList::nextUnreadWithEverythingRead()
     m_state->setReadingList(all);
     make();
     m_sink->clear();
-    child<QPushButton>("Command1_3")->click();
+    child<MultiButton>("Command1_3")->click();
     QCOMPARE(m_sink->texts(), QStringList{QStringLiteral("Sie haben alle Kapitel gelesen ?!")});
     QVERIFY(bookViewCalls().isEmpty());
 }
