@@ -267,15 +267,17 @@ void TestMDIFrm::menuOrder_data()
 
     QTest::newRow("menu bar") << ""
                               << "mnuDatei MnuBearbeiten MnuExtras MnuFenster MnuHelp";
-    QTest::newRow("mnuDatei") << "mnuDatei"
-                              << "MnuBuchöffnen MnuTextöffnen MnuZuletztGelesen - mnuPrinterSetup - MnuAddIns "
-                                 "MnuImpExp - MnuBeenden";
+    QTest::newRow("mnuDatei")
+        << "mnuDatei"
+        << "MnuBuchöffnen MnuTextöffnen MnuZuletztGelesen - mnuPrinterSetup - MnuAddIns "
+           "MnuImpExp - MnuBeenden";
     QTest::newRow("MnuAddIns") << "MnuAddIns"
                                << "MnuAddInsKLoad";
-    QTest::newRow("MnuBearbeiten") << "MnuBearbeiten"
-                                   << "MnuSpringen - MnuMultisuche MnuÜberschrift MnuNotizblock MnuMarktxt "
-                                      "mnuLesezeichen mnuNotetextlist - mnuReadlist MnuZProgPath "
-                                      "- mnuBookSkins mnuBackground";
+    QTest::newRow("MnuBearbeiten")
+        << "MnuBearbeiten"
+        << "MnuSpringen - MnuMultisuche MnuÜberschrift MnuNotizblock MnuMarktxt "
+           "mnuLesezeichen mnuNotetextlist - mnuReadlist MnuZProgPath "
+           "- mnuBookSkins mnuBackground";
     QTest::newRow("mnuBackground") << "mnuBackground"
                                    << "mnuBGFileopen mnuBGIntern mnuBGEmpty";
     QTest::newRow("MnuExtras") << "MnuExtras"
