@@ -183,7 +183,7 @@ void cFlatControl::stopTracking()
 
 void cFlatControl::paint()
 {
-    FlatPainter::Look look;
+    FlatPainter::Look look = FlatPainter::Look::Flat;
     switch (state()) {
     case State::Normal:
         look = FlatPainter::Look::Flat;
