@@ -7,6 +7,7 @@
 #include "passageselectorbar.h"
 #include "frmskinselect.h"
 #include "mdifrm.h"
+#include "multibutton.h"
 #include "registerpanel.h"
 #include "settingsstore.h"
 
