@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A full load and a full save of every key (6842 plus the program-folder record), on a store
+// A full load and a full save of every key (6850 plus the program-folder record), on a store
 // in which every field is set.
 class BenchPersistedState : public QObject
 {

@@ -109,7 +109,7 @@ void TestStateKill::killDuringSaveNeverTearsTheStore()
         int keys = 0;
         for (const QString &section : store.sections())
             keys += int(store.keys(section).size());
-        QCOMPARE(keys, 6842);
+        QCOMPARE(keys, 6850); // every list key and the eight resume keys
         PersistedState state;
         QVERIFY(LoadPersistedState(store, state, QString()).isEmpty());
 
