@@ -33,7 +33,7 @@ cp tests/platform/richtext/fuzz/seeds/* "$work/seeds/rtffuzz/"
 summary=()
 for name in "${targets[@]}"; do
     mkdir -p "$corpus/$name"
-    options=(-max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048
+    options=(-max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 -detect_leaks=0
         -print_final_stats=1 -artifact_prefix="$artifacts/$name-")
     [ "$name" = rtffuzz ] && options+=(-dict=tests/platform/richtext/fuzz/rtf.dict)
     # A whole store (about 7000 keys) takes 50 ms to load under the sanitizers; short inputs
@@ -42,7 +42,12 @@ for name in "${targets[@]}"; do
     echo "== $name"
     rc=0
     # Leak checking stays off: Qt keeps caches for the whole process that look like leaks.
-    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    # The readers allocate thousands of small texts per input; recording no allocation stack,
+    # filling no fresh memory and a smaller quarantine run them about three times as fast.
+    # Bad accesses are still caught with their stack; rerun a kept input with plain
+    # ASAN_OPTIONS to see where its memory came from.
+    QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS=detect_leaks=0:malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=16 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "build-fuzz/tests/$name" "${options[@]}" "$corpus/$name" "$work/seeds/$name" \
         >"$work/$name.log" 2>&1 || rc=$?

@@ -47,8 +47,12 @@ QString trimSpaces(const QString &text)
 
 bool isBlank(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c != u' ')
+    // Compared a block at a time: every listing asks this of each slot of every list.
+    static const QString spaces(512, u' ');
+    const QStringView all(text);
+    for (qsizetype at = 0; at < all.size(); at += spaces.size()) {
+        const QStringView part = all.mid(at, spaces.size());
+        if (part != QStringView(spaces).left(part.size()))
             return false;
     }
     return true;

@@ -64,6 +64,11 @@ void TestFixedText::trimSpaces_data()
                               << "\tx" << false;
     QTest::newRow("tab-alone-not-blank") << "\t"
                                          << "\t" << false;
+    // Longer than a note field: the whole text counts, not only its start.
+    QTest::newRow("long-blank") << QString(1300, u' ') << "" << true;
+    QTest::newRow("long-mark-at-end") << QString(1299, u' ') + u'x' << "x" << false;
+    QTest::newRow("mark-after-first-block")
+        << QString(512, u' ') + u'x' + QString(10, u' ') << "x" << false;
 }
 
 void TestFixedText::trimSpaces()
