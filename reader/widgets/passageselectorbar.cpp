@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EventsEvery = 100;
@@ -100,8 +102,11 @@ void PassageSelectorBar::build(Arrangement arrangement)
     m_referenceField->setMinimumWidth(
         m_referenceField->fontMetrics().horizontalAdvance(QStringLiteral("1. Kor 13,4-7")) + 16);
     m_referenceHint = make<QLabel>(this, "ReferenceHint");
-    // Dark red on the window's colour: readable, and no box the reader must click away.
-    m_referenceHint->setStyleSheet(QStringLiteral("color: #a40000; font-weight: bold;"));
+    // Dark red on pale paper under the field: readable over the text, whole however narrow
+    // the window, and no box the reader must click away.
+    m_referenceHint->setStyleSheet(
+        QStringLiteral("color: #a40000; font-weight: bold; background: #fffbe6;"
+                       " border: 1px solid #c8a040; border-radius: 3px; padding: 2px 6px;"));
     m_referenceHint->hide();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +120,6 @@ void PassageSelectorBar::build(Arrangement arrangement)
     row->addWidget(m_headingQuickMenu);
     row->addSpacing(6);
     row->addWidget(m_referenceField, 2);
-    row->addWidget(m_referenceHint);
 }
 
 void PassageSelectorBar::connectControls()
@@ -153,6 +157,7 @@ void PassageSelectorBar::connectControls()
         connect(m_referenceField, &QLineEdit::returnPressed, this,
                 &PassageSelectorBar::takeReference);
         connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
+        m_referenceField->installEventFilter(this);
     }
 }
 
@@ -180,12 +185,29 @@ void PassageSelectorBar::showReferenceHint(const QString &hint)
     if (!m_referenceHint)
         return;
     m_referenceHint->setText(hint);
+    if (!hint.isEmpty())
+        placeReferenceHint();
     m_referenceHint->setVisible(!hint.isEmpty());
     // The field shows the fault too, for a reader who looks only at it.
     m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
                                                    : QStringLiteral("border: 1px solid #a40000;"));
     m_referenceField->setToolTip(
         hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
+}
+
+void PassageSelectorBar::placeReferenceHint()
+{
+    // The bar is one row high; the hint hangs below the field, over the view's own area.
+    QWidget *host = parentWidget() ? parentWidget() : this;
+    if (m_referenceHint->parentWidget() != host)
+        m_referenceHint->setParent(host);
+    m_referenceHint->adjustSize();
+    const QPoint corner =
+        m_referenceField->mapTo(host, m_referenceField->rect().bottomRight()) + QPoint(1, 3);
+    const int width = m_referenceHint->width();
+    const int x = std::clamp(corner.x() - width, 0, std::max(0, host->width() - width));
+    m_referenceHint->move(x, corner.y());
+    m_referenceHint->raise();
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -401,6 +423,10 @@ int PassageSelectorBar::bookStartingWith(const QString &typed)
 
 bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // The hint hangs over the view; once the reader has gone elsewhere, the field's red
+    // frame and tooltip are enough.
+    if (watched == m_referenceField && event->type() == QEvent::FocusOut)
+        m_referenceHint->hide();
     if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     // Typing picks a book by the start of its name, the canonical order deciding, where the

@@ -112,6 +112,7 @@ protected:
 private:
     void build(Arrangement arrangement);
     void connectControls();
+    void placeReferenceHint();
     void takeTranslation();
     void translationActivated();
     void bookActivated();

@@ -224,6 +224,14 @@ void TestTextViews::wrongReferenceGetsHint()
     auto *label = view->findChild<QLabel *>(QStringLiteral("ReferenceHint"));
     QVERIFY(!label->isHidden());
     QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
+    // Whole, and within the view however narrow it is: never cut at the window's edge.
+    const QRect shown(label->mapTo(view, QPoint(0, 0)), label->size());
+    QVERIFY2(view->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(shown.x())
+                                                          .arg(shown.y())
+                                                          .arg(shown.width())
+                                                          .arg(shown.height())));
+    QVERIFY(label->sizeHint().width() <= label->width());
     // Inline, not a message box; the typed text stays to be mended.
     QVERIFY(m_sink->messages.isEmpty());
     auto *field = view->findChild<QLineEdit *>(QStringLiteral("ReferenceField"));
@@ -231,6 +239,13 @@ void TestTextViews::wrongReferenceGetsHint()
     // Typing again takes the hint away.
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(label->isHidden());
+    // So does going elsewhere; the field keeps its mark.
+    QTest::keyClicks(field, typed.right(1));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!label->isHidden());
+    view->textControl()->setFocus();
+    QTRY_VERIFY(label->isHidden());
+    QVERIFY(!field->toolTip().startsWith(QStringLiteral("Zu einer")));
 }
 
 void TestTextViews::keyboardOpensContextMenu_data()
