@@ -25,6 +25,9 @@ enum Response { Consume = 0, Preprocess = 2 };
 // The hover check: often enough that leaving shows at once.
 constexpr int HoverPollMs = 10;
 
+// A text box gives up this much on every side to the flat frame drawn around it.
+constexpr int FrameInset = 2;
+
 } // namespace
 
 cFlatControl::cFlatControl(QObject *subclass, QObject *parent)
@@ -71,8 +74,33 @@ int cFlatControl::Attach(QObject *control)
     }
     if (m_list && m_list != widget->window())
         attachMessage(m_list, ShowWindow);
+    if (!m_combo)
+        makeRoomForFrame();
     widget->update();
     return 0;
+}
+
+void cFlatControl::makeRoomForFrame()
+{
+    m_unshifted = m_control->geometry();
+    m_control->setGeometry(m_unshifted.adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset));
+    // What the control really got: a minimum size may have stopped the shrinking.
+    m_shifted = m_control->geometry();
+    m_roomTaken = true;
+}
+
+void cFlatControl::giveRoomBack()
+{
+    if (!m_roomTaken)
+        return;
+    if (m_control) {
+        if (m_control->geometry() == m_shifted)
+            m_control->setGeometry(m_unshifted);
+        else // placed anew since: undo only the shift
+            m_control->setGeometry(
+                m_control->geometry().adjusted(-FrameInset, -FrameInset, FrameInset, FrameInset));
+    }
+    m_roomTaken = false;
 }
 
 bool cFlatControl::attachMessage(QWidget *window, int message)
@@ -96,6 +124,7 @@ void cFlatControl::Detach()
                                       Q_ARG(int, message));
     }
     m_attachedMessages.clear();
+    giveRoomBack();
     if (m_control && m_attached)
         m_control->update();
     m_attached = false;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -27,8 +28,12 @@ public:
     explicit cFlatControl(QObject *subclass, QObject *parent = nullptr);
     ~cFlatControl() override;
 
-    // Detaches a previous control, then takes this one; 0 or IncorrectControlError.
+    // Detaches a previous control, then takes this one; 0 or IncorrectControlError. A control
+    // other than a combo box (a text box) moves 2 pixels right and down and becomes 4 pixels
+    // narrower and lower, so that the frame drawn around it fits.
     int Attach(QObject *control);
+    // Gives a text box its room back: its geometry from before Attach, or, when it was placed
+    // anew since, its present geometry grown by the frame again.
     void Detach();
     // Whether the combo's list is open; false for other controls.
     bool DroppedDown() const;
@@ -51,6 +56,8 @@ private:
     void startTracking();
     void stopTracking();
     void paint();
+    void makeRoomForFrame();
+    void giveRoomBack();
 
     QPointer<QObject> m_subclass;
     QPointer<QWidget> m_control;
@@ -61,4 +68,8 @@ private:
     bool m_attached = false;
     bool m_tracking = false;
     int m_timerId = 0;
+    // A text box's geometry before Attach and the one it got then.
+    bool m_roomTaken = false;
+    QRect m_unshifted;
+    QRect m_shifted;
 };

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QLibrary>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -53,6 +54,10 @@ private Q_SLOTS:
     void closingTheListKeepsTheFocusLook();
     void editableComboFollowsItsEditField();
     void detachLeavesNoTrace();
+    void textBoxMakesRoomForTheFrame_data();
+    void textBoxMakesRoomForTheFrame();
+    void attachingTwiceShiftsOnce();
+    void detachGivesTheRoomBack();
 
 private:
     QByteArray key(QWidget *w) const { return QByteArray::number(quintptr(w)); }
@@ -233,6 +238,86 @@ void TestFlatControl::detachLeavesNoTrace()
     QVERIFY(m_combo->dynamicPropertyNames().isEmpty());
     QVERIFY(list->dynamicPropertyNames().isEmpty());
     QVERIFY(!m_combo->hasMouseTracking());
+}
+
+void TestFlatControl::textBoxMakesRoomForTheFrame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("expected");
+    const QRect placed(10, 10, 120, 24);
+    QTest::newRow("drop-down-combo") << "combo" << placed;
+    QTest::newRow("editable-combo") << "editable-combo" << placed;
+    QTest::newRow("line-edit") << "line-edit" << QRect(12, 12, 116, 20);
+    QTest::newRow("text-area") << "text-area" << QRect(12, 12, 116, 20);
+}
+
+void TestFlatControl::textBoxMakesRoomForTheFrame()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, expected);
+    QWidget host;
+    QWidget *control = nullptr;
+    if (kind == QLatin1String("line-edit")) {
+        control = new QLineEdit(&host);
+    } else if (kind == QLatin1String("text-area")) {
+        control = new QPlainTextEdit(&host);
+    } else {
+        auto *combo = new QComboBox(&host);
+        combo->setEditable(kind == QLatin1String("editable-combo"));
+        control = combo;
+    }
+    control->setMinimumSize(0, 0);
+    control->setGeometry(10, 10, 120, 24);
+    cFlatControl flat(m_subclass);
+    QCOMPARE(flat.Attach(control), 0);
+    QCOMPARE(control->geometry(), expected);
+}
+
+void TestFlatControl::attachingTwiceShiftsOnce()
+{
+    QWidget host;
+    auto *edit = new QLineEdit(&host);
+    edit->setGeometry(10, 10, 120, 24);
+    cFlatControl flat(m_subclass);
+    QCOMPARE(flat.Attach(edit), 0);
+    QCOMPARE(flat.Attach(edit), 0);
+    QCOMPARE(edit->geometry(), QRect(12, 12, 116, 20));
+    flat.Detach();
+    QCOMPARE(edit->geometry(), QRect(10, 10, 120, 24));
+    flat.Detach();
+    QCOMPARE(edit->geometry(), QRect(10, 10, 120, 24));
+}
+
+void TestFlatControl::detachGivesTheRoomBack()
+{
+    QWidget host;
+    auto *edit = new QLineEdit(&host);
+    auto *combo = new QComboBox(&host);
+    edit->setGeometry(10, 10, 120, 24);
+    combo->setGeometry(10, 50, 120, 24);
+    {
+        cFlatControl flat(m_subclass);
+        QCOMPARE(flat.Attach(edit), 0);
+        // Taking another control gives the first its place back; the combo stays put.
+        QCOMPARE(flat.Attach(combo), 0);
+        QCOMPARE(edit->geometry(), QRect(10, 10, 120, 24));
+        QCOMPARE(combo->geometry(), QRect(10, 50, 120, 24));
+        QCOMPARE(flat.Attach(edit), 0);
+        QCOMPARE(edit->geometry(), QRect(12, 12, 116, 20));
+    } // the helper ends: detached
+    QCOMPARE(edit->geometry(), QRect(10, 10, 120, 24));
+
+    // Placed anew while attached: only the shift is undone, the new place is kept.
+    cFlatControl flat(m_subclass);
+    QCOMPARE(flat.Attach(edit), 0);
+    edit->setGeometry(40, 30, 200, 30);
+    flat.Detach();
+    QCOMPARE(edit->geometry(), QRect(38, 28, 204, 34));
+    // A failed Attach detaches too.
+    QCOMPARE(flat.Attach(edit), 0);
+    QObject notAControl;
+    QCOMPARE(flat.Attach(&notAControl), cFlatControl::IncorrectControlError);
+    QCOMPARE(edit->geometry(), QRect(38, 28, 204, 34));
 }
 
 QTEST_MAIN(TestFlatControl)
