@@ -5,9 +5,12 @@
 #include "multibuttonpainter.h"
 
 #include <QEnterEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
+
+#include <iterator>
 
 MultiButton::MultiButton(QWidget *parent)
     : QPushButton(parent)
@@ -23,7 +26,8 @@ MultiButton::MultiButton(QWidget *parent)
         update();
         Q_EMIT mouseOut();
     });
-    refresh();
+    connect(this, &QAbstractButton::toggled, this, [this] { notify(ButtonKey::Value); });
+    Refresh();
 }
 
 MultiButton::MultiButton(int type, const QString &caption, QWidget *parent)
@@ -37,11 +41,70 @@ MultiButton::~MultiButton() = default;
 
 void MultiButton::setButtonType(int type)
 {
-    if (type < 1 || type > 16 || type == m_type)
+    if (type < 1 || type > 16)
         return;
-    m_type = type;
-    applyRegion();
-    refresh();
+    if (type != m_type) {
+        m_type = type;
+        applyRegion();
+        refreshIfAllowed();
+    }
+    notify(ButtonKey::ButtonType);
+}
+
+void MultiButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    notify(ButtonKey::Caption);
+}
+
+void MultiButton::setButtonEnabled(bool enabled)
+{
+    setEnabled(enabled);
+    notify(ButtonKey::Enabled);
+}
+
+void MultiButton::setButtonFont(const QFont &font)
+{
+    setFont(font);
+    updateGeometry();
+    notify(ButtonKey::Font);
+}
+
+void MultiButton::setFontBold(bool bold)
+{
+    QFont changed = font();
+    changed.setBold(bold);
+    setButtonFont(changed);
+}
+
+void MultiButton::setFontItalic(bool italic)
+{
+    QFont changed = font();
+    changed.setItalic(italic);
+    setButtonFont(changed);
+}
+
+void MultiButton::setFontUnderline(bool underline)
+{
+    QFont changed = font();
+    changed.setUnderline(underline);
+    setButtonFont(changed);
+}
+
+void MultiButton::setFontSize(qreal points)
+{
+    if (points <= 0)
+        return;
+    QFont changed = font();
+    changed.setPointSizeF(points);
+    setButtonFont(changed);
+}
+
+void MultiButton::setFontName(const QString &family)
+{
+    QFont changed = font();
+    changed.setFamily(family);
+    setButtonFont(changed);
 }
 
 void MultiButton::setColorScheme(int scheme)
@@ -49,95 +112,178 @@ void MultiButton::setColorScheme(int scheme)
     if (scheme < 1 || scheme > 4)
         return;
     m_scheme = scheme;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::ColorScheme);
+}
+
+QColor MultiButton::backColor() const
+{
+    return m_backColor.isValid() ? m_backColor : QWidget::palette().color(QPalette::Button);
 }
 
 void MultiButton::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::BackColor);
 }
 
 void MultiButton::setBackOver(const QColor &colour)
 {
     m_backOver = colour;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::BackOver);
+}
+
+QColor MultiButton::foreColor() const
+{
+    return m_foreColor.isValid() ? m_foreColor : QWidget::palette().color(QPalette::ButtonText);
 }
 
 void MultiButton::setForeColor(const QColor &colour)
 {
     m_foreColor = colour;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::ForeColor);
 }
 
 void MultiButton::setForeOver(const QColor &colour)
 {
     m_foreOver = colour;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::ForeOver);
 }
 
 void MultiButton::setMaskColor(const QColor &colour)
 {
     m_maskColor = colour;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::MaskColor);
 }
 
 void MultiButton::setUseMaskColor(bool use)
 {
     m_useMask = use;
-    update();
+    redraw();
+    notify(ButtonKey::UseMaskColor);
 }
 
 void MultiButton::setSoftBevel(bool soft)
 {
     m_softBevel = soft;
-    refresh();
+    refreshIfAllowed();
+    notify(ButtonKey::SoftBevel);
 }
 
 void MultiButton::setShowFocusRect(bool show)
 {
     m_showFocusRect = show;
-    update();
+    redraw();
+    notify(ButtonKey::ShowFocusRect);
 }
 
 void MultiButton::setSpecialEffect(int effect)
 {
     m_specialEffect = qBound(0, effect, 3);
-    update();
+    redraw();
+    notify(ButtonKey::SpecialEffect);
 }
 
 void MultiButton::setPicturePosition(int position)
 {
     m_picturePosition = qBound(0, position, 4);
-    update();
+    updateGeometry();
+    redraw();
+    notify(ButtonKey::PicturePosition);
 }
 
 void MultiButton::setUseGreyscale(bool grey)
 {
     m_useGreyscale = grey;
-    update();
+    redraw();
+    notify(ButtonKey::UseGreyscale);
 }
 
 void MultiButton::setPictureNormal(const QImage &picture)
 {
     m_picture = picture;
     updateGeometry();
-    update();
+    redraw();
+    notify(ButtonKey::PictureNormal);
 }
 
 void MultiButton::setPictureOver(const QImage &picture)
 {
     m_pictureOver = picture;
-    update();
+    redraw();
+    // Announced under another key than it is stored under: containers listen for this one.
+    notify(ButtonKey::PictureOverChanged);
+}
+
+void MultiButton::setMousePointer(int pointer)
+{
+    if ((pointer < DefaultPointer || pointer > LastShapePointer) && pointer != CustomPointer)
+        return;
+    m_mousePointer = pointer;
+    applyCursor();
+    notify(ButtonKey::MousePointer);
+}
+
+void MultiButton::setMouseIcon(const QImage &icon)
+{
+    m_mouseIcon = icon;
+    applyCursor();
+    notify(ButtonKey::MouseIcon);
 }
 
 void MultiButton::setHandPointer(bool hand)
 {
     m_handPointer = hand;
-    if (hand)
-        setCursor(HandCursor::cursor());
-    else
+    m_mouseIcon = hand ? HandCursor::picture() : QImage();
+    m_mousePointer = hand ? CustomPointer : DefaultPointer;
+    applyCursor();
+    notify(ButtonKey::HandPointer);
+}
+
+void MultiButton::setCheckBoxBehaviour(bool check)
+{
+    setCheckable(check);
+    notify(ButtonKey::CheckBoxBehaviour);
+}
+
+void MultiButton::setValue(bool on)
+{
+    const bool was = isChecked();
+    setChecked(on);
+    if (isChecked() == was) // a change is announced by toggled()
+        notify(ButtonKey::Value);
+}
+
+void MultiButton::notify(const QString &key)
+{
+    if (!m_reading)
+        Q_EMIT propertyChanged(key);
+}
+
+void MultiButton::applyCursor()
+{
+    static constexpr Qt::CursorShape shapes[] = {
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
+    };
+    static_assert(std::size(shapes) == LastShapePointer + 1);
+    if (m_mousePointer == DefaultPointer ||
+        (m_mousePointer == CustomPointer && m_mouseIcon.isNull()))
         unsetCursor();
+    else if (m_mousePointer != CustomPointer)
+        setCursor(shapes[m_mousePointer]);
+    else if (m_mouseIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+             HandCursor::picture())
+        setCursor(HandCursor::cursor()); // with the hand's own hot spot at the finger tip
+    else
+        setCursor(QCursor(QPixmap::fromImage(m_mouseIcon)));
 }
 
 QImage MultiButton::pictureNormal() const
@@ -168,10 +314,109 @@ QChar MultiButton::accessKey(const QString &caption)
     return {};
 }
 
-void MultiButton::refresh()
+void MultiButton::Refresh()
 {
+    m_refreshDisabled = false;
     m_palette = derivePalette(false);
+    updateGeometry();
     update();
+}
+
+void MultiButton::DisableRefresh()
+{
+    m_refreshDisabled = true;
+}
+
+void MultiButton::refreshIfAllowed()
+{
+    if (!m_refreshDisabled)
+        Refresh();
+}
+
+void MultiButton::redraw()
+{
+    if (!m_refreshDisabled)
+        update();
+}
+
+void MultiButton::readProperties(const ButtonProperties &bag)
+{
+    using namespace ButtonKey;
+    const bool held = m_refreshDisabled;
+    DisableRefresh();
+    m_reading = true;
+    setButtonType(bag.integer(ButtonType, 2, 1, 16));
+    setCaption(bag.text(Caption, QString()));
+    setButtonEnabled(bag.boolean(Enabled, true));
+    // A font of no set attribute: the container's again.
+    setButtonFont(bag.font(Font, QFont()));
+    setColorScheme(bag.integer(ColorScheme, ButtonPalette::System, 1, 4));
+    setShowFocusRect(bag.boolean(ShowFocusRect, true));
+    setBackColor(bag.colour(BackColor, QColor()));
+    setBackOver(bag.colour(BackOver, QColor()));
+    setForeColor(bag.colour(ForeColor, QColor()));
+    setForeOver(bag.colour(ForeOver, QColor()));
+    setMaskColor(bag.colour(MaskColor, QColor(192, 192, 192)));
+    const int pointer = bag.integer(MousePointer, DefaultPointer, DefaultPointer, CustomPointer);
+    setMousePointer(pointer > LastShapePointer && pointer != CustomPointer ? DefaultPointer
+                                                                           : pointer);
+    setMouseIcon(bag.picture(MouseIcon));
+    setPictureNormal(bag.picture(PictureNormal));
+    setPictureOver(bag.picture(PictureOver));
+    setUseMaskColor(bag.boolean(UseMaskColor, true));
+    setSoftBevel(bag.boolean(SoftBevel, false));
+    setPicturePosition(bag.integer(PicturePosition, 0, 0, 4));
+    setUseGreyscale(bag.boolean(UseGreyscale, false));
+    setSpecialEffect(bag.integer(SpecialEffect, 0, 0, 3));
+    setCheckBoxBehaviour(bag.boolean(CheckBoxBehaviour, false));
+    setValue(bag.boolean(Value, false));
+    // Last, because the hand replaces MouseIcon and MousePointer; without it they stay as read.
+    if (bag.boolean(HandPointer, false))
+        setHandPointer(true);
+    else
+        m_handPointer = false;
+    m_reading = false;
+    if (!held)
+        Refresh();
+}
+
+void MultiButton::writeProperties(ButtonProperties &bag) const
+{
+    using namespace ButtonKey;
+    bag.setInteger(ButtonType, m_type);
+    bag.setText(Caption, text());
+    bag.setBoolean(Enabled, isButtonEnabled());
+    if (testAttribute(Qt::WA_SetFont))
+        bag.setFont(Font, font());
+    else
+        bag.remove(Font);
+    bag.setInteger(ColorScheme, m_scheme);
+    bag.setBoolean(ShowFocusRect, m_showFocusRect);
+    bag.setColour(BackColor, m_backColor);
+    bag.setColour(BackOver, m_backOver);
+    bag.setColour(ForeColor, m_foreColor);
+    bag.setColour(ForeOver, m_foreOver);
+    bag.setColour(MaskColor, m_maskColor);
+    bag.setInteger(MousePointer, m_mousePointer);
+    bag.setPicture(MouseIcon, m_mouseIcon);
+    bag.setPicture(PictureNormal, m_picture);
+    bag.setPicture(PictureOver, m_pictureOver);
+    bag.setBoolean(UseMaskColor, m_useMask);
+    bag.setBoolean(SoftBevel, m_softBevel);
+    bag.setInteger(PicturePosition, m_picturePosition);
+    bag.setBoolean(UseGreyscale, m_useGreyscale);
+    bag.setInteger(SpecialEffect, m_specialEffect);
+    bag.setBoolean(HandPointer, m_handPointer);
+    bag.setBoolean(CheckBoxBehaviour, isCheckable());
+    bag.setBoolean(Value, isChecked());
+}
+
+void MultiButton::initProperties()
+{
+    readProperties(ButtonProperties());
+    m_reading = true;
+    setCaption(objectName());
+    m_reading = false;
 }
 
 ButtonPalette MultiButton::derivePalette(bool hot) const
@@ -329,7 +574,7 @@ void MultiButton::changeEvent(QEvent *event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
-        refresh();
+        refreshIfAllowed();
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         m_hover->pointerLeft();
 }

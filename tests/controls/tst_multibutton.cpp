@@ -1,7 +1,11 @@
 #include "buttonpalette.h"
+#include "buttonproperties.h"
+#include "handcursor.h"
 #include "hovertracker.h"
 #include "multibutton.h"
 
+#include <QApplication>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +63,100 @@ bool hasDarkPixel(const QImage &image, const QRect &where)
     return false;
 }
 
+// The container of the property-set tests: a font of its own, so that a button following it
+// shows.
+QFont containerFont()
+{
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSize(21);
+    return font;
+}
+
+struct Form
+{
+    QWidget window;
+    MultiButton *button;
+
+    Form()
+        : button(new MultiButton(&window))
+    {
+        window.setFont(containerFont());
+        button->setObjectName(QStringLiteral("Command1"));
+    }
+};
+
+QImage sample(const QColor &colour)
+{
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.setPixelColor(1, 1, QColor(0, 0, 0, 128));
+    return image;
+}
+
+// A stored value for every key, none of them the default.
+ButtonProperties everyKeySet()
+{
+    using namespace ButtonKey;
+    ButtonProperties bag;
+    bag.setInteger(ButtonType, 9);
+    bag.setText(Caption, QStringLiteral("Ö&ffnen"));
+    bag.setBoolean(Enabled, false);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(13);
+    font.setItalic(true);
+    bag.setFont(Font, font);
+    bag.setInteger(ColorScheme, 2);
+    bag.setBoolean(ShowFocusRect, false);
+    bag.setColour(BackColor, QColor(10, 20, 30));
+    bag.setColour(BackOver, QColor(40, 50, 60));
+    bag.setColour(ForeColor, QColor(70, 80, 90));
+    bag.setColour(ForeOver, QColor(100, 110, 120));
+    bag.setColour(MaskColor, QColor(255, 0, 255));
+    bag.setInteger(MousePointer, 2);
+    bag.setPicture(MouseIcon, sample(Qt::green));
+    bag.setPicture(PictureNormal, sample(Qt::red));
+    bag.setPicture(PictureOver, sample(Qt::blue));
+    bag.setBoolean(UseMaskColor, false);
+    bag.setBoolean(SoftBevel, true);
+    bag.setInteger(PicturePosition, 3);
+    bag.setBoolean(UseGreyscale, true);
+    bag.setInteger(SpecialEffect, 2);
+    bag.setBoolean(HandPointer, false);
+    bag.setBoolean(CheckBoxBehaviour, true);
+    bag.setBoolean(Value, true);
+    return bag;
+}
+
+// Compares a property's value by what it shows: pictures by their pixels, fonts by their
+// description, colours by their red, green and blue.
+void compareValue(const QVariant &actual, const QVariant &expected)
+{
+    switch (expected.typeId()) {
+    case QMetaType::QImage:
+        QCOMPARE(actual.value<QImage>().convertToFormat(QImage::Format_ARGB32),
+                 expected.value<QImage>().convertToFormat(QImage::Format_ARGB32));
+        break;
+    case QMetaType::QFont:
+        QCOMPARE(actual.value<QFont>().toString(), expected.value<QFont>().toString());
+        break;
+    case QMetaType::QColor:
+        QCOMPARE(actual.value<QColor>().rgb(), expected.value<QColor>().rgb());
+        break;
+    default:
+        QCOMPARE(actual, expected);
+    }
+}
+
+// The keys whose stored values differ between two sets.
+QStringList differingKeys(const ButtonProperties &a, const ButtonProperties &b)
+{
+    QStringList keys;
+    for (const QString &key : ButtonKey::all())
+        if (a.contains(key) != b.contains(key) || a.value(key) != b.value(key))
+            keys.append(key);
+    return keys;
+}
+
 } // namespace
 
 class TestMultiButton : public QObject
@@ -94,6 +192,26 @@ private Q_SLOTS:
     void rightButtonNeverPressesOrClicks();
     void checkBehaviourTogglesAndStaysPressed();
     void arrowKeysMoveTheFocus();
+
+    void absentKeysGiveDefaults_data();
+    void absentKeysGiveDefaults();
+    void overColoursFollowTheStoredBase();
+    void newButtonTakesItsName();
+    void everyKeyRoundTrips_data();
+    void everyKeyRoundTrips();
+    void wholeSetRoundTrips();
+    void storedValuesAreRead_data();
+    void storedValuesAreRead();
+    void coloursKeepRedInTheLowByte_data();
+    void coloursKeepRedInTheLowByte();
+    void settersAnnounceTheirKey_data();
+    void settersAnnounceTheirKey();
+    void pictureOverIsAnnouncedAsPico();
+    void readingAnnouncesNothing();
+    void mousePointerSetsTheCursor_data();
+    void mousePointerSetsTheCursor();
+    void disableRefreshHoldsThePalette();
+    void versionIsReadOnly();
 };
 
 void TestMultiButton::shade_data()
@@ -452,6 +570,424 @@ void TestMultiButton::arrowKeysMoveTheFocus()
     QVERIFY(second->hasFocus());
     QTest::keyClick(second, Qt::Key_Left);
     QVERIFY(first->hasFocus());
+}
+
+void TestMultiButton::absentKeysGiveDefaults_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    const QPalette system = QApplication::palette();
+    const auto row = [](const char *property, const QVariant &expected) {
+        QTest::newRow(property) << QByteArray(property) << expected;
+    };
+    row("ButtonType", 2);
+    row("Caption", QString());
+    row("Enabled", true);
+    row("Font", containerFont());
+    row("ColorScheme", 1);
+    row("ShowFocusRect", true);
+    row("BackColor", system.color(QPalette::Button));
+    row("BackOver", system.color(QPalette::Button));
+    row("ForeColor", system.color(QPalette::ButtonText));
+    row("ForeOver", system.color(QPalette::ButtonText));
+    row("MaskColor", ButtonColours::fromNumber(12632256));
+    row("MousePointer", 0);
+    row("MouseIcon", QImage());
+    row("PictureNormal", QImage());
+    row("PictureOver", QImage());
+    row("UseMaskColor", true);
+    row("SoftBevel", false);
+    row("PicturePosition", 0);
+    row("UseGreyscale", false);
+    row("SpecialEffect", 0);
+    row("HandPointer", false);
+    row("CheckBoxBehaviour", false);
+    row("value", false);
+}
+
+void TestMultiButton::absentKeysGiveDefaults()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    // A button that holds other values first, so that a key left alone would show.
+    Form form;
+    form.button->readProperties(everyKeySet());
+    form.button->setHandPointer(true);
+    form.button->readProperties(ButtonProperties());
+    compareValue(form.button->property(property.constData()), expected);
+}
+
+void TestMultiButton::overColoursFollowTheStoredBase()
+{
+    ButtonProperties bag;
+    bag.setColour(ButtonKey::BackColor, Qt::red);
+    bag.setColour(ButtonKey::ForeColor, Qt::yellow);
+    Form form;
+    form.button->readProperties(bag);
+    QCOMPARE(form.button->backOver(), QColor(Qt::red));
+    QCOMPARE(form.button->foreOver(), QColor(Qt::yellow));
+    // Still following, not copied: a later BackColor takes the hot face along.
+    form.button->setBackColor(Qt::blue);
+    QCOMPARE(form.button->backOver(), QColor(Qt::blue));
+    ButtonProperties written;
+    form.button->writeProperties(written);
+    QVERIFY(!written.contains(ButtonKey::BackOver));
+    QVERIFY(!written.contains(ButtonKey::ForeOver));
+    QCOMPARE(written.value(ButtonKey::MaskColor).toInt(), 12632256);
+}
+
+void TestMultiButton::newButtonTakesItsName()
+{
+    Form form;
+    form.button->initProperties();
+    QCOMPARE(form.button->caption(), QStringLiteral("Command1"));
+    QCOMPARE(form.button->buttonType(), 2);
+    QVERIFY(form.button->useMaskColor());
+    // A stored set without a caption is an empty caption, not the name.
+    form.button->readProperties(ButtonProperties());
+    QCOMPARE(form.button->caption(), QString());
+}
+
+void TestMultiButton::everyKeyRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("keys");
+    using namespace ButtonKey;
+    const auto row = [](const char *name, const char *property, const QVariant &value,
+                        const QStringList &keys) {
+        QTest::newRow(name) << QByteArray(property) << value << keys;
+    };
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(15.5);
+    font.setBold(true);
+    row("type", "ButtonType", 9, {ButtonType});
+    row("caption", "Caption", QStringLiteral("Ö&ffnen && mehr"), {Caption});
+    row("disabled", "Enabled", false, {Enabled});
+    row("font", "Font", font, {Font});
+    row("font-bold", "FontBold", true, {Font});
+    row("font-italic", "FontItalic", true, {Font});
+    row("font-underline", "FontUnderline", true, {Font});
+    row("font-size", "FontSize", 17.0, {Font});
+    row("font-name", "FontName", QStringLiteral("DejaVu Sans Mono"), {Font});
+    row("scheme", "ColorScheme", 4, {ColorScheme});
+    row("no-focus-rect", "ShowFocusRect", false, {ShowFocusRect});
+    row("back-colour", "BackColor", QColor(1, 2, 3), {BackColor});
+    row("back-over", "BackOver", QColor(200, 100, 50), {BackOver});
+    row("fore-colour", "ForeColor", QColor(9, 8, 7), {ForeColor});
+    row("fore-over", "ForeOver", QColor(0, 0, 255), {ForeOver});
+    row("mask", "MaskColor", QColor(255, 0, 255), {MaskColor});
+    row("pointer", "MousePointer", 11, {MousePointer});
+    row("mouse-icon", "MouseIcon", sample(Qt::green), {MouseIcon});
+    row("picture", "PictureNormal", sample(Qt::red), {PictureNormal});
+    row("picture-over", "PictureOver", sample(Qt::blue), {PictureOver});
+    row("no-mask", "UseMaskColor", false, {UseMaskColor});
+    row("soft", "SoftBevel", true, {SoftBevel});
+    row("picture-below", "PicturePosition", 3, {PicturePosition});
+    row("greyscale", "UseGreyscale", true, {UseGreyscale});
+    row("relief", "SpecialEffect", 2, {SpecialEffect});
+    row("hand", "HandPointer", true, {MousePointer, MouseIcon, HandPointer});
+    row("check", "CheckBoxBehaviour", true, {CheckBoxBehaviour});
+    // A value is held only by a check button.
+    row("value", "value", true, {CheckBoxBehaviour, Value});
+}
+
+void TestMultiButton::everyKeyRoundTrips()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, keys);
+    Form plain;
+    ButtonProperties defaults;
+    plain.button->writeProperties(defaults);
+
+    Form source;
+    if (property == "value")
+        source.button->setCheckBoxBehaviour(true);
+    QVERIFY(source.button->setProperty(property.constData(), value));
+    ButtonProperties bag;
+    source.button->writeProperties(bag);
+    // Stored under its own key and nowhere else.
+    QCOMPARE(differingKeys(bag, defaults), keys);
+
+    Form target;
+    target.button->readProperties(bag);
+    compareValue(target.button->property(property.constData()), value);
+}
+
+void TestMultiButton::wholeSetRoundTrips()
+{
+    const ButtonProperties stored = everyKeySet();
+    Form form;
+    form.button->readProperties(stored);
+    ButtonProperties written;
+    form.button->writeProperties(written);
+    QStringList keys = written.keys();
+    QStringList all = ButtonKey::all();
+    keys.sort();
+    all.sort();
+    QCOMPARE(keys, all);
+    // Every value comes back as it was stored, pictures as the same pixels.
+    for (const QString &key : ButtonKey::all()) {
+        if (stored.value(key).typeId() == QMetaType::QByteArray)
+            QCOMPARE(written.picture(key).convertToFormat(QImage::Format_ARGB32),
+                     stored.picture(key).convertToFormat(QImage::Format_ARGB32));
+        else
+            QVERIFY2(written.value(key) == stored.value(key), qPrintable(key));
+    }
+    // And every property of the button survives a second button.
+    Form copy;
+    copy.button->readProperties(written);
+    const QMetaObject *meta = &MultiButton::staticMetaObject;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (qstrcmp(p.name(), "hwnd") == 0)
+            continue;
+        compareValue(p.read(copy.button), p.read(form.button));
+        if (QTest::currentTestFailed())
+            qWarning() << "property" << p.name();
+    }
+}
+
+void TestMultiButton::storedValuesAreRead_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    using namespace ButtonKey;
+    const QPalette system = QApplication::palette();
+    const QColor face = system.color(QPalette::Button);
+    const auto row = [](const char *name, const QString &key, const QVariant &stored,
+                        const char *property, const QVariant &expected) {
+        QTest::newRow(name) << key << stored << QByteArray(property) << expected;
+    };
+    QByteArray png;
+    {
+        ButtonProperties bag;
+        bag.setPicture(PictureNormal, sample(Qt::red));
+        png = bag.value(PictureNormal).toByteArray();
+    }
+    // what other writers of form files leave
+    row("type-as-text", ButtonType, QStringLiteral(" 9"), "ButtonType", 9);
+    row("bool-as-zero", Enabled, 0, "Enabled", false);
+    row("bool-as-minus-one", UseGreyscale, -1, "UseGreyscale", true);
+    row("bool-as-word", ShowFocusRect, QStringLiteral("False"), "ShowFocusRect", false);
+    row("colour-as-text", BackColor, QStringLiteral("255"), "BackColor", QColor(Qt::red));
+    row("font-family-only", Font, QStringLiteral("DejaVu Sans"), "FontName",
+        QStringLiteral("DejaVu Sans"));
+    // damaged: the default instead
+    row("type-0", ButtonType, 0, "ButtonType", 2);
+    row("type-17", ButtonType, 17, "ButtonType", 2);
+    row("type-word", ButtonType, QStringLiteral("neun"), "ButtonType", 2);
+    row("type-fraction", ButtonType, 8.5, "ButtonType", 2);
+    row("scheme-5", ColorScheme, 5, "ColorScheme", 1);
+    row("position-minus-1", PicturePosition, -1, "PicturePosition", 0);
+    row("effect-4", SpecialEffect, 4, "SpecialEffect", 0);
+    row("pointer-50", MousePointer, 50, "MousePointer", 0);
+    row("enabled-word", Enabled, QStringLiteral("vielleicht"), "Enabled", true);
+    row("mask-as-bytes", UseMaskColor, QByteArray("\x01"), "UseMaskColor", true);
+    row("caption-as-bytes", Caption, QByteArray("\xff\xfe"), "Caption", QString());
+    row("colour-negative", BackColor, -1, "BackColor", face);
+    row("colour-over-24-bits", BackColor, 0x1000000, "BackColor", face);
+    row("colour-word", BackColor, QStringLiteral("rot"), "BackColor", face);
+    row("mask-colour-word", MaskColor, QStringLiteral("grau"), "MaskColor",
+        ButtonColours::fromNumber(12632256));
+    row("font-empty", Font, QString(), "Font", containerFont());
+    row("font-number", Font, 12, "Font", containerFont());
+    row("font-three-fields", Font, QStringLiteral("Arial,12,3"), "Font", containerFont());
+    row("font-garbled-size", Font, QStringLiteral("Arial,zwölf,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"),
+        "Font", containerFont());
+    row("picture-not-an-image", PictureNormal, QByteArray("GIF? nein"), "PictureNormal", QImage());
+    row("picture-cut-short", PictureNormal, png.left(png.size() / 2), "PictureNormal", QImage());
+    row("picture-as-text", PictureOver, QString::fromLatin1(png), "PictureOver", QImage());
+    row("icon-empty", MouseIcon, QByteArray(), "MouseIcon", QImage());
+}
+
+void TestMultiButton::storedValuesAreRead()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    ButtonProperties bag = everyKeySet();
+    bag.setValue(key, stored);
+    Form form;
+    form.button->readProperties(bag);
+    compareValue(form.button->property(property.constData()), expected);
+}
+
+void TestMultiButton::coloursKeepRedInTheLowByte_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("number");
+    QTest::newRow("red") << QColor(255, 0, 0) << 0x0000ff;
+    QTest::newRow("green") << QColor(0, 255, 0) << 0x00ff00;
+    QTest::newRow("blue") << QColor(0, 0, 255) << 0xff0000;
+    QTest::newRow("mixed") << QColor(1, 2, 3) << 0x030201;
+    QTest::newRow("light-grey") << QColor(192, 192, 192) << 12632256;
+    QTest::newRow("dark-blue") << QColor(0, 0, 128) << 8388608;
+}
+
+void TestMultiButton::coloursKeepRedInTheLowByte()
+{
+    QFETCH(QColor, colour);
+    QFETCH(int, number);
+    Form form;
+    form.button->setForeOver(colour);
+    ButtonProperties bag;
+    form.button->writeProperties(bag);
+    QCOMPARE(bag.value(ButtonKey::ForeOver).toInt(), number);
+    ButtonProperties stored;
+    stored.setInteger(ButtonKey::BackColor, number);
+    form.button->readProperties(stored);
+    QCOMPARE(form.button->backColor(), colour);
+}
+
+void TestMultiButton::settersAnnounceTheirKey_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("key");
+    using namespace ButtonKey;
+    const auto row = [](const char *property, const QVariant &value, const QString &key) {
+        QTest::newRow(property) << QByteArray(property) << value << key;
+    };
+    row("ButtonType", 8, ButtonType);
+    row("Caption", QStringLiteral("Ok"), Caption);
+    row("Enabled", false, Enabled);
+    row("Font", containerFont(), Font);
+    row("FontBold", true, Font);
+    row("FontItalic", true, Font);
+    row("FontUnderline", true, Font);
+    row("FontSize", 11.0, Font);
+    row("FontName", QStringLiteral("DejaVu Sans"), Font);
+    row("ColorScheme", 3, ColorScheme);
+    row("ShowFocusRect", false, ShowFocusRect);
+    row("BackColor", QColor(Qt::red), BackColor);
+    row("BackOver", QColor(Qt::red), BackOver);
+    row("ForeColor", QColor(Qt::red), ForeColor);
+    row("ForeOver", QColor(Qt::red), ForeOver);
+    row("MaskColor", QColor(Qt::red), MaskColor);
+    row("MousePointer", 3, MousePointer);
+    row("MouseIcon", sample(Qt::red), MouseIcon);
+    row("PictureNormal", sample(Qt::red), PictureNormal);
+    row("PictureOver", sample(Qt::red), QStringLiteral("PICO"));
+    row("UseMaskColor", false, UseMaskColor);
+    row("SoftBevel", true, SoftBevel);
+    row("PicturePosition", 2, PicturePosition);
+    row("UseGreyscale", true, UseGreyscale);
+    row("SpecialEffect", 1, SpecialEffect);
+    row("HandPointer", true, HandPointer);
+    row("CheckBoxBehaviour", true, CheckBoxBehaviour);
+    row("value", true, Value);
+}
+
+void TestMultiButton::settersAnnounceTheirKey()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, key);
+    Form form;
+    form.button->setCheckBoxBehaviour(true); // so that value can change
+    QSignalSpy changed(form.button, &MultiButton::propertyChanged);
+    QVERIFY(form.button->setProperty(property.constData(), value));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), key);
+}
+
+void TestMultiButton::pictureOverIsAnnouncedAsPico()
+{
+    Form form;
+    QSignalSpy changed(form.button, &MultiButton::propertyChanged);
+    form.button->setPictureOver(sample(Qt::blue));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("PICO"));
+    ButtonProperties bag;
+    form.button->writeProperties(bag);
+    QVERIFY(!bag.contains(QStringLiteral("PICO")));
+    QCOMPARE(bag.picture(QStringLiteral("PICH")).convertToFormat(QImage::Format_ARGB32),
+             sample(Qt::blue));
+}
+
+void TestMultiButton::readingAnnouncesNothing()
+{
+    Form form;
+    QSignalSpy changed(form.button, &MultiButton::propertyChanged);
+    form.button->readProperties(everyKeySet());
+    form.button->readProperties(ButtonProperties());
+    QCOMPARE(changed.count(), 0);
+    // A click of a check button changes its value: announced like a set.
+    Fixture f(8);
+    f.button->setCheckBoxBehaviour(true);
+    QSignalSpy clicked(f.button, &MultiButton::propertyChanged);
+    QTest::mouseClick(f.button, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toString(), ButtonKey::Value);
+}
+
+void TestMultiButton::mousePointerSetsTheCursor_data()
+{
+    QTest::addColumn<bool>("hand");
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("ownCursor");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("default") << false << 0 << false << false << int(Qt::ArrowCursor);
+    QTest::newRow("cross") << false << 2 << false << true << int(Qt::CrossCursor);
+    QTest::newRow("hourglass") << false << 11 << false << true << int(Qt::WaitCursor);
+    QTest::newRow("custom-icon") << false << 99 << true << true << int(Qt::BitmapCursor);
+    QTest::newRow("custom-without-icon") << false << 99 << false << false << int(Qt::ArrowCursor);
+    QTest::newRow("hand") << true << 0 << false << true << int(Qt::BitmapCursor);
+}
+
+void TestMultiButton::mousePointerSetsTheCursor()
+{
+    QFETCH(bool, hand);
+    QFETCH(int, pointer);
+    QFETCH(bool, icon);
+    QFETCH(bool, ownCursor);
+    QFETCH(int, shape);
+    ButtonProperties bag;
+    bag.setInteger(ButtonKey::MousePointer, pointer);
+    if (icon)
+        bag.setPicture(ButtonKey::MouseIcon, sample(Qt::red));
+    bag.setBoolean(ButtonKey::HandPointer, hand);
+    Form form;
+    form.button->setMousePointer(3); // something to be replaced
+    form.button->readProperties(bag);
+    QCOMPARE(form.button->testAttribute(Qt::WA_SetCursor), ownCursor);
+    QCOMPARE(int(form.button->cursor().shape()), shape);
+    QCOMPARE(HandCursor::isShownBy(form.button), hand);
+    QCOMPARE(form.button->mousePointer(), hand ? int(MultiButton::CustomPointer) : pointer);
+}
+
+void TestMultiButton::disableRefreshHoldsThePalette()
+{
+    Form form;
+    form.button->setColorScheme(ButtonPalette::OwnColours);
+    form.button->setBackColor(Qt::white);
+    form.button->DisableRefresh();
+    form.button->setBackColor(Qt::red);
+    QCOMPARE(form.button->buttonPalette().face, QColor(Qt::white));
+    // Reading a set within a held refresh keeps it held.
+    form.button->readProperties(everyKeySet());
+    QCOMPARE(form.button->buttonPalette().face, QColor(Qt::white));
+    form.button->Refresh();
+    QCOMPARE(form.button->buttonPalette().face, QColor(10, 20, 30));
+    form.button->setBackColor(Qt::red);
+    QCOMPARE(form.button->buttonPalette().face, QColor(Qt::red));
+}
+
+void TestMultiButton::versionIsReadOnly()
+{
+    MultiButton button;
+    const QMetaObject *meta = button.metaObject();
+    const QMetaProperty version = meta->property(meta->indexOfProperty("Version"));
+    QCOMPARE(version.read(&button).toString(), QStringLiteral("2.0.7"));
+    QVERIFY(!version.isWritable());
+    QVERIFY(!button.setProperty("Version", QStringLiteral("3.0")));
+    QCOMPARE(button.property("Version").toString(), QStringLiteral("2.0.7"));
 }
 
 QTEST_MAIN(TestMultiButton)
