@@ -44,7 +44,12 @@ have_diatheke=$(command -v diatheke || true)
 module=engWEB2015eb
 if [ -n "$have_diatheke" ] && ! diatheke -b "$module" -s lucene -k "$WORD" | grep -q matches; then
     echo "building the search index of $module (once) ..."
-    mkfastmod "$module" >/dev/null 2>&1 || have_diatheke=
+    # mkfastmod comes with Debian's libsword-utils; without an index there is nothing to compare.
+    if ! mkfastmod "$module" >/dev/null 2>&1 ||
+        ! diatheke -b "$module" -s lucene -k "$WORD" | grep -q matches; then
+        echo "no search index for $module (is libsword-utils installed?): diatheke left out" >&2
+        have_diatheke=
+    fi
 fi
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }

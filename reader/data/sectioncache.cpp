@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QMutex>
 
 #include <sys/stat.h>
 
@@ -31,6 +32,13 @@ Store &store()
 {
     static Store s;
     return s;
+}
+
+// A search reads the next books on other threads while it searches this one.
+QMutex &storeMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 bool sameState(const Stamp &a, const Stamp &b)
@@ -85,6 +93,7 @@ std::optional<Stamp> stampOf(const QString &path)
 
 std::optional<QByteArray> section(const Stamp &file, int fileBookPosition, int kind)
 {
+    const QMutexLocker lock(&storeMutex());
     FileEntries *entries = entriesOf(file, false);
     if (!entries)
         return std::nullopt;
@@ -96,6 +105,7 @@ std::optional<QByteArray> section(const Stamp &file, int fileBookPosition, int k
 
 void keepSection(const Stamp &file, int fileBookPosition, int kind, const QByteArray &bytes)
 {
+    const QMutexLocker lock(&storeMutex());
     if (store().limit <= 0)
         return;
     const qint64 size = bytes.size();
@@ -111,20 +121,28 @@ void keepSection(const Stamp &file, int fileBookPosition, int kind, const QByteA
 
 std::optional<QString> plainText(const Stamp &file, int fileBookPosition)
 {
+    QMutexLocker lock(&storeMutex());
     FileEntries *entries = entriesOf(file, false);
     if (!entries)
         return std::nullopt;
     const auto it = entries->plainTexts.constFind(fileBookPosition);
     if (it == entries->plainTexts.cend())
         return std::nullopt;
-    return QString::fromUtf8(*it);
+    const QByteArray bytes = *it; // shared, not copied: decoded outside the lock
+    lock.unlock();
+    return QString::fromUtf8(bytes);
 }
 
 void keepPlainText(const Stamp &file, int fileBookPosition, const QString &text)
 {
+    QMutexLocker lock(&storeMutex());
     if (store().limit <= 0)
         return;
-    const QByteArray bytes = text.toUtf8();
+    lock.unlock();
+    const QByteArray bytes = text.toUtf8(); // a few milliseconds: outside the lock
+    lock.relock();
+    if (store().limit <= 0)
+        return;
     const qint64 size = bytes.size();
     if (size > store().limit)
         return;
@@ -138,17 +156,20 @@ void keepPlainText(const Stamp &file, int fileBookPosition, const QString &text)
 
 qint64 bytesHeld()
 {
+    const QMutexLocker lock(&storeMutex());
     return store().bytes;
 }
 
 void setLimit(qint64 bytes)
 {
+    const QMutexLocker lock(&storeMutex());
     store().limit = bytes;
     makeRoom(0);
 }
 
 void clear()
 {
+    const QMutexLocker lock(&storeMutex());
     store().files.clear();
     store().bytes = 0;
 }

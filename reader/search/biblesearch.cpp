@@ -7,8 +7,14 @@
 #include "booktext.h"
 #include "sectionrecords.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,6 +39,91 @@ Result<LoadedBook> loadBook(const QString &path, int bookIndex)
 }
 
 } // namespace
+
+// The chosen books are read and decoded by the search's own thread and, where the machine has
+// a core to spare, by helpers a few books ahead: reading and decoding is most of a search's
+// time and the books are independent. Books are still searched, reported and counted one
+// after the other in BookIndex order. A busy machine loses nothing: a book nobody has started
+// yet is read by the search itself.
+class BibleSearch::ReadAhead
+{
+public:
+    ReadAhead(const QString &path, const std::array<bool, 66> &books)
+        : m_path(path)
+    {
+        for (int b = 0; b < BookCatalogue::BookCount; ++b) {
+            if (books[b])
+                m_books.push_back(b);
+        }
+        m_done.resize(m_books.size());
+        const int helpers = std::min(QThread::idealThreadCount() - 1, int(m_books.size()) - 1);
+        for (int i = 0; i < helpers; ++i)
+            m_helpers.emplace_back([this] { help(); });
+    }
+
+    ~ReadAhead()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &helper : m_helpers)
+            helper.join(); // each finishes at most the book it is reading
+    }
+
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // The next chosen book's text and verse index.
+    Result<LoadedBook> next()
+    {
+        std::unique_lock lock(m_mutex);
+        const std::size_t i = m_taken++;
+        m_changed.notify_all(); // a helper may wait for room ahead
+        if (m_started <= i) {
+            m_started = i + 1;
+            lock.unlock();
+            return loadBook(m_path, m_books[i]);
+        }
+        m_changed.wait(lock, [&] { return m_done[i].has_value(); });
+        Result<LoadedBook> book = std::move(*m_done[i]);
+        m_done[i].reset();
+        return book;
+    }
+
+private:
+    // Books ahead of the one being searched: decoded texts wait in memory only this far.
+    static constexpr std::size_t Ahead = 4;
+
+    void help()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [&] {
+                return m_stop || m_started >= m_books.size() || m_started < m_taken + Ahead;
+            });
+            if (m_stop || m_started >= m_books.size())
+                return;
+            const std::size_t i = m_started++;
+            lock.unlock();
+            Result<LoadedBook> book = loadBook(m_path, m_books[i]);
+            lock.lock();
+            m_done[i].emplace(std::move(book));
+            m_changed.notify_all();
+        }
+    }
+
+    QString m_path;
+    std::vector<int> m_books; // BookIndex of each chosen book, in order
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::optional<Result<LoadedBook>>> m_done; // read by a helper, not yet taken
+    std::size_t m_started = 0;                             // books someone has begun to read
+    std::size_t m_taken = 0;                               // books handed to the search
+    bool m_stop = false;
+    std::vector<std::thread> m_helpers;
+};
 
 QString BibleSearch::Outcome::summary() const
 {
@@ -94,6 +185,7 @@ BibleSearch::Outcome BibleSearch::run()
 
     const int total = bookCount();
     int done = 0;
+    ReadAhead books(m_path, m_books);
     for (int b = 0; b < BookCatalogue::BookCount; ++b) {
         if (!m_books[b])
             continue;
@@ -102,7 +194,7 @@ BibleSearch::Outcome BibleSearch::run()
             break;
         if (m_bookStarted)
             m_bookStarted({b, done, total});
-        if (!searchBook(b, &outcome))
+        if (!searchBook(b, books, &outcome))
             break;
         ++done;
         if (m_bookFinished)
@@ -114,9 +206,9 @@ BibleSearch::Outcome BibleSearch::run()
     return outcome;
 }
 
-bool BibleSearch::searchBook(int bookIndex, Outcome *outcome)
+bool BibleSearch::searchBook(int bookIndex, ReadAhead &books, Outcome *outcome)
 {
-    const auto book = loadBook(m_path, bookIndex);
+    const auto book = books.next();
     if (!book) {
         if (m_readFailed)
             m_readFailed(book.error());

@@ -91,8 +91,10 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    class ReadAhead;
     // False when the whole search ends here.
-    bool searchBook(int bookIndex, Outcome *outcome);
+    // The book is the next one books gives.
+    bool searchBook(int bookIndex, ReadAhead &books, Outcome *outcome);
     void keepAlive();
     bool stopRequested(Outcome *outcome);
 

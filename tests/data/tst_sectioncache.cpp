@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -71,6 +74,7 @@ private Q_SLOTS:
     void sameStateIsServedFromMemory();
     void failuresAreNotKept();
     void limitDropsTheOldestFile();
+    void concurrentReadersAgree();
 };
 
 void TstSectionCache::changedFileIsReadAnew_data()
@@ -160,6 +164,49 @@ void TstSectionCache::limitDropsTheOldestFile()
     QCOMPARE(SectionCache::bytesHeld(), one);
     QVERIFY(!SectionCache::section(*SectionCache::stampOf(first), 0, BtdFormat::RichText));
     QVERIFY(SectionCache::section(*SectionCache::stampOf(second), 0, BtdFormat::RichText));
+    SectionCache::setLimit(40 * 1024 * 1024);
+}
+
+// A search reads books on several threads: with a limit small enough to drop files while
+// others read them, every reader still gets its own file's text (a race shows as a crash, a
+// wrong text or, under the sanitizers, a report).
+void TstSectionCache::concurrentReadersAgree()
+{
+    QTemporaryDir dir;
+    const QStringList texts = {QStringLiteral("Am Anfang"), QStringLiteral("Im Anfang"),
+                               QStringLiteral("Zu Anfang"), QStringLiteral("Vom Anfang")};
+    QStringList paths;
+    for (int i = 0; i < texts.size(); ++i) {
+        paths.append(dir.filePath(QStringLiteral("%1.btd").arg(i)));
+        QVERIFY(writeBible(paths.last(), texts[i].toLatin1().constData()));
+    }
+    sectionText(paths[0]);
+    const qint64 limit = SectionCache::bytesHeld() * 3;
+    SectionCache::setLimit(limit);
+    SectionCache::clear();
+
+    std::atomic<int> wrong{0};
+    QList<QThread *> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.append(QThread::create([&, t] {
+            for (int round = 0; round < 300; ++round) {
+                const int i = (t + round) % int(paths.size());
+                const auto text = BookText::readPlainText(paths[i], 0);
+                if (!text || !text->contains(texts[i]))
+                    ++wrong;
+                if (!sectionText(paths[i]).contains(texts[i]))
+                    ++wrong;
+                SectionCache::bytesHeld();
+            }
+        }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    QCOMPARE(wrong.load(), 0);
+    QVERIFY(SectionCache::bytesHeld() <= limit);
     SectionCache::setLimit(40 * 1024 * 1024);
 }
 

@@ -5,6 +5,7 @@
 #include "btdformat.h"
 #include "hostilebook.h"
 #include "recordingsink.h"
+#include "sectioncache.h"
 #include "sectionrecords.h"
 #include "translationbuilder.h"
 
@@ -142,6 +143,8 @@ private Q_SLOTS:
     void unreadableBooks_data();
     void unreadableBooks();
     void earlyEndingIndexKeepsLinesShort();
+    void readAheadKeepsBookOrder_data();
+    void readAheadKeepsBookOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -537,6 +540,72 @@ void TestBibleSearch::earlyEndingIndexKeepsLinesShort()
         QVERIFY(m.verseText.endsWith(QChar(0x2026)));
         QCOMPARE(m.resultLine(), prefix + m.verseText);
     }
+}
+
+void TestBibleSearch::readAheadKeepsBookOrder_data()
+{
+    QTest::addColumn<qint64>("cacheLimit");
+    QTest::newRow("cache-off") << qint64(0);
+    QTest::newRow("cache-on") << qint64(40 * 1024 * 1024);
+}
+
+// The books are read ahead on other threads: matches, skipped books, failure messages and
+// progress still come book after book, and a second search (served from the cache when it
+// keeps texts) finds the same.
+void TestBibleSearch::readAheadKeepsBookOrder()
+{
+    QFETCH(qint64, cacheLimit);
+    SectionCache::clear();
+    SectionCache::setLimit(cacheLimit);
+
+    // Every book but each seventh has "Amen" as often as its BookIndex modulo 3, plus one.
+    BibleTextWriter writer;
+    writer.setTitle(QStringLiteral("Ganze Bibel"));
+    QList<int> expectedBooks;
+    QList<int> expectedSkipped;
+    QStringList expectedFailures;
+    for (int b = 0; b < BookCatalogue::BookCount; ++b) {
+        const int position = BookCatalogue::fileBookNumber(b) - 1;
+        if (b % 7 == 3) {
+            expectedSkipped.append(b);
+            expectedFailures.append(QStringLiteral("Keine Daten !"));
+            continue;
+        }
+        const int amens = b % 3 + 1;
+        const QByteArray verseText = QByteArray("Amen ").repeated(amens).trimmed();
+        writer.setSection(position, BtdFormat::RichText, "{\\rtf1 Titel\\par 1 " + verseText + "}");
+        writer.setSection(position, BtdFormat::VerseIndex,
+                          SectionRecords::encodeVerseIndex({{1, 1, 6}}));
+        for (int i = 0; i < amens; ++i)
+            expectedBooks.append(b);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("ganz.btd"));
+    QVERIFY(writer.write(path));
+
+    QList<int> all;
+    for (int b = 0; b < BookCatalogue::BookCount; ++b)
+        all.append(b);
+    for (int round = 0; round < 2; ++round) {
+        BibleSearch s(path);
+        s.setBooks(all);
+        s.setOptions({QStringLiteral("Amen"), true, true});
+        QStringList failures;
+        QList<int> started;
+        QList<int> finished;
+        s.setReadFailureHandler([&failures](const QString &m) { failures.append(m); });
+        s.setBookStartedHandler(
+            [&started](const BibleSearch::Progress &p) { started.append(p.bookIndex); });
+        s.setBookFinishedHandler(
+            [&finished](const BibleSearch::Progress &p) { finished.append(p.booksDone); });
+        const auto outcome = s.run();
+        QCOMPARE(booksOf(outcome), expectedBooks);
+        QCOMPARE(outcome.skippedBooks, expectedSkipped);
+        QCOMPARE(failures, expectedFailures);
+        QCOMPARE(started, all);
+        QCOMPARE(finished.size(), all.size());
+        QCOMPARE(finished.last(), int(all.size()));
+    }
+    SectionCache::setLimit(40 * 1024 * 1024);
 }
 
 QTEST_MAIN(TestBibleSearch)

@@ -1,11 +1,57 @@
 #include "speechengine.h"
 
+#include "lazylibrary.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <QByteArray>
 
 namespace {
+
+#define LESEPULT_ESPEAK_FUNCTIONS(X)                                                               \
+    X(espeak_ListVoices)                                                                           \
+    X(espeak_SetParameter)                                                                         \
+    X(espeak_SetSynthCallback)                                                                     \
+    X(espeak_SetVoiceByName)                                                                       \
+    X(espeak_Synth)                                                                                \
+    X(espeak_ng_GetSampleRate)                                                                     \
+    X(espeak_ng_Initialize)                                                                        \
+    X(espeak_ng_InitializeOutput)                                                                  \
+    X(espeak_ng_InitializePath)
+
+// The speech engine's functions, looked up when speech is first asked for.
+struct EngineApi
+{
+#define LESEPULT_ESPEAK_POINTER(function) decltype(&::function) function = nullptr;
+    LESEPULT_ESPEAK_FUNCTIONS(LESEPULT_ESPEAK_POINTER)
+#undef LESEPULT_ESPEAK_POINTER
+    QString error;
+};
+
+const EngineApi &espeak()
+{
+    static const EngineApi api = [] {
+        EngineApi a;
+        static LazyLibrary library(QStringLiteral("espeak-ng"), LESEPULT_ESPEAKNG_MAJOR);
+        if (!library.open()) {
+            a.error = QStringLiteral("Die Sprachausgabe fehlt (Paket libespeak-ng1): %1")
+                          .arg(library.errorString());
+            return a;
+        }
+        bool all = true;
+#define LESEPULT_ESPEAK_RESOLVE(function) all = library.resolve(a.function, #function) && all;
+        LESEPULT_ESPEAK_FUNCTIONS(LESEPULT_ESPEAK_RESOLVE)
+#undef LESEPULT_ESPEAK_RESOLVE
+        if (!all) {
+            a = EngineApi();
+            a.error = QStringLiteral("Die Sprachausgabe ist zu alt oder beschädigt "
+                                     "(Paket libespeak-ng1).");
+        }
+        return a;
+    }();
+    return api;
+}
 
 struct EngineState
 {
@@ -26,7 +72,7 @@ QString femaleVariant()
 {
     espeak_VOICE spec{};
     spec.languages = "variant";
-    const espeak_VOICE **variants = espeak_ListVoices(&spec);
+    const espeak_VOICE **variants = espeak().espeak_ListVoices(&spec);
     QString first;
     for (int i = 0; variants && variants[i]; ++i) {
         if (variants[i]->gender != 2)
@@ -45,7 +91,7 @@ void listVoices(EngineState &state)
     static const QStringList wanted = {QStringLiteral("de"), QStringLiteral("en-gb"),
                                        QStringLiteral("en-us")};
     const QString female = femaleVariant();
-    const espeak_VOICE **all = espeak_ListVoices(nullptr);
+    const espeak_VOICE **all = espeak().espeak_ListVoices(nullptr);
     for (const QString &language : wanted) {
         for (int i = 0; all && all[i]; ++i) {
             if (languageOf(all[i]) != language)
@@ -68,13 +114,17 @@ EngineState &state()
 {
     static EngineState engine = [] {
         EngineState s;
-        espeak_ng_InitializePath(nullptr);
-        if (espeak_ng_Initialize(nullptr) != ENS_OK ||
-            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+        if (!espeak().error.isEmpty()) {
+            s.error = espeak().error;
+            return s;
+        }
+        espeak().espeak_ng_InitializePath(nullptr);
+        if (espeak().espeak_ng_Initialize(nullptr) != ENS_OK ||
+            espeak().espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
             s.error = QStringLiteral("Die Sprachdaten fehlen (Paket espeak-ng-data).");
             return s;
         }
-        s.sampleRate = espeak_ng_GetSampleRate();
+        s.sampleRate = espeak().espeak_ng_GetSampleRate();
         listVoices(s);
         s.ready = !s.voices.isEmpty();
         if (!s.ready)
@@ -150,7 +200,7 @@ bool SpeechEngine::selectVoice(int index)
 {
     if (!available() || index < 0 || index >= voices().size())
         return false;
-    if (espeak_SetVoiceByName(voices()[index].identifier.toUtf8().constData()) != EE_OK)
+    if (espeak().espeak_SetVoiceByName(voices()[index].identifier.toUtf8().constData()) != EE_OK)
         return false;
     m_voice = index;
     return true;
@@ -183,9 +233,9 @@ SpeechAudio SpeechEngine::synthesize(const QString &text, int firstPosition)
         return audio;
     // Voice and parameters are process-wide in the engine: set ours before every text.
     if (m_voice >= 0)
-        espeak_SetVoiceByName(voices()[m_voice].identifier.toUtf8().constData());
-    espeak_SetParameter(espeakRATE, m_speed, 0);
-    espeak_SetParameter(espeakPITCH, m_pitch, 0);
+        espeak().espeak_SetVoiceByName(voices()[m_voice].identifier.toUtf8().constData());
+    espeak().espeak_SetParameter(espeakRATE, m_speed, 0);
+    espeak().espeak_SetParameter(espeakPITCH, m_pitch, 0);
 
     Collector collector{&audio, {}, firstPosition};
     for (int i = 0; i < text.size(); ++i) {
@@ -194,10 +244,10 @@ SpeechAudio SpeechEngine::synthesize(const QString &text, int firstPosition)
     }
     collector.utf16Of.append(int(text.size()));
     const QByteArray utf8 = text.toUtf8();
-    espeak_SetSynthCallback(collect);
+    espeak().espeak_SetSynthCallback(collect);
     g_collector = &collector;
-    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                 nullptr, nullptr);
+    espeak().espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                          espeakCHARS_UTF8, nullptr, nullptr);
     g_collector = nullptr;
     return audio;
 }
