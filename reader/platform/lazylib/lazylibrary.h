@@ -29,8 +29,7 @@ public:
     QString errorString() const { return m_library.errorString(); }
 
     // Sets function to the library's symbol of that name; false when it has none.
-    template<typename Function>
-    bool resolve(Function &function, const char *symbol)
+    template <typename Function> bool resolve(Function &function, const char *symbol)
     {
         function = reinterpret_cast<Function>(m_library.resolve(symbol));
         return function != nullptr;
