@@ -86,7 +86,11 @@ public:
             lock.unlock();
             return loadBook(m_path, m_books[i]);
         }
-        m_changed.wait(lock, [&] { return m_done[i].has_value(); });
+        // Instead of waiting for a helper, read a later book meanwhile.
+        while (!m_done[i].has_value()) {
+            if (!readOne(lock))
+                m_changed.wait(lock);
+        }
         Result<LoadedBook> book = std::move(*m_done[i]);
         m_done[i].reset();
         return book;
@@ -96,21 +100,27 @@ private:
     // Books ahead of the one being searched: decoded texts wait in memory only this far.
     static constexpr std::size_t Ahead = 4;
 
+    // Reads the next book nobody has begun, when there is one and room ahead; the lock is
+    // held on entry and on return.
+    bool readOne(std::unique_lock<std::mutex> &lock)
+    {
+        if (m_stop || m_started >= m_books.size() || m_started >= m_taken + Ahead)
+            return false;
+        const std::size_t i = m_started++;
+        lock.unlock();
+        Result<LoadedBook> book = loadBook(m_path, m_books[i]);
+        lock.lock();
+        m_done[i].emplace(std::move(book));
+        m_changed.notify_all();
+        return true;
+    }
+
     void help()
     {
         std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [&] {
-                return m_stop || m_started >= m_books.size() || m_started < m_taken + Ahead;
-            });
-            if (m_stop || m_started >= m_books.size())
-                return;
-            const std::size_t i = m_started++;
-            lock.unlock();
-            Result<LoadedBook> book = loadBook(m_path, m_books[i]);
-            lock.lock();
-            m_done[i].emplace(std::move(book));
-            m_changed.notify_all();
+        while (!m_stop && m_started < m_books.size()) {
+            if (!readOne(lock))
+                m_changed.wait(lock);
         }
     }
 

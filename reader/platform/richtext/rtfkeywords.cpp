@@ -1,7 +1,8 @@
 #include "rtfreaderstate_p.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 
 namespace RtfInternal {
 
@@ -203,17 +204,59 @@ const std::vector<KeywordEntry> &keywords()
     return table;
 }
 
+namespace {
+
+// Every control word of a book is looked up: an open-addressed table with a short hash over the
+// few letters of a control word costs a fraction of a general-purpose hash map's lookup.
+class KeywordTable
+{
+public:
+    KeywordTable()
+    {
+        for (const KeywordEntry &e : keywords()) {
+            std::size_t slot = hash(e.name) & Mask;
+            while (m_slots[slot].entry)
+                slot = (slot + 1) & Mask;
+            m_slots[slot] = {e.name, &e};
+        }
+    }
+
+    const KeywordEntry *find(std::string_view word) const
+    {
+        for (std::size_t slot = hash(word) & Mask; m_slots[slot].entry; slot = (slot + 1) & Mask) {
+            if (m_slots[slot].name == word)
+                return m_slots[slot].entry;
+        }
+        return nullptr;
+    }
+
+private:
+    // Four times the number of control words known: probes stay short.
+    static constexpr std::size_t Size = 2048;
+    static constexpr std::size_t Mask = Size - 1;
+
+    static std::size_t hash(std::string_view word)
+    {
+        std::uint32_t h = 2166136261u; // FNV-1a
+        for (const char c : word)
+            h = (h ^ std::uint8_t(c)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+
+    struct Slot
+    {
+        std::string_view name;
+        const KeywordEntry *entry = nullptr;
+    };
+    std::array<Slot, Size> m_slots{};
+};
+
+} // namespace
+
 const KeywordEntry *findKeyword(std::string_view word)
 {
-    // Every control word of a book is looked up: hashing beats comparing along a search.
-    static const std::unordered_map<std::string_view, const KeywordEntry *> byName = [] {
-        std::unordered_map<std::string_view, const KeywordEntry *> map;
-        for (const KeywordEntry &e : keywords())
-            map.emplace(e.name, &e);
-        return map;
-    }();
-    const auto it = byName.find(word);
-    return it != byName.end() ? it->second : nullptr;
+    static const KeywordTable table;
+    return table.find(word);
 }
 
 } // namespace RtfInternal
