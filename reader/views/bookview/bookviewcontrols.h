@@ -58,6 +58,9 @@ struct BookViewControls
 
     // The selector bar asks the navigator for its quick menus and shares the guard.
     void build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard);
+    // The closed book's title page, or the open book's right page; never both, so that Tab
+    // cannot reach the right page's controls under the title page.
+    void showFrontPage(bool shown) const;
     // The controls a load or a leafing disables.
     QList<QWidget *> busyControls() const;
 };
