@@ -12,8 +12,7 @@ namespace {
 
 // A copy of option that counts as focused by the keyboard, or nothing when option is not of
 // the type or has no focus.
-template<typename Option>
-std::optional<Option> keyboardFocused(const QStyleOption *option)
+template <typename Option> std::optional<Option> keyboardFocused(const QStyleOption *option)
 {
     const auto *typed = qstyleoption_cast<const Option *>(option);
     if (!typed || !(typed->state & QStyle::State_HasFocus))
@@ -101,12 +100,21 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption *option,
-                             QPainter *painter, const QWidget *widget) const
+void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_ShapedFrame)
         highlightFrame(option, painter, widget);
+    // Some styles frame the default button as they frame the focused one: a focused button
+    // gets the dotted rectangle of the program's own buttons as well.
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+        painter->restore();
+    }
 }
 
 void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

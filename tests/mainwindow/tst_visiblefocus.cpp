@@ -6,6 +6,8 @@
 #include "bookviews.h"
 #include "commandids.h"
 #include "focusstyle.h"
+#include "fontchooser.h"
+#include "frmnotetextinput.h"
 #include "mdifrm.h"
 #include "settingsstore.h"
 
@@ -38,8 +40,8 @@ QList<QWidget *> tabChain(QWidget *window)
         w = w->nextInFocusChain();
         if (!window->isAncestorOf(w) || chain.contains(w))
             continue;
-        if (w->isVisible() && w->isEnabled() && !w->focusProxy()
-            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+        if (w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
             chain.append(w);
     } while (w != window);
     return chain;
@@ -48,6 +50,8 @@ QList<QWidget *> tabChain(QWidget *window)
 QString describe(const QWidget *w)
 {
     QString name = w->objectName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w); button && name.isEmpty())
+        name = button->text();
     for (const QObject *up = w->parent(); name.isEmpty() && up; up = up->parent())
         if (!up->objectName().isEmpty())
             name = QStringLiteral("in ") + up->objectName();
@@ -203,6 +207,11 @@ FocusReport TestVisibleFocus::open(const QString &opener)
         QMdiSubWindow *view = m_frame->mdiArea()->activeSubWindow();
         if (auto *button = view ? view->findChild<QAbstractButton *>(opener) : nullptr)
             button->click();
+    } else if (opener == QLatin1String("note-editor")) {
+        FrmNotetextInput::edit(m_frame.get(), QStringLiteral("Notiz"));
+    } else if (opener == QLatin1String("font-chooser")) {
+        FontChooser chooser(m_frame->font(), 8, 48, m_frame.get());
+        chooser.exec();
     } else if (opener == QLatin1String("speech"))
         m_navigator->showSpeechWindow(QStringLiteral("Am Anfang schuf Gott Himmel und Erde."));
     else if (!m_frame->commands().run(opener))
@@ -212,8 +221,8 @@ FocusReport TestVisibleFocus::open(const QString &opener)
     if (modalSeen)
         return report;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (!before.contains(w) && w->isVisible() && w->isWindow()
-            && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+        if (!before.contains(w) && w->isVisible() && w->isWindow() &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             return checkWindow(w);
     if (QMdiSubWindow *active = m_frame->mdiArea()->activeSubWindow())
         return checkWindow(active->widget());
@@ -250,6 +259,8 @@ void TestVisibleFocus::everyControlShowsFocus_data()
     QTest::newRow("pictures") << CommandId::Pictures;
     QTest::newRow("add-in-list") << CommandId::LoadAddIn;
     QTest::newRow("speech") << "speech";
+    QTest::newRow("note-editor") << "note-editor";
+    QTest::newRow("font-chooser") << "font-chooser";
     QTest::newRow("good-word") << CommandId::GoodWord;
     QTest::newRow("tips") << CommandId::Tips;
     QTest::newRow("about") << CommandId::About;
