@@ -273,6 +273,13 @@ void TestVisibleFocus::everyControlShowsFocus()
 {
     QFETCH(QString, opener);
     const FocusReport report = open(opener);
+    if (opener == CommandId::OpenTextView) {
+        // The text view's combos are checked in their flat look, painted by the program.
+        int flat = 0;
+        for (QObject *o : m_frame->findChildren<QObject *>())
+            flat += QByteArray(o->metaObject()->className()) == "cFlatControl";
+        QVERIFY(flat > 0);
+    }
     qInfo("%s: %s", qPrintable(report.window), qPrintable(report.controls.join(u", ")));
     QVERIFY2(!report.controls.isEmpty(), qPrintable(report.window));
     QVERIFY2(report.unseen.isEmpty(),
