@@ -84,7 +84,12 @@ FocusReport checkWindow(QWidget *window)
     FocusReport report;
     report.window = describe(window);
     activate(window);
-    for (QWidget *w : tabChain(window)) {
+    QList<QWidget *> controls = tabChain(window);
+    // Where the focus is when the window opens counts as well, whatever its policy.
+    QWidget *opened = QApplication::focusWidget();
+    if (opened && (opened == window || window->isAncestorOf(opened)) && !controls.contains(opened))
+        controls.prepend(opened);
+    for (QWidget *w : controls) {
         report.controls.append(describe(w));
         w->setFocus(Qt::TabFocusReason);
         settle();

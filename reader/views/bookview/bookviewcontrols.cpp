@@ -198,6 +198,10 @@ void BookViewControls::showFrontPage(bool shown) const
 {
     frontPage->setVisible(shown);
     rightPage->setVisible(!shown);
+    // The view itself draws no focus: what takes it for the view shows it, and there the page
+    // keys leaf.
+    QWidget *window = frontPage->parentWidget();
+    window->setFocusProxy(shown ? static_cast<QWidget *>(selectorBar->bookSelector()) : rightText);
 }
 
 QList<QWidget *> BookViewControls::busyControls() const
