@@ -1,3 +1,4 @@
+#include "focusstyle.h"
 #include "mainwindowsetup.h"
 #include "mdifrm.h"
 #include "messageboxsink.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // The settings store is addressed by the executable's name.
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).baseName());
     QApplication::setQuitOnLastWindowClosed(true);
+    FocusStyle::install();
 
     // Lesepult speaks German: so do Qt's own buttons and dialogs.
     QTranslator qtTranslator;

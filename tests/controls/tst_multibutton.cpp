@@ -212,6 +212,8 @@ private Q_SLOTS:
     void mousePointerSetsTheCursor();
     void disableRefreshHoldsThePalette();
     void versionIsReadOnly();
+    void focusRectangleInEveryLook_data();
+    void focusRectangleInEveryLook();
 };
 
 void TestMultiButton::shade_data()
@@ -988,6 +990,55 @@ void TestMultiButton::versionIsReadOnly()
     QVERIFY(!version.isWritable());
     QVERIFY(!button.setProperty("Version", QStringLiteral("3.0")));
     QCOMPARE(button.property("Version").toString(), QStringLiteral("2.0.7"));
+}
+
+void TestMultiButton::focusRectangleInEveryLook_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("hot");
+    QTest::addColumn<bool>("checked");
+
+    for (int type = 1; type <= 16; ++type)
+        QTest::addRow("type-%d", type) << type << false << false;
+    // The windows' three looks, also while hot and while pressed as a check button.
+    for (int type : {3, 8, 9}) {
+        QTest::addRow("type-%d-hot", type) << type << true << false;
+        QTest::addRow("type-%d-checked", type) << type << false << true;
+    }
+}
+
+void TestMultiButton::focusRectangleInEveryLook()
+{
+    QFETCH(int, type);
+    QFETCH(bool, hot);
+    QFETCH(bool, checked);
+    Fixture f(type, ButtonPalette::Fixed, QStringLiteral("OK"));
+    auto *other = new MultiButton(8, QStringLiteral("X"), &f.window);
+    other->setGeometry(10, 45, 20, 5);
+    other->show();
+    f.button->setCheckBoxBehaviour(checked);
+    f.button->setValue(checked);
+    f.setHot(hot);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(other->hasFocus());
+    const QImage unfocused = f.image();
+    f.button->setFocus(Qt::TabFocusReason);
+    QVERIFY(f.button->hasFocus());
+    const QImage focused = f.image();
+    QVERIFY(focused != unfocused);
+    // Dotted in the text colour (black in the fixed scheme), inside the drawing rectangle.
+    const QRect inside = f.button->rect().adjusted(2, 2, -3, -3);
+    int dots = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y) &&
+                focused.pixelColor(x, y) == QColor(Qt::black))
+                ++dots;
+    QVERIFY2(dots > 20, qPrintable(QString::number(dots)));
+
+    f.button->setShowFocusRect(false);
+    QCOMPARE(f.image(), unfocused);
 }
 
 QTEST_MAIN(TestMultiButton)

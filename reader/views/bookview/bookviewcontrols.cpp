@@ -108,6 +108,10 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
         corner->setStyleSheet(
             QStringLiteral("QToolButton { border: none; background: transparent; }"));
     }
+    // Pictures on the artwork for the mouse: the keyboard has the page buttons, the page keys
+    // and the font size menu, and Tab passes them by.
+    for (QToolButton *picture : {leftPageClick, rightPageClick, lblFontSize})
+        picture->setFocusPolicy(Qt::NoFocus);
     lblFontSize->setIconSize(QSize(32, 32));
     lblFontSize->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -132,6 +136,7 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     frontRightPageClick->setIcon(BookArt::pageCorner(false, ratio));
     frontRightPageClick->setIconSize(QSize(25, 17));
     frontRightPageClick->setStyleSheet(leftPageClick->styleSheet());
+    frontRightPageClick->setFocusPolicy(Qt::NoFocus);
 
     frame1 = transparentPanel(window, "Frame1", QRect(0, 457, 676, 73));
     selectorBar = new PassageSelectorBar(navigator, guard,
@@ -187,6 +192,16 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     timer2 = new QTimer(window);
     timer2->setObjectName(QStringLiteral("Timer2"));
     timer2->setInterval(1000);
+}
+
+void BookViewControls::showFrontPage(bool shown) const
+{
+    frontPage->setVisible(shown);
+    rightPage->setVisible(!shown);
+    // The view itself draws no focus: what takes it for the view shows it, and there the page
+    // keys leaf.
+    QWidget *window = frontPage->parentWidget();
+    window->setFocusProxy(shown ? static_cast<QWidget *>(selectorBar->bookSelector()) : rightText);
 }
 
 QList<QWidget *> BookViewControls::busyControls() const

@@ -58,6 +58,10 @@ struct BookViewControls
 
     // The selector bar asks the navigator for its quick menus and shares the guard.
     void build(QWidget *window, Navigator &navigator, SelectorSyncGuard &guard);
+    // The closed book's title page, or the open book's right page; never both, so that Tab
+    // cannot reach the right page's controls under the title page. The focus the view gets
+    // goes to the book selector or to the right page.
+    void showFrontPage(bool shown) const;
     // The controls a load or a leafing disables.
     QList<QWidget *> busyControls() const;
 };

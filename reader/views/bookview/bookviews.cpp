@@ -14,6 +14,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <QToolButton>
 
 BookViews::BookViews(QMdiArea *area, Navigator &navigator, PersistedState &state,
@@ -67,11 +68,14 @@ FrmBook *BookViews::showBookView()
         window->move(0, 0);
         m_view = view;
         m_window = window;
-        new BookViewKeys(view, [view](int button) {
+        auto *keys = new BookViewKeys(view, [view](int button) {
             // A key does what its button does, and nothing while the button is off.
             if (view->controls().command[button]->isEnabled())
                 view->pressPageButton(button);
         });
+        // Tab reaches the pages too; they would scroll themselves instead of leafing.
+        for (QWidget *page : {view->controls().leftText, view->controls().rightText})
+            page->installEventFilter(keys);
     }
     m_window->showNormal();
     m_window->raise();

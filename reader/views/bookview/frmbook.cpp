@@ -122,7 +122,7 @@ void FrmBook::loadControls()
     if (m_bar->bookSelector()->count() == 0)
         m_bar->fillBooks(true);
     m_ui.leftPage->hide();
-    m_ui.frontPage->show();
+    m_ui.showFrontPage(true);
     m_ui.rightLabel->hide();
     m_ui.rightPageClick->setEnabled(false);
     m_register->SetRegisterClosed();
@@ -250,7 +250,7 @@ void FrmBook::openPages()
     m_ui.leftPage->show();
     m_ui.rightLabel->show();
     m_ui.lblFontSize->show();
-    m_ui.frontPage->hide();
+    m_ui.showFrontPage(false);
     hideContents();
     m_ui.rightPageClick->setEnabled(true);
 }

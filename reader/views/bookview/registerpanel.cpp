@@ -133,7 +133,7 @@ void RegisterPanel::clickAt(QPoint point)
         m_ui.rightLabel->setVisible(open);
         m_ui.rightPageClick->setEnabled(open);
         m_ui.leftPage->setVisible(open);
-        m_ui.frontPage->setVisible(!open);
+        m_ui.showFrontPage(!open);
     }
     if (click.mainChanged || click.subChanged)
         redraw();

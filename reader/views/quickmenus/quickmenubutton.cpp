@@ -10,7 +10,6 @@ QuickMenuButton::QuickMenuButton(QWidget *parent)
     setColours(p.color(QPalette::Button), p.color(QPalette::ButtonText), p.color(QPalette::Button),
                p.color(QPalette::ButtonText));
     setHandPointer(true);
-    setShowFocusRect(false);
     // The small bold face the buttons were designed for (MS Sans Serif 8): 18 characters fit.
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSize(8);

@@ -258,24 +258,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("delta"); // as the page buttons count; 0: the first, 999: the last
-        QTest::newRow("page-down") << int(Qt::Key_PageDown) << 0 << 2;
-        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 2;
-        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 2;
-        QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2;
-        QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2;
-        QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2;
+        QTest::addColumn<QString>("focus"); // the view, or a page Tab took the focus to
+        QTest::newRow("page-down") << int(Qt::Key_PageDown) << 0 << 2 << QString();
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 2 << QString();
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 2 << QString();
+        QTest::newRow("page-up") << int(Qt::Key_PageUp) << 0 << -2 << QString();
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << -2 << QString();
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << -2 << QString();
         QTest::newRow("ctrl-page-down-twenty")
-            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 20;
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 20 << QString();
         QTest::newRow("ctrl-page-up-twenty")
-            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -20;
-        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
-        QTest::newRow("end") << int(Qt::Key_End) << 0 << 999;
+            << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -20 << QString();
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0 << QString();
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << 999 << QString();
+        QTest::newRow("page-down-on-the-right-page")
+            << int(Qt::Key_PageDown) << 0 << 2 << QStringLiteral("RightText");
+        QTest::newRow("up-on-the-left-page")
+            << int(Qt::Key_Up) << 0 << -2 << QStringLiteral("LeftText");
     }
     void keysTurnPages()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, delta);
+        QFETCH(QString, focus);
         m_books->OpenBookViewAt(Passage::at(0, 0, 5, 1));
         FrmBook *view = m_books->view();
         const int start = view->currentPage();
@@ -285,8 +291,12 @@ private Q_SLOTS:
         const int expected = delta == 0     ? view->pages().turn(start, -count)
                              : delta == 999 ? view->pages().turn(start, count)
                                             : view->pages().turn(start, delta);
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget *target = view;
+        if (!focus.isEmpty())
+            target = view->findChild<QTextEdit *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(view->currentPage(), expected);
         // The selectors follow the page as after a page button.
         QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex() + 1,
