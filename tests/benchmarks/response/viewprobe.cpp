@@ -151,8 +151,14 @@ QList<ViewProbe::Figure> ViewProbe::run(const QString &folder, int runs, const Q
         QWidget *book = main->findChild<QWidget *>(QStringLiteral("FrmBook"));
         if (!book)
             qFatal("F2 opened no book view");
+        // The view comes back at the book it showed last: from Psalms the choice is Genesis.
         add(4, clock->measure(
-                   [&] { QTest::keyClick(child(book, QStringLiteral("Combo1")), Qt::Key_P); },
+                   [&] {
+                       auto *books =
+                           qobject_cast<QComboBox *>(child(book, QStringLiteral("Combo1")));
+                       const bool atPsalms = books->currentText().startsWith(QLatin1String("Ps"));
+                       QTest::keyClick(books, atPsalms ? Qt::Key_1 : Qt::Key_P);
+                   },
                    pagesOf));
         add(5, clock->measure(
                    [&] {
