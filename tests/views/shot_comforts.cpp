@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -28,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QTranslator>
 #include <QTimer>
 
 namespace {
@@ -52,6 +54,11 @@ void save(const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs in German, as the program shows them.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     if (argc < 3) {
         QTextStream(stderr) << "usage: shot_comforts TRANSLATION.btd OUTPUT_FOLDER\n";
         return 2;

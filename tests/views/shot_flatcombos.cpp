@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
-#include <QToolButton>
 
 namespace {
 
@@ -72,6 +71,10 @@ int main(int argc, char **argv)
 
     // The mouse rests on the chapter selector, which shows its hovered frame.
     auto *chapters = view->findChild<QComboBox *>(QStringLiteral("Combo2"));
+    if (!chapters) {
+        QTextStream(stderr) << "the text view has no Combo2\n";
+        return 1;
+    }
     const QPoint over(chapters->width() / 3, chapters->height() / 2);
     QCursor::setPos(chapters->mapToGlobal(over));
     QMouseEvent move(QEvent::MouseMove, over, chapters->mapToGlobal(over), Qt::NoButton,
@@ -80,7 +83,11 @@ int main(int argc, char **argv)
     settle();
 
     // The note balloon, as when the mouse had rested on the indicator.
-    auto *indicator = view->findChild<QToolButton *>(QStringLiteral("NoteText"));
+    auto *indicator = view->findChild<QWidget *>(QStringLiteral("NoteText"));
+    if (!indicator) {
+        QTextStream(stderr) << "the text view has no NoteText\n";
+        return 1;
+    }
     const QPoint spot(indicator->width() / 2, indicator->height() / 2);
     QEnterEvent enter(spot, spot, indicator->mapToGlobal(spot));
     QCoreApplication::sendEvent(indicator, &enter);

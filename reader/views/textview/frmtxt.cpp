@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -216,6 +218,7 @@ void FrmTxt::loadBook()
     if (path.isEmpty())
         return;
     setLoading(true);
+    m_topBeforeResize = -1;
     m_index = VerseIndex();
     m_bar->clearContents();
     {
@@ -328,6 +331,7 @@ void FrmTxt::followChapterAndVerse(const ChapterVerse &place, bool setVerseToolt
 
 void FrmTxt::showPositionAtTop(qint32 position)
 {
+    m_topBeforeResize = -1; // the place asked for now wins over the one before a resize
     TextPlacement::showAtTop(m_ui.fulltext, position);
 }
 
@@ -406,6 +410,22 @@ bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
         trackCaret();
+    } else if (watched == m_ui.fulltext->viewport() && event->type() == QEvent::Resize) {
+        // Another width rewraps the lines: the text the reader was at stays at the top. The
+        // place is taken before the control lays the text out anew, and once for a series of
+        // resizes (a window edge dragged). The control reports no old size when a window is
+        // maximised, so the width is remembered here.
+        const int width = static_cast<QResizeEvent *>(event)->size().width();
+        if (m_viewportWidth > 0 && width != m_viewportWidth && m_topBeforeResize < 0 &&
+            !m_ui.fulltext->document()->isEmpty()) {
+            m_topBeforeResize = TextPlacement::topPosition(m_ui.fulltext);
+            QTimer::singleShot(0, this, [this] {
+                if (m_topBeforeResize >= 0)
+                    TextPlacement::scrollToTop(m_ui.fulltext, m_topBeforeResize);
+                m_topBeforeResize = -1;
+            });
+        }
+        m_viewportWidth = width;
     } else if (watched == m_ui.fulltext->viewport() &&
                event->type() == QEvent::MouseButtonRelease) {
         trackCaret();

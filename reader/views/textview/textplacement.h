@@ -9,6 +9,13 @@ namespace TextPlacement {
 // as the text reaches below it).
 void showAtTop(QTextEdit *text, int position);
 
+// The position of the text at the top of the control's view.
+int topPosition(const QTextEdit *text);
+
+// The line holding position becomes the first visible line again (after the control changed
+// its width, say); the caret stays where it is.
+void scrollToTop(QTextEdit *text, int position);
+
 // The caret goes to position (at most the end) with no selection; the control scrolls as
 // little as it must.
 void putCaret(QTextEdit *text, int position);

@@ -598,6 +598,18 @@ void TestFrmTxt::worldEnglishBible()
     const QString line = view->textControl()->document()->findBlock(position).text();
     QVERIFY2(line.startsWith(QStringLiteral("3 Adam lived one hundred thirty years")),
              qPrintable(line));
+
+    // Another width rewraps every line above: the verse stays at the top, narrower and wider.
+    QWidget *frame = view->parentWidget();
+    const QSize size = frame->size();
+    for (const int width : {size.width() / 2, size.width() * 3 / 2}) {
+        frame->resize(width, size.height());
+        QTRY_VERIFY2(isAtTop(view, position), qPrintable(QString::number(width)));
+    }
+    // Maximised, the control is told of its new size without the old one.
+    frame->showMaximized();
+    QTRY_VERIFY(isAtTop(view, position));
+    QCOMPARE(view->textControl()->textCursor().position(), position);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
