@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -66,7 +67,9 @@ void MenuHooks::hookPopup(QMenu *popup)
         refresh(popup);
     });
     connect(popup, &QObject::destroyed, this, [this, popup] {
-        m_popups.removeAll(nullptr);
+        // The list is tidied once the menu is gone: while it is being destroyed its guarded
+        // pointer still holds it, and reading it as a menu would be undefined.
+        QTimer::singleShot(0, this, [this] { m_popups.removeAll(nullptr); });
         m_oldMargins.remove(popup);
         m_sideBars.remove(popup);
         m_shadows.remove(popup);

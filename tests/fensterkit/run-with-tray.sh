@@ -34,4 +34,7 @@ tray=$!
 sleep 0.5
 kill -0 "$tray" 2>/dev/null || { echo "SKIP: trayer did not start:"; cat "$scratch/trayer.log"; exit 77; }
 
+# Under AddressSanitizer: the X keyboard library hands strndup a buffer that is not
+# NUL-terminated, which the strict string check reports; nothing of ours is involved.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 QT_QPA_PLATFORM=xcb "$test"

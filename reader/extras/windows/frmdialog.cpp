@@ -106,17 +106,17 @@ bool frmDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_lblGoodWordText) {
-        // The text drags the window as the background does.
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        // The text drags the window as the background does. Only mouse events are read as
+        // such: the label gets many others (polish, paint, show).
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            mousePressEvent(mouse);
+            mousePressEvent(static_cast<QMouseEvent *>(event));
             return true;
         case QEvent::MouseMove:
-            mouseMoveEvent(mouse);
+            mouseMoveEvent(static_cast<QMouseEvent *>(event));
             return true;
         case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(mouse);
+            mouseReleaseEvent(static_cast<QMouseEvent *>(event));
             return true;
         default:
             break;
