@@ -410,11 +410,12 @@ bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_ui.fulltext && event->type() == QEvent::KeyRelease) {
         trackCaret();
-    } else if (watched == m_ui.fulltext->viewport() && event->type() == QEvent::Resize) {
+    } else if (watched == m_ui.fulltext && event->type() == QEvent::Resize) {
         // Another width rewraps the lines: the text the reader was at stays at the top. The
         // place is taken before the control lays the text out anew, and once for a series of
-        // resizes (a window edge dragged). The control reports no old size when a window is
-        // maximised, so the width is remembered here.
+        // resizes (a window edge dragged). The control's own size counts, not its viewport's,
+        // which also narrows when the scroll bar appears as a book is laid out. A maximised
+        // window reports no old size, so the width is remembered here.
         const int width = static_cast<QResizeEvent *>(event)->size().width();
         if (m_viewportWidth > 0 && width != m_viewportWidth && m_topBeforeResize < 0 &&
             !m_ui.fulltext->document()->isEmpty()) {
