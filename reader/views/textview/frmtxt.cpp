@@ -417,7 +417,7 @@ bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
         // which also narrows when the scroll bar appears as a book is laid out. A maximised
         // window reports no old size, so the width is remembered here.
         const int width = static_cast<QResizeEvent *>(event)->size().width();
-        if (m_viewportWidth > 0 && width != m_viewportWidth && m_topBeforeResize < 0 &&
+        if (m_textWidth > 0 && width != m_textWidth && m_topBeforeResize < 0 &&
             !m_ui.fulltext->document()->isEmpty()) {
             m_topBeforeResize = TextPlacement::topPosition(m_ui.fulltext);
             QTimer::singleShot(0, this, [this] {
@@ -426,7 +426,7 @@ bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
                 m_topBeforeResize = -1;
             });
         }
-        m_viewportWidth = width;
+        m_textWidth = width;
     } else if (watched == m_ui.fulltext->viewport() &&
                event->type() == QEvent::MouseButtonRelease) {
         trackCaret();

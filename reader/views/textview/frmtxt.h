@@ -105,7 +105,8 @@ private:
     TextSearch m_search;
     // The control the reader was using when a load disabled the controls.
     QPointer<QWidget> m_savedFocus;
-    // The text at the top when the view changed its width, until it is scrolled back there.
+    // The text at the top when the view changed its width, until it is scrolled back there,
+    // and the text control's width as last seen.
     int m_topBeforeResize = -1;
-    int m_viewportWidth = 0;
+    int m_textWidth = 0;
 };
