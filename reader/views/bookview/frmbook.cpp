@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +76,9 @@ FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
             setControlsEnabled(false);
         switchOffAutoTurn();
     });
+    for (QTextEdit *text : {m_ui.fulltext, m_ui.leftText, m_ui.rightText})
+        connect(text->document(), &QTextDocument::contentsChanged, this,
+                [this] { ++m_pageTextChanges; });
     connectControls();
     loadControls();
     setBookPicture(m_navigator.bookSkinPicture());
@@ -282,12 +286,9 @@ void FrmBook::showSpread(const std::optional<BookLeafing::Spread> &spread)
 {
     if (!spread)
         return;
-    const QTextDocument *book = m_ui.fulltext->document();
-    PageBox::copyRange(book, spread->left.position, spread->left.length, m_ui.leftText);
-    if (spread->right)
-        PageBox::copyRange(book, spread->right->position, spread->right->length, m_ui.rightText);
-    else
-        m_ui.rightText->clear();
+    const bool copied = copySpread(*spread);
+    const bool relabelled = m_ui.leftLabel->text() != spread->leftLabel ||
+                            m_ui.rightLabel->text() != spread->rightLabel;
     if (spread->leftPlace) {
         m_position.chapter = spread->leftPlace->chapter;
         m_position.verse = spread->leftPlace->verse;
@@ -297,7 +298,29 @@ void FrmBook::showSpread(const std::optional<BookLeafing::Spread> &spread)
     writeIfDifferent(spread->leftTip, spread->rightTip, spread->labelColour);
     updateNoteIndicator(spread->left.position, spread->end);
     m_state.rememberBookViewPlace(translationSlot(), bookIndex(), spread->leftPage);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (copied || relabelled)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Copies the spread's text onto the pages unless they show it already; true when copied.
+bool FrmBook::copySpread(const BookLeafing::Spread &spread)
+{
+    ShownSpread wanted{spread.left.position, spread.left.length, -1, 0, m_pageTextChanges};
+    if (spread.right) {
+        wanted.right = spread.right->position;
+        wanted.rightLength = spread.right->length;
+    }
+    if (wanted == m_shown)
+        return false;
+    const QTextDocument *book = m_ui.fulltext->document();
+    PageBox::copyRange(book, spread.left.position, spread.left.length, m_ui.leftText);
+    if (spread.right)
+        PageBox::copyRange(book, spread.right->position, spread.right->length, m_ui.rightText);
+    else
+        m_ui.rightText->clear();
+    wanted.changes = m_pageTextChanges;
+    m_shown = wanted;
+    return true;
 }
 
 // A book that could not be read keeps nothing of the book before on its pages.

@@ -83,6 +83,7 @@ private:
     void setPageTextsVisible(bool visible);
     void showSpread(const std::optional<BookLeafing::Spread> &spread);
     void showNoSpread();
+    bool copySpread(const BookLeafing::Spread &spread);
     void play(Navigator::Sound clip);
     void writeIfDifferent(const QString &leftTip, const QString &rightTip, const QColor &colour);
 
@@ -100,4 +101,18 @@ private:
     TextSearch m_search;
     QPointer<QWidget> m_savedFocus;
     QRegion m_outline;
+
+    // The text ranges on the pages and the count of changes to the book and the pages when
+    // they were copied: opening a book shows its first spread up to three times.
+    struct ShownSpread
+    {
+        qint32 left = -1;
+        int leftLength = 0;
+        qint32 right = -1;
+        int rightLength = 0;
+        quint64 changes = 0;
+        bool operator==(const ShownSpread &) const = default;
+    };
+    ShownSpread m_shown;
+    quint64 m_pageTextChanges = 0;
 };

@@ -477,6 +477,55 @@ private Q_SLOTS:
                 BookCatalogue::colorFromInt(m_state->markedColor()));
     }
 
+    // A spread already on the pages is copied again when the book behind it changed: marked
+    // since, or read from a translation whose pages break at the same places.
+    void shownSpreadFollowsTheBook_data()
+    {
+        QTest::addColumn<bool>("otherTranslation");
+        QTest::addRow("marked-since") << false;
+        QTest::addRow("translation-with-same-pages") << true;
+    }
+    void shownSpreadFollowsTheBook()
+    {
+        QFETCH(bool, otherTranslation);
+        // 'a' and 'e' are equally wide: the twin's pages break where the long book's do.
+        SourceBible twin = longBible();
+        for (SourceEntry &entry : twin.books[0].entries)
+            entry.text.replace(QStringLiteral("Kanaan"), QStringLiteral("Kanaen"));
+        const QString twinPath = m_dir.path() + QStringLiteral("/zwilling.btd");
+        QVERIFY(ViewFixture::writeTranslation(twin, 3, twinPath));
+        TranslationTable table;
+        table.assign({m_dir.path() + QStringLiteral("/lang.btd"), twinPath});
+        QVERIFY(table.inUse(2) && table.inUse(3));
+
+        FrmBook &view = open(table, PersistedState::MediumBookFont, 2, 0);
+        const PageBreakRecord first = view.pages().page(1);
+        QTextEdit *left = view.controls().leftText;
+        QVERIFY(left->toPlainText().contains(QStringLiteral("Kanaan")));
+        const QColor markColour = BookCatalogue::colorFromInt(m_state->markedColor());
+        if (otherTranslation) {
+            view.chooseTranslation(view.controls().selectorBar->translationSelector()->findData(3));
+            QCOMPARE(view.currentPage(), 1);
+            QCOMPARE(view.pages().page(1).position, first.position);
+            QCOMPARE(view.pages().page(1).length, first.length);
+            QVERIFY(left->toPlainText().contains(QStringLiteral("Kanaen")));
+            QVERIFY(!left->toPlainText().contains(QStringLiteral("Kanaan")));
+        } else {
+            MarkedTextEntry marked;
+            marked.translation = 2;
+            marked.start =
+                qint32(view.controls().fulltext->toPlainText().indexOf(QStringLiteral("Kanaan")));
+            marked.length = 6;
+            marked.description = QStringLiteral("Land");
+            m_state->markedTexts().add(marked);
+            view.chooseBook(0);
+            QCOMPARE(view.currentPage(), 1);
+            QTextCursor word(left->document());
+            word.setPosition(int(left->toPlainText().indexOf(QStringLiteral("Kanaan"))) + 1);
+            QCOMPARE(word.charFormat().background().color(), markColour);
+        }
+    }
+
     void handCursorOnTheTableControls()
     {
         FrmBook &view = make(m_table, PersistedState::MediumBookFont);
