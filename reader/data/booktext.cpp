@@ -34,9 +34,8 @@ Result<bool> load(const QString &path, int fileBookPosition, QTextDocument *docu
     if (!richText)
         return Result<bool>::failure(richText.error());
     LayoutPause pause(document);
-    RtfReader::read(*richText, document);
-    if (!keepSize)
-        setPointSize(document, SectionRecords::pointSizeOfKind(pageKind));
+    // Sized while read: merging the size over a whole book afterwards took as long again.
+    RtfReader::read(*richText, document, keepSize ? 0 : SectionRecords::pointSizeOfKind(pageKind));
     return true;
 }
 

@@ -738,7 +738,7 @@ bool isRtf(const QByteArray &input)
 
 } // namespace
 
-bool RtfReader::read(const QByteArray &rtf, QTextDocument *document)
+bool RtfReader::read(const QByteArray &rtf, QTextDocument *document, qreal pointSize)
 {
     if (!document)
         return false;
@@ -751,7 +751,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument *document)
     {
         QTextCursor editCursor(document);
         editCursor.beginEditBlock();
-        DocumentSink sink(document, tables);
+        DocumentSink sink(document, tables, pointSize);
         Parser<DocumentSink> parser(rtf, tables, sink);
         if (rtfInput)
             parser.runRtf();

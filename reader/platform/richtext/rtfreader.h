@@ -50,7 +50,9 @@ public:
     // Replaces the document's contents with the RTF (the undo stack is cleared). Returns false
     // when the input is not RTF at all (does not start with "{\rtf"); the document then holds
     // the bytes as plain Windows-1252 text, with CR LF, CR and LF as paragraph breaks.
-    static bool read(const QByteArray &rtf, QTextDocument *document);
+    // A pointSize above 0 gives every character that size instead of the text's own \fsN,
+    // the same formats as merging the size over the whole document afterwards.
+    static bool read(const QByteArray &rtf, QTextDocument *document, qreal pointSize = 0);
 
     // The plain text of the RTF without building a document: fast, for searching.
     // Paragraph breaks and \line come out as '\n'.

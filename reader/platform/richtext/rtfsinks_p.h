@@ -52,9 +52,10 @@ private:
 class DocumentSink
 {
 public:
-    DocumentSink(QTextDocument *document, const Tables &tables)
+    DocumentSink(QTextDocument *document, const Tables &tables, qreal pointSize)
         : m_cursor(document)
         , m_tables(tables)
+        , m_pointSize(pointSize)
     {
     }
 
@@ -71,7 +72,14 @@ public:
     void paragraph(const Group &g)
     {
         endBlock(g);
-        m_cursor.insertBlock(); // takes over the block format just set: usually the next one's
+        if (m_pointSize > 0 && m_empty && m_cursor.blockNumber() == 0) {
+            // The break itself is sized, though the empty first paragraph keeps its own.
+            QTextCharFormat sized = m_cursor.charFormat();
+            sized.setFontPointSize(m_pointSize);
+            m_cursor.insertBlock(m_cursor.blockFormat(), sized);
+        } else {
+            m_cursor.insertBlock(); // takes over the block format just set: usually the next one's
+        }
         m_empty = true;
     }
 
@@ -96,7 +104,19 @@ private:
         }
         // An empty paragraph keeps its mark's character format: its height depends on it.
         if (m_empty)
-            m_cursor.setBlockCharFormat(charFormat(g.chr));
+            m_cursor.setBlockCharFormat(emptyBlockFormat(g.chr));
+    }
+
+    QTextCharFormat emptyBlockFormat(const CharState &c)
+    {
+        QTextCharFormat f = charFormat(c);
+        // A size merged over the text afterwards misses the first paragraph's own format.
+        if (m_pointSize > 0 && m_cursor.blockNumber() == 0) {
+            f.clearProperty(QTextFormat::FontPointSize);
+            if (c.halfPoints > 0)
+                f.setFontPointSize(c.halfPoints / 2.0);
+        }
+        return f;
     }
 
     const QTextCharFormat &charFormat(const CharState &c)
@@ -151,7 +171,9 @@ private:
         }
         if (c.strike)
             f.setFontStrikeOut(true);
-        if (c.halfPoints > 0)
+        if (m_pointSize > 0)
+            f.setFontPointSize(m_pointSize);
+        else if (c.halfPoints > 0)
             f.setFontPointSize(c.halfPoints / 2.0);
         if (c.font >= 0) {
             auto it = m_tables.fonts.constFind(c.font);
@@ -204,6 +226,7 @@ private:
 
     QTextCursor m_cursor;
     const Tables &m_tables;
+    const qreal m_pointSize; // > 0: every character's size, whatever the text says
     QString m_run;
     CharState m_runState;
     ParaState m_blockState; // what the current block has: a new block starts with default

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void codepages();
     void notRtf();
     void replacesDocument();
+    void pointSizeAsIfMergedAfterwards_data();
+    void pointSizeAsIfMergedAfterwards();
 };
 
 static QByteArray b(const char *s)
@@ -379,6 +381,69 @@ void TestRtfReader::replacesDocument()
     QCOMPARE(doc.blockCount(), 1);
     QVERIFY(doc.isUndoRedoEnabled());
     QVERIFY(!RtfReader::read(QByteArray(), nullptr));
+}
+
+// Every block's formats and its text in runs of equal character formats: two documents that
+// agree here look and lay out the same, however Qt cut their fragments.
+static QStringList formatRuns(const QTextDocument &doc)
+{
+    const auto props = [](const QTextFormat &f) {
+        QString out;
+        QDebug(&out).nospace() << f.properties();
+        return out;
+    };
+    QStringList runs;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        runs << QStringLiteral("block %1 %2")
+                    .arg(props(block.blockFormat()), props(block.charFormat()));
+        QString text;
+        QTextCharFormat format;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!text.isEmpty() && fragment.charFormat() != format) {
+                runs << props(format) + QLatin1Char(' ') + text;
+                text.clear();
+            }
+            format = fragment.charFormat();
+            text += fragment.text();
+        }
+        if (!text.isEmpty())
+            runs << props(format) + QLatin1Char(' ') + text;
+    }
+    return runs;
+}
+
+void TestRtfReader::pointSizeAsIfMergedAfterwards_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addRow("plain paragraphs") << b("{\\rtf1 Am Anfang\\par schuf Gott}");
+    QTest::addRow("own sizes") << b("{\\rtf1\\fs40 gross\\par\\fs16 klein {\\b\\fs60 fett}}");
+    QTest::addRow("empty paragraphs") << b("{\\rtf1 a\\par\\fs40\\par\\fs20 b\\par}");
+    QTest::addRow("first paragraph empty") << b("{\\rtf1\\par\\qc Titel\\par}");
+    QTest::addRow("plain resets") << b(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\deff0\\fs30\\b x\\plain y}");
+    QTest::addRow("line and table breaks") << b("{\\rtf1 a\\line b\\cell c\\row d}");
+    QTest::addRow("sized empty paragraphs first") << b("{\\rtf1\\fs30\\par\\fs12\\par a\\par}");
+    QTest::addRow("not rtf") << b("Gr\xfc\xdf\r\nGott\r\n");
+    QTest::addRow("nothing") << QByteArray();
+    QTest::addRow("book") << generateBookRtf(20000);
+}
+
+void TestRtfReader::pointSizeAsIfMergedAfterwards()
+{
+    QFETCH(QByteArray, rtf);
+    for (const qreal size : {10.0, 14.5}) {
+        QTextDocument merged;
+        RtfReader::read(rtf, &merged);
+        QTextCursor all(&merged);
+        all.setPosition(merged.characterCount() - 1, QTextCursor::KeepAnchor);
+        QTextCharFormat sized;
+        sized.setFontPointSize(size);
+        all.mergeCharFormat(sized);
+        QTextDocument read;
+        RtfReader::read(rtf, &read, size);
+        QCOMPARE(formatRuns(read), formatRuns(merged));
+    }
 }
 
 QTEST_MAIN(TestRtfReader)
