@@ -4,15 +4,16 @@
 # every object carries ASan, UBSan and the fuzzer's coverage counters, which cost the tests
 # little), so CI compiles the sanitized libraries once for both.
 #
-#   bash scripts/sanitize.sh                   the core tests (label "core": readers, data,
-#                                              lists, importer, plain classes; what CI runs)
-#   SANITIZE_SCOPE=all bash scripts/sanitize.sh    the whole suite, benchmarks left out
+#   bash scripts/sanitize.sh                   the whole suite, benchmarks left out (what CI
+#                                              runs: some 600 more objects than the core)
+#   SANITIZE_SCOPE=core bash scripts/sanitize.sh   the core tests (label "core": readers,
+#                                              data, lists, importer, plain classes)
 #   bash scripts/sanitize.sh -R settings       ctest's arguments pick tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DLESEPULT_FUZZ=ON >/dev/null
-if [ "${SANITIZE_SCOPE:-core}" = all ]; then
+if [ "${SANITIZE_SCOPE:-all}" = all ]; then
     target=check_targets # the tests and what they start; no benchmarks, demos, screenshots
     select=(-E '^bench_') # benchmarks measure nothing useful here; their paths run in tests
 else
