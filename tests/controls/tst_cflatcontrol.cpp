@@ -41,6 +41,7 @@ class TestFlatControl : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -97,6 +98,11 @@ void TestFlatControl::init()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_other->setFocus();
     QCursor::setPos(m_form->mapToGlobal(QPoint(290, 110)));
+}
+
+void TestFlatControl::cleanupTestCase()
+{
+    delete m_subclass; // the library's object is ours once handed out
 }
 
 void TestFlatControl::cleanup()
