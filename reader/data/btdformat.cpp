@@ -3,6 +3,8 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <libdeflate.h>
+#include <memory>
 #include <zlib.h>
 
 namespace BtdFormat {
@@ -87,16 +89,7 @@ QByteArray fixedText()
 
 quint32 crc32(const QByteArray &bytes)
 {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    const auto *data = reinterpret_cast<const Bytef *>(bytes.constData());
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const uInt chunk = uInt(std::min<qsizetype>(left, 1 << 30));
-        crc = ::crc32(crc, data, chunk);
-        data += chunk;
-        left -= chunk;
-    }
-    return quint32(crc);
+    return quint32(libdeflate_crc32(0, bytes.constData(), size_t(bytes.size())));
 }
 
 std::optional<QByteArray> uncompress(const QByteArray &stored, qint64 uncompressedLength)
@@ -106,15 +99,19 @@ std::optional<QByteArray> uncompress(const QByteArray &stored, qint64 uncompress
     double capacity =
         std::nearbyint(double(uncompressedLength) + double(uncompressedLength) * 0.01 +
                        12.0); // default rounding mode: half to even
-    // zlib cannot expand beyond about 1032:1, so a larger buffer would only waste memory
+    // Deflate cannot expand beyond about 1032:1, so a larger buffer would only waste memory
     // (and a hostile length could ask for gigabytes).
     capacity = std::min(capacity, double(stored.size()) * 1032.0 + 1024.0);
     QByteArray out(qsizetype(capacity), Qt::Uninitialized);
-    uLongf produced = uLongf(out.size());
-    const int rc =
-        ::uncompress(reinterpret_cast<Bytef *>(out.data()), &produced,
-                     reinterpret_cast<const Bytef *>(stored.constData()), uLong(stored.size()));
-    if (rc != Z_OK)
+    // One per thread: a search decompresses books on two.
+    thread_local const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)>
+        decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!decompressor)
+        return std::nullopt;
+    // Like zlib's uncompress(): one zlib stream, its checksum checked, bytes after it ignored.
+    size_t produced = 0;
+    if (libdeflate_zlib_decompress(decompressor.get(), stored.constData(), size_t(stored.size()),
+                                   out.data(), size_t(out.size()), &produced) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
     out.truncate(qsizetype(produced));
     return out;

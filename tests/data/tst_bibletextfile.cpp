@@ -60,6 +60,10 @@ private Q_SLOTS:
     void emptyTableFile();
     void absentSectionCrcBreaksCheckWord();
     void scrambleIsSymmetric();
+    void crc32KnownValues_data();
+    void crc32KnownValues();
+    void uncompressTakesOneCheckedStream_data();
+    void uncompressTakesOneCheckedStream();
 
 private:
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("t.btd"));
@@ -276,6 +280,61 @@ void TestBibleTextFile::scrambleIsSymmetric()
     QCOMPARE(BtdFormat::scramble(QByteArray(3, '\0'), "ab"), QByteArray("aba"));
     QCOMPARE(BtdFormat::builtInTitleKey().size(), 12);
     QCOMPARE(BtdFormat::fixedText().size(), 16);
+}
+
+// The section checksums of files written by every earlier version: CRC-32 as zlib and gzip
+// compute it.
+void TestBibleTextFile::crc32KnownValues_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<quint32>("crc");
+    QTest::newRow("nothing") << QByteArray() << quint32(0);
+    QTest::newRow("a") << QByteArray("a") << quint32(0xe8b7be43);
+    QTest::newRow("check-string") << QByteArray("123456789") << quint32(0xcbf43926);
+    QTest::newRow("fixed-text") << BtdFormat::fixedText() << quint32(0x33a30eea);
+}
+
+void TestBibleTextFile::crc32KnownValues()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(quint32, crc);
+    QCOMPARE(BtdFormat::crc32(bytes), crc);
+}
+
+void TestBibleTextFile::uncompressTakesOneCheckedStream_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("readable");
+    const QByteArray text =
+        QByteArray("{\\rtf1 Am Anfang schuf Gott Himmel und Erde.\\par}").repeated(40);
+    const QByteArray packed = BtdFormat::compress(text);
+    QVERIFY(!packed.isEmpty());
+    QTest::newRow("whole") << packed << qint64(text.size()) << true;
+    QTest::newRow("bytes-after-the-stream")
+        << packed + QByteArray(9, 'x') << qint64(text.size()) << true;
+    QTest::newRow("length-with-room") << packed << qint64(text.size() + 100) << true;
+    QTest::newRow("length-too-short") << packed << qint64(text.size() - 200) << false;
+    QTest::newRow("truncated") << packed.left(packed.size() - 6) << qint64(text.size()) << false;
+    QByteArray checksum = packed;
+    checksum[checksum.size() - 1] = char(checksum.back() ^ 0x01);
+    QTest::newRow("wrong-checksum") << checksum << qint64(text.size()) << false;
+    QTest::newRow("not-compressed") << text << qint64(text.size()) << false;
+    QTest::newRow("nothing") << QByteArray() << qint64(text.size()) << false;
+    QTest::newRow("negative-length") << packed << qint64(-1) << false;
+}
+
+void TestBibleTextFile::uncompressTakesOneCheckedStream()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(qint64, length);
+    QFETCH(bool, readable);
+    const QByteArray text =
+        QByteArray("{\\rtf1 Am Anfang schuf Gott Himmel und Erde.\\par}").repeated(40);
+    const auto out = BtdFormat::uncompress(stored, length);
+    QCOMPARE(out.has_value(), readable);
+    if (readable)
+        QCOMPARE(*out, text);
 }
 
 QTEST_APPLESS_MAIN(TestBibleTextFile)
