@@ -197,7 +197,9 @@ int lastBookOfGroup(int g)
 QColor groupColor(int bookIndex, bool highlight)
 {
     const Group &g = groupOf(bookIndex);
-    return QColor(highlight ? g.highlight : g.color);
+    const QRgb rgb = highlight ? g.highlight : g.color;
+    // Built inline: the search tool links no graphics library for it.
+    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 QColor groupTextColor(int bookIndex)

@@ -35,6 +35,10 @@ private:
     QTextDocument *m_document;
 };
 
+// The book's rich text as stored (section 256), checked and decompressed; keep lets the
+// section cache hold it. Fails as load does.
+Result<QByteArray> readRichText(const QString &path, int fileBookPosition, bool keep = true);
+
 // The book's plain text with the positions the records use, without laying it out; fails as
 // load does.
 Result<QString> readPlainText(const QString &path, int fileBookPosition);
