@@ -53,7 +53,14 @@ if [ -n "$have_diatheke" ] && ! diatheke -b "$module" -s lucene -k "$WORD" | gre
 fi
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
-seconds() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo "scale=1; ($e - $s) / 1000000" | bc; }
+# Bash's own clock: starting date(1) after the command would count its start as well.
+seconds() {
+    local s e
+    s=${EPOCHREALTIME//[.,]/}
+    "$@" >/dev/null 2>&1
+    e=${EPOCHREALTIME//[.,]/}
+    echo "scale=1; ($e - $s) / 1000" | bc
+}
 declare -A series
 add() { series[$1]="${series[$1]:-} $2"; }
 
