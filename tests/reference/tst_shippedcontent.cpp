@@ -5,8 +5,11 @@
 #include "bookcatalogue.h"
 #include "linefile.h"
 #include "recordingsink.h"
+#include "skinfile.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The files the program ships: every register record and every good word leads to a verse
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void goodWordsResolve();
     void lineFilesAreWholeEntries_data();
     void lineFilesAreWholeEntries();
+    void skinsShowTheirPicture_data();
+    void skinsShowTheirPicture();
 
 private:
     static QString programFile(const char *name);
@@ -122,6 +127,28 @@ void TestShippedContent::lineFilesAreWholeEntries()
         QVERIFY2(!line.contains(QChar::ReplacementCharacter), qPrintable(line));
     }
     QVERIFY(lines->join(QString()).contains(QStringLiteral("ü")));
+}
+
+void TestShippedContent::skinsShowTheirPicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("blaues-leder") << programFile("blaues-leder.bsf") << "Blaues Leder";
+    QTest::newRow("leinen-hell") << programFile("leinen-hell.bsf") << "Leinen hell";
+}
+
+// Each skin the program ships reads back as a picture of a book.
+void TestShippedContent::skinsShowTheirPicture()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QCOMPARE(SkinFile::readName(file, SkinFile::BookViewKind), name);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("skin.pic"));
+    QVERIFY(SkinFile::extract(file, picture, SkinFile::BookViewKind));
+    const QImage image(picture);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() >= 200 && image.height() >= 200);
 }
 
 QTEST_GUILESS_MAIN(TestShippedContent)

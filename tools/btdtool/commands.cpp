@@ -11,10 +11,12 @@
 #include "sectionrecords.h"
 #include "skinfile.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <cstdio>
 #include <unistd.h>
@@ -197,11 +199,20 @@ int skin(const QStringList &args)
         err() << "btdtool: " << picture.fileName() << ": " << picture.errorString() << Qt::endl;
         return 1;
     }
+    const QByteArray pictureBytes = picture.readAll();
+    // The program shows the picture as the book: what no reader can show is refused here,
+    // not found out by the reader.
+    QBuffer pictureBuffer;
+    pictureBuffer.setData(pictureBytes);
+    if (!QImageReader(&pictureBuffer).canRead()) {
+        err() << "btdtool: " << picture.fileName() << " is no picture" << Qt::endl;
+        return 1;
+    }
     SkinFile::BuildOptions options;
     options.kind = p.value(QStringLiteral("kind")).toInt();
     options.compression = p.isSet(QStringLiteral("stored")) ? 0 : 1;
     const QByteArray skinBytes =
-        SkinFile::build(picture.readAll(), p.value(QStringLiteral("name")), options);
+        SkinFile::build(pictureBytes, p.value(QStringLiteral("name")), options);
     return writeFile(p.value(QStringLiteral("out")), skinBytes) ? 0 : 1;
 }
 
