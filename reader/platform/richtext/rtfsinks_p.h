@@ -34,6 +34,23 @@ public:
         }
         m_empty = false;
     }
+    // A run of literal bytes (none below 0x20), decoded by the code page's upper half.
+    void bytes(const uchar *s, qsizetype n, const char16_t *highTable)
+    {
+        const qsizetype old = m_out.size();
+        m_out.resize(old + n);
+        char16_t *d = reinterpret_cast<char16_t *>(m_out.data()) + old;
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar c = s[i];
+            if (c < 0x80) {
+                d[i] = c;
+            } else {
+                const char16_t u = highTable[c - 0x80];
+                d[i] = u == 0x00A0 ? u' ' : (u == 0x2028 ? u'\n' : u);
+            }
+        }
+        m_empty = m_empty && n == 0;
+    }
     void paragraph(const Group &)
     {
         m_out.append(u'\n');
