@@ -102,6 +102,13 @@ ratio lesepult_start bibletime_start "start-up Lesepult / BibleTime" || true
 ratio lesepult_rss bibletime_rss "memory (RSS) Lesepult / BibleTime" || true
 ratio lesepult_pss bibletime_pss "memory (PSS) Lesepult / BibleTime" || true
 ratio diatheke_lucene btdtool_search "search: diatheke lucene / btdtool" || true
+# Single runs between two desktop programs catch both searches cold; hyperfine, when
+# installed, times them warm, many times over, without a shell between.
+if [ -n "$have_diatheke" ] && command -v hyperfine >/dev/null; then
+    hyperfine -N -w 5 -r 30 --export-json "$work/search.json" \
+        "build/bin/btdtool search $web $WORD" "diatheke -b $module -s lucene -k $WORD" >/dev/null 2>&1
+    python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("  %-40s %.3f   (%.1f ms / %.1f ms, means of 30)" % ("search, warm: diatheke lucene / btdtool", r[1]["mean"]/r[0]["mean"], r[1]["mean"]*1000, r[0]["mean"]*1000))' "$work/search.json" || true
+fi
 if [ -n "${med[lesepult_start]:-}" ]; then
     echo "  start-up without the 500 ms pause:       $(echo "${med[lesepult_start]} - 500" | bc) ms"
 fi
