@@ -301,13 +301,18 @@ void TestBibleTextFile::crc32KnownValues()
     QCOMPARE(BtdFormat::crc32(bytes), crc);
 }
 
+// What the streams below carry: some forty verses' worth of a book's rich text.
+static QByteArray streamText()
+{
+    return QByteArray("{\\rtf1 Am Anfang schuf Gott Himmel und Erde.\\par}").repeated(40);
+}
+
 void TestBibleTextFile::uncompressTakesOneCheckedStream_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<bool>("readable");
-    const QByteArray text =
-        QByteArray("{\\rtf1 Am Anfang schuf Gott Himmel und Erde.\\par}").repeated(40);
+    const QByteArray text = streamText();
     const QByteArray packed = BtdFormat::compress(text);
     QVERIFY(!packed.isEmpty());
     QTest::newRow("whole") << packed << qint64(text.size()) << true;
@@ -329,8 +334,7 @@ void TestBibleTextFile::uncompressTakesOneCheckedStream()
     QFETCH(QByteArray, stored);
     QFETCH(qint64, length);
     QFETCH(bool, readable);
-    const QByteArray text =
-        QByteArray("{\\rtf1 Am Anfang schuf Gott Himmel und Erde.\\par}").repeated(40);
+    const QByteArray text = streamText();
     const auto out = BtdFormat::uncompress(stored, length);
     QCOMPARE(out.has_value(), readable);
     if (readable)

@@ -49,7 +49,7 @@ public:
                 d[i] = u == 0x00A0 ? u' ' : (u == 0x2028 ? u'\n' : u);
             }
         }
-        m_empty = m_empty && n == 0;
+        m_empty = false;
     }
     void paragraph(const Group &)
     {
