@@ -12,19 +12,24 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int EventsEvery = 100;
+// "first bis last" of a selector's entries.
+QString range(const QComboBox *selector)
+{
+    return selector->itemText(0) + QStringLiteral(" bis ") +
+           selector->itemText(selector->count() - 1);
+}
 
 // Sized by a number of characters, not by the longest entry, so that the row still fits when
 // the views are tiled side by side; the stretch of the row gives them the room there is.
@@ -54,6 +59,8 @@ PassageSelectorBar::PassageSelectorBar(Navigator &navigator, SelectorSyncGuard &
 {
     setObjectName(QStringLiteral("PassageSelectorBar"));
     build(arrangement);
+    // What gives the bar the keyboard gives it to the book, the first choice to make.
+    setFocusProxy(m_bookSelector);
     connectControls();
     for (QComboBox *selector : {m_translationSelector, m_bookSelector, m_chapterSelector,
                                 m_verseSelector, m_headingSelector})
@@ -88,6 +95,9 @@ void PassageSelectorBar::build(Arrangement arrangement)
         m_verseSelector->setGeometry(354, 0, 58, 24);
         m_headingSelector->setGeometry(416, 0, 212, 24);
         m_headingQuickMenu->setGeometry(630, 0, 22, 24);
+        m_chapterSelector->setToolTip(QStringLiteral("Kapitel"));
+        m_verseSelector->setToolTip(QStringLiteral("Verse"));
+        m_headingSelector->setToolTip(QStringLiteral("Überschrift"));
         return;
     }
     sizeByCharacters(m_translationSelector, 18);
@@ -124,31 +134,13 @@ void PassageSelectorBar::build(Arrangement arrangement)
 
 void PassageSelectorBar::connectControls()
 {
-    // The selection follows every change of a list, also those made to follow a position.
-    connect(m_translationSelector, &QComboBox::currentIndexChanged, this,
-            &PassageSelectorBar::takeTranslation);
-    connect(m_chapterSelector, &QComboBox::currentIndexChanged, this,
-            [this](int entry) { m_selection.setChapterEntry(entry); });
-    connect(m_verseSelector, &QComboBox::currentIndexChanged, this,
-            [this](int entry) { m_selection.setVerseEntry(entry); });
-    connect(m_headingSelector, &QComboBox::currentIndexChanged, this,
-            [this](int entry) { m_selection.setHeadingEntry(entry); });
-
+    // Only the reader's choices come as activated; the lists the bar fills itself are quiet.
     connect(m_translationSelector, &QComboBox::activated, this,
             &PassageSelectorBar::translationActivated);
     connect(m_bookSelector, &QComboBox::activated, this, &PassageSelectorBar::bookActivated);
-    connect(m_chapterSelector, &QComboBox::activated, this, [this] {
-        if (!ignores(m_chapterSelector))
-            Q_EMIT chapterChosen();
-    });
-    connect(m_verseSelector, &QComboBox::activated, this, [this] {
-        if (!ignores(m_verseSelector))
-            Q_EMIT verseChosen();
-    });
-    connect(m_headingSelector, &QComboBox::activated, this, [this] {
-        if (!ignores(m_headingSelector))
-            Q_EMIT headingChosen();
-    });
+    connect(m_chapterSelector, &QComboBox::activated, this, &PassageSelectorBar::chapterActivated);
+    connect(m_verseSelector, &QComboBox::activated, this, &PassageSelectorBar::verseActivated);
+    connect(m_headingSelector, &QComboBox::activated, this, &PassageSelectorBar::headingActivated);
     connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
     m_bookSelector->installEventFilter(this);
     connect(m_headingQuickMenu, &MultiButton::clicked, this,
@@ -195,18 +187,28 @@ void PassageSelectorBar::showReferenceHint(const QString &hint)
         hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
 }
 
+void PassageSelectorBar::setReferenceHintArea(QWidget *area)
+{
+    m_hintArea = area;
+}
+
 void PassageSelectorBar::placeReferenceHint()
 {
-    // The bar is one row high; the hint hangs below the field, over the view's own area.
-    QWidget *host = parentWidget() ? parentWidget() : this;
+    // Below the field lie the search controls; over the text's top corner the hint hides
+    // only a little text, which the reader does not need while mending the reference.
+    QWidget *host = m_hintArea ? m_hintArea : parentWidget() ? parentWidget() : this;
     if (m_referenceHint->parentWidget() != host)
         m_referenceHint->setParent(host);
     m_referenceHint->adjustSize();
-    const QPoint corner =
-        m_referenceField->mapTo(host, m_referenceField->rect().bottomRight()) + QPoint(1, 3);
     const int width = m_referenceHint->width();
-    const int x = std::clamp(corner.x() - width, 0, std::max(0, host->width() - width));
-    m_referenceHint->move(x, corner.y());
+    if (m_hintArea) {
+        m_referenceHint->move(std::max(0, host->width() - width - 4), 4);
+    } else {
+        const QPoint corner =
+            m_referenceField->mapTo(host, m_referenceField->rect().bottomRight()) + QPoint(1, 3);
+        m_referenceHint->move(std::clamp(corner.x() - width, 0, std::max(0, host->width() - width)),
+                              corner.y());
+    }
     m_referenceHint->raise();
 }
 
@@ -216,10 +218,27 @@ QList<QWidget *> PassageSelectorBar::controls() const
             m_verseSelector,       m_headingSelector, m_headingQuickMenu};
 }
 
+void PassageSelectorBar::clearReference()
+{
+    if (m_referenceField)
+        m_referenceField->clear();
+}
+
+QString PassageSelectorBar::translationTitle() const
+{
+    return m_translationSelector->currentText();
+}
+
 void PassageSelectorBar::setSources(const VerseIndex *records, const QTextDocument *text)
 {
     m_records = records;
     m_text = text;
+    m_listed = false;
+}
+
+void PassageSelectorBar::sourcesChanged()
+{
+    m_listed = false;
 }
 
 void PassageSelectorBar::fillTranslations(const TranslationTable &translations)
@@ -227,19 +246,25 @@ void PassageSelectorBar::fillTranslations(const TranslationTable &translations)
     for (const auto &item : translations.selectorItems())
         m_translationSelector->addItem(item.title, item.slot);
     FullTitles::show(m_translationSelector, true);
+    const QSignalBlocker quiet(m_translationSelector);
     m_translationSelector->setCurrentIndex(m_translationSelector->count() > 0 ? 0 : -1);
-    takeTranslation();
-}
-
-void PassageSelectorBar::takeTranslation()
-{
     const int entry = m_translationSelector->currentIndex();
     m_selection.setTranslation(entry < 0 ? PassageSelection::NoEntry
                                          : m_translationSelector->itemData(entry).toInt());
+    showTranslationTip();
+}
+
+void PassageSelectorBar::showTranslationTip()
+{
+    // The closed list may cut a long title; the tooltip gives it whole.
+    const QString title = m_translationSelector->currentText();
+    m_translationSelector->setToolTip(title.isEmpty() ? QStringLiteral("Auswahl Bibelübersetzung")
+                                                      : title);
 }
 
 void PassageSelectorBar::fillBooks(bool withFileNumbers)
 {
+    const QSignalBlocker quiet(m_bookSelector);
     for (int book = 0; book < BookCatalogue::BookCount; ++book) {
         m_bookSelector->addItem(BookCatalogue::shortName(book),
                                 withFileNumbers ? QVariant(BookCatalogue::fileBookNumber(book))
@@ -248,152 +273,197 @@ void PassageSelectorBar::fillBooks(bool withFileNumbers)
     m_bookSelector->setCurrentIndex(-1);
 }
 
-int PassageSelectorBar::translationEntryOf(int slot) const
+void PassageSelectorBar::showTranslation(int slot)
 {
-    const int entry = m_translationSelector->findData(slot);
-    if (entry >= 0)
-        return entry;
-    return slot >= 0 && slot < m_translationSelector->count() ? slot : -1;
-}
-
-void PassageSelectorBar::setTranslationEntry(int entry)
-{
-    if (entry >= 0 && entry < m_translationSelector->count())
-        m_translationSelector->setCurrentIndex(entry);
-}
-
-void PassageSelectorBar::clearContents()
-{
-    m_selection.setContents({}, 0);
-    m_headingSelector->clear();
-    m_chapterSelector->clear();
-    m_verseSelector->clear();
+    int entry = m_translationSelector->findData(slot);
+    if (entry < 0)
+        entry = slot >= 0 && slot < m_translationSelector->count() ? slot : -1;
+    if (entry < 0)
+        return;
+    const QSignalBlocker quiet(m_translationSelector);
+    m_translationSelector->setCurrentIndex(entry);
+    m_selection.setTranslation(m_translationSelector->itemData(entry).toInt());
+    showTranslationTip();
 }
 
 namespace {
 
-void fill(QComboBox *selector, const QList<SelectorEntry> &entries, bool keepPainting)
+void fill(QComboBox *selector, const QList<SelectorEntry> &entries)
 {
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        selector->addItem(entries[i].text, entries[i].position);
-        if (keepPainting && (i + 1) % EventsEvery == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    const QSignalBlocker quiet(selector);
+    selector->clear();
+    for (const SelectorEntry &entry : entries)
+        selector->addItem(entry.text, entry.position);
     selector->setCurrentIndex(-1);
+}
+
+// Chooses an entry without a signal; one outside the list chooses none.
+int select(QComboBox *selector, int entry)
+{
+    if (entry < 0 || entry >= selector->count())
+        entry = -1;
+    const QSignalBlocker quiet(selector);
+    selector->setCurrentIndex(entry);
+    return entry;
 }
 
 } // namespace
 
-void PassageSelectorBar::showContents()
+void PassageSelectorBar::show(const Passage &place)
 {
-    clearContents();
-    if (!m_records)
-        return;
-    const QList<SelectorEntry> headings = SelectorEntries::headings(m_records->headings());
-    const QList<SelectorEntry> chapters = SelectorEntries::chapters(m_records->verses());
+    showTranslation(place.translation);
+    if (place.book != m_selection.book() || !m_listed) {
+        m_selection.setBook(select(m_bookSelector, place.book));
+        listContents();
+    }
+    selectChapter(place.chapterEntry());
+    m_selection.setVerseEntry(select(m_verseSelector, place.verseEntry()));
+    m_selection.setHeadingEntry(select(m_headingSelector, place.headingEntry()));
+}
+
+void PassageSelectorBar::listContents()
+{
+    m_listed = m_records != nullptr;
+    const QList<SelectorEntry> headings =
+        m_records ? SelectorEntries::headings(m_records->headings()) : QList<SelectorEntry>{};
+    const QList<SelectorEntry> chapters =
+        m_records ? SelectorEntries::chapters(m_records->verses()) : QList<SelectorEntry>{};
     QList<int> numbers;
     numbers.reserve(chapters.size());
     for (const SelectorEntry &chapter : chapters)
         numbers.append(chapter.text.toInt());
-    // The selection learns the lists first, so that it takes every entry the lists choose.
     m_selection.setContents(numbers, int(headings.size()));
-    fill(m_headingSelector, headings, m_keepsPainting);
-    fill(m_chapterSelector, chapters, m_keepsPainting);
+    fill(m_headingSelector, headings);
+    fill(m_chapterSelector, chapters);
+    m_verseSelector->clear();
+    if (!chapters.isEmpty()) {
+        m_headingSelector->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
+        m_chapterSelector->setToolTip(QStringLiteral("Auswahl Kapitel ") +
+                                      range(m_chapterSelector));
+        m_verseSelector->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
+    }
 }
 
-void PassageSelectorBar::fillVerses()
+void PassageSelectorBar::selectChapter(int entry)
 {
-    const bool chapterEnabled = m_chapterSelector->isEnabled();
-    const bool verseEnabled = m_verseSelector->isEnabled();
-    m_chapterSelector->setEnabled(false);
-    m_verseSelector->setEnabled(false);
-    m_verseSelector->clear();
-    const QList<SelectorEntry> verses =
-        m_records ? SelectorEntries::verses(m_records->verses(), m_selection.chapterNumber())
-                  : QList<SelectorEntry>{};
+    entry = select(m_chapterSelector, entry);
+    if (entry == m_selection.chapterEntry() && entry >= 0)
+        return;
+    m_selection.setChapterEntry(entry);
+    listVerses();
+}
+
+void PassageSelectorBar::listVerses()
+{
+    const int chapter = m_selection.chapterNumber();
+    const QList<SelectorEntry> verses = m_records && chapter > 0
+                                            ? SelectorEntries::verses(m_records->verses(), chapter)
+                                            : QList<SelectorEntry>{};
     m_selection.setVerseCount(int(verses.size()));
-    fill(m_verseSelector, verses, m_keepsPainting);
-    m_chapterSelector->setEnabled(chapterEnabled);
-    m_verseSelector->setEnabled(verseEnabled);
+    fill(m_verseSelector, verses);
+    if (!verses.isEmpty())
+        m_verseSelector->setToolTip(QStringLiteral("Auswahl Verse ") + range(m_verseSelector));
 }
 
 void PassageSelectorBar::chooseTranslation(int entry)
 {
     if (entry < 0 || entry >= m_translationSelector->count())
         return;
-    m_translationSelector->setCurrentIndex(entry);
-    translationActivated();
+    select(m_translationSelector, entry);
+    translationActivated(entry);
 }
 
 void PassageSelectorBar::chooseBook(int entry)
 {
     if (entry < 0 || entry >= m_bookSelector->count())
         return;
-    m_bookSelector->setCurrentIndex(entry);
-    bookActivated();
+    select(m_bookSelector, entry);
+    bookActivated(entry);
 }
 
 void PassageSelectorBar::chooseChapter(int entry)
 {
     if (entry < 0 || entry >= m_chapterSelector->count())
         return;
-    m_chapterSelector->setCurrentIndex(entry);
-    if (!ignores(m_chapterSelector))
-        Q_EMIT chapterChosen();
+    select(m_chapterSelector, entry);
+    chapterActivated(entry);
 }
 
 void PassageSelectorBar::chooseVerse(int entry)
 {
     if (entry < 0 || entry >= m_verseSelector->count())
         return;
-    m_verseSelector->setCurrentIndex(entry);
-    if (!ignores(m_verseSelector))
-        Q_EMIT verseChosen();
+    select(m_verseSelector, entry);
+    verseActivated(entry);
 }
 
 void PassageSelectorBar::chooseHeading(int entry)
 {
     if (entry < 0 || entry >= m_headingSelector->count())
         return;
-    m_headingSelector->setCurrentIndex(entry);
-    if (!ignores(m_headingSelector))
-        Q_EMIT headingChosen();
+    select(m_headingSelector, entry);
+    headingActivated(entry);
 }
 
-void PassageSelectorBar::translationActivated()
+void PassageSelectorBar::translationActivated(int entry)
 {
-    const int chapter = m_selection.chapterEntry();
-    const int verse = m_selection.verseEntry();
-    Q_EMIT translationChosen();
-    chooseChapter(PassageSelection::keptEntry(chapter, m_selection.chapterCount()));
-    chooseVerse(PassageSelection::keptEntry(verse, m_selection.verseCount()));
+    if (entry < 0)
+        return;
+    m_selection.setTranslation(m_translationSelector->itemData(entry).toInt());
+    showTranslationTip();
+    // The chapter and verse chosen before are kept as far as the new lists reach.
+    Q_EMIT passageChosen(Passage::fromEntries(m_selection.translation(), m_selection.book(),
+                                              m_selection.chapterEntry(), m_selection.verseEntry()),
+                         Passage::NoPosition);
 }
 
-void PassageSelectorBar::bookActivated()
+void PassageSelectorBar::bookActivated(int entry)
 {
-    const int book = m_bookSelector->currentIndex();
-    if (book < 0 || m_bookSelector->count() == 0)
+    if (entry < 0 || m_bookSelector->count() == 0)
         return;
     // The lists of the book before are no longer the chosen book's.
-    clearContents();
-    m_selection.setBook(book);
-    Q_EMIT bookChosen();
+    m_selection.setBook(entry);
+    m_listed = false;
+    for (QComboBox *list : {m_headingSelector, m_chapterSelector, m_verseSelector}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    Q_EMIT passageChosen(Passage::at(m_selection.translation(), entry), Passage::NoPosition);
+}
+
+void PassageSelectorBar::chapterActivated(int entry)
+{
+    if (ignores(m_chapterSelector))
+        return;
+    Q_EMIT passageChosen(
+        Passage::fromEntries(m_selection.translation(), m_selection.book(), entry, -1),
+        m_chapterSelector->itemData(entry).toInt());
+}
+
+void PassageSelectorBar::verseActivated(int entry)
+{
+    if (ignores(m_verseSelector))
+        return;
+    Q_EMIT passageChosen(Passage::fromEntries(m_selection.translation(), m_selection.book(),
+                                              m_selection.chapterEntry(), entry),
+                         m_verseSelector->itemData(entry).toInt());
+}
+
+void PassageSelectorBar::headingActivated(int entry)
+{
+    if (ignores(m_headingSelector))
+        return;
+    m_headingSelector->setToolTip(QStringLiteral("Ausgewähltes Tema : ") +
+                                  m_headingSelector->itemText(entry));
+    Q_EMIT passageChosen(
+        Passage::atHeading(m_selection.translation(), m_selection.book(), entry + 1),
+        m_headingSelector->itemData(entry).toInt());
 }
 
 bool PassageSelectorBar::ignores(const QComboBox *selector) const
 {
     return m_guard.isSet() || !m_text || m_text->isEmpty() || selector->currentIndex() < 0 ||
            selector->count() == 0;
-}
-
-void PassageSelectorBar::followVerseWithHeading(qint32 position)
-{
-    SelectorSyncGuard::Scope sync(m_guard);
-    const int heading = m_records ? m_records->headingNumberAt(position) : 0;
-    if (heading > 0)
-        m_headingSelector->setCurrentIndex(heading - 1);
-    else
-        m_headingSelector->setCurrentIndex(m_headingSelector->count() > 0 ? 0 : -1);
 }
 
 namespace {
@@ -447,12 +517,6 @@ bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
     if (book >= 0 && book != m_bookSelector->currentIndex())
         chooseBook(book);
     return true;
-}
-
-QString PassageSelectorBar::range(const QComboBox *selector)
-{
-    return selector->itemText(0) + QStringLiteral(" bis ") +
-           selector->itemText(selector->count() - 1);
 }
 
 void PassageSelectorBar::showBookQuickMenu()

@@ -6,6 +6,7 @@
 #include "selectorsyncguard.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Passage)
@@ -43,9 +44,12 @@ private Q_SLOTS:
         PassageSelectorBar *bar = open(window);
         const QWidget *frame = bar->window();
         const std::pair<const char *, QWidget *> named[] = {
-            {"Combo6", bar->translationSelector()}, {"Combo1", bar->bookSelector()},
-            {"Quickmenu1", bar->bookQuickMenu()},   {"Combo2", bar->chapterSelector()},
-            {"Combo3", bar->verseSelector()},       {"Combo4", bar->headingSelector()},
+            {"Combo6", bar->findChild<QComboBox *>(QStringLiteral("Combo6"))},
+            {"Combo1", bar->findChild<QComboBox *>(QStringLiteral("Combo1"))},
+            {"Quickmenu1", bar->bookQuickMenu()},
+            {"Combo2", bar->findChild<QComboBox *>(QStringLiteral("Combo2"))},
+            {"Combo3", bar->findChild<QComboBox *>(QStringLiteral("Combo3"))},
+            {"Combo4", bar->findChild<QComboBox *>(QStringLiteral("Combo4"))},
             {"Quickmenu2", bar->headingQuickMenu()}};
         for (const auto &[name, control] : named) {
             const auto found = frame->findChildren<QWidget *>(QString::fromLatin1(name));
@@ -66,10 +70,10 @@ private Q_SLOTS:
         bar->chooseBook(1);
         // Exodus opens at its first chapter and verse; its lists are its own.
         QCOMPARE(bar->selection().passage(), Passage::at(0, 1, 1, 1));
-        QCOMPARE(bar->chapterSelector()->count(), 2);
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo2"))->count(), 2);
         QCOMPARE(bar->selection().chapterCount(), 2);
-        QCOMPARE(bar->verseSelector()->count(), 2);
-        QCOMPARE(bar->bookSelector()->currentIndex(), 1);
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo3"))->count(), 2);
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(), 1);
     }
 
     void translationChangeKeepsPassage_data()
@@ -98,14 +102,16 @@ private Q_SLOTS:
         PassageSelectorBar *bar = open(window);
         bar->chooseChapter(chapterEntry);
         bar->chooseVerse(verseEntry);
-        bar->chooseTranslation(bar->translationSelector()->findData(1));
+        bar->chooseTranslation(bar->findChild<QComboBox *>(QStringLiteral("Combo6"))->findData(1));
         QCOMPARE(bar->selection().passage(), expected);
-        QCOMPARE(bar->chapterSelector()->count(), 2);
-        QCOMPARE(bar->chapterSelector()->currentIndex(), expected.chapterEntry());
-        QCOMPARE(bar->verseSelector()->currentIndex(), expected.verseEntry());
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo2"))->count(), 2);
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentIndex(),
+                 expected.chapterEntry());
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo3"))->currentIndex(),
+                 expected.verseEntry());
 
         // And back: the passage exists in the first translation as it stands.
-        bar->chooseTranslation(bar->translationSelector()->findData(0));
+        bar->chooseTranslation(bar->findChild<QComboBox *>(QStringLiteral("Combo6"))->findData(0));
         QCOMPARE(bar->selection().passage(), Passage::at(0, 0, expected.chapter, expected.verse));
     }
 
@@ -127,14 +133,15 @@ private Q_SLOTS:
         bar->chooseHeading(1);
         QCOMPARE(bar->selection().headingEntry(), 1);
         QCOMPARE(bar->selection().passage(), Passage::at(0, 0, 1, verse));
-        QCOMPARE(bar->headingSelector()->toolTip(),
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo4"))->toolTip(),
                  QStringLiteral("Ausgewähltes Tema : Öl und Wasser"));
 
         // A chosen verse brings the heading above it along, without navigating again.
         bar->chooseChapter(2);
         bar->chooseVerse(0);
         QCOMPARE(bar->selection().headingEntry(), 2);
-        QCOMPARE(bar->headingSelector()->currentText(), QStringLiteral("Die lange Reise"));
+        QCOMPARE(bar->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentText(),
+                 QStringLiteral("Die lange Reise"));
         QVERIFY(!guardOf(window).isSet());
 
         // An entry beyond the list is not chosen.
@@ -153,14 +160,16 @@ private Q_SLOTS:
         navigator.bookChoice = 1;
         bar->bookQuickMenu()->click();
         QCOMPARE(navigator.quickMenus.size(), 1);
-        QCOMPARE(navigator.quickMenus.last().selector, bar->bookSelector());
+        QCOMPARE(navigator.quickMenus.last().selector,
+                 bar->findChild<QComboBox *>(QStringLiteral("Combo1")));
         QCOMPARE(navigator.quickMenus.last().currentEntry, 0);
         QCOMPARE(navigator.quickMenus.last().colourLimit, Navigator::AllBooksColoured);
         QCOMPARE(bar->selection().passage(), Passage::at(0, 1, 1, 1));
 
         navigator.headingChoice = 0;
         bar->headingQuickMenu()->click();
-        QCOMPARE(navigator.quickMenus.last().selector, bar->headingSelector());
+        QCOMPARE(navigator.quickMenus.last().selector,
+                 bar->findChild<QComboBox *>(QStringLiteral("Combo4")));
         QCOMPARE(navigator.quickMenus.last().book, Passage::at(0, 1));
         // "Die Söhne", Exodus 1 between verses 1 and 2.
         QCOMPARE(bar->selection().headingEntry(), 0);
@@ -202,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         PassageSelectorBar *bar = open(window);
-        QComboBox *books = bar->bookSelector();
+        QComboBox *books = bar->findChild<QComboBox *>(QStringLiteral("Combo1"));
         books->setFocus();
         QTest::keyClicks(books, QStringLiteral("2m"));
         QCOMPARE(bar->bookIndex(), 1);
@@ -217,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         PassageSelectorBar *bar = open(window);
         const bool text = window == u"text-view";
-        QCOMPARE(bar->referenceField() != nullptr, text);
+        QCOMPARE(bar->findChild<QLineEdit *>(QStringLiteral("ReferenceField")) != nullptr, text);
         QCOMPARE(bar->window()->findChildren<QWidget *>(QStringLiteral("ReferenceField")).size(),
                  text ? 1 : 0);
     }

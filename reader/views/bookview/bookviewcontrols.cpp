@@ -141,9 +141,6 @@ void BookViewControls::build(QWidget *window, Navigator &navigator, SelectorSync
     frame1 = transparentPanel(window, "Frame1", QRect(0, 457, 676, 73));
     selectorBar = new PassageSelectorBar(navigator, guard,
                                          PassageSelectorBar::Arrangement::BookFrame, frame1);
-    selectorBar->chapterSelector()->setToolTip(QStringLiteral("Kapitel"));
-    selectorBar->verseSelector()->setToolTip(QStringLiteral("Verse"));
-    selectorBar->headingSelector()->setToolTip(QStringLiteral("Überschrift"));
     for (MultiButton *quickMenu : {selectorBar->bookQuickMenu(), selectorBar->headingQuickMenu()}) {
         // Drawn over the book's artwork: no face of their own, a frame while hot.
         quickMenu->setButtonType(15);
@@ -201,7 +198,7 @@ void BookViewControls::showFrontPage(bool shown) const
     // The view itself draws no focus: what takes it for the view shows it, and there the page
     // keys leaf.
     QWidget *window = frontPage->parentWidget();
-    window->setFocusProxy(shown ? static_cast<QWidget *>(selectorBar->bookSelector()) : rightText);
+    window->setFocusProxy(shown ? static_cast<QWidget *>(selectorBar) : rightText);
 }
 
 QList<QWidget *> BookViewControls::busyControls() const

@@ -12,6 +12,20 @@ BookViewKeys::BookViewKeys(QWidget *view, PressButton press)
     view->installEventFilter(this);
 }
 
+void BookViewKeys::watchSelectors(const QList<QWidget *> &selectors)
+{
+    for (QWidget *selector : selectors) {
+        m_selectors.append(selector);
+        selector->installEventFilter(this);
+    }
+}
+
+bool BookViewKeys::isPageKey(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home ||
+           key == Qt::Key_End;
+}
+
 int BookViewKeys::buttonFor(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool far = modifiers & Qt::ControlModifier;
@@ -37,6 +51,8 @@ bool BookViewKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (m_selectors.contains(watched) && !isPageKey(key->key()))
+            return QObject::eventFilter(watched, event);
         const int button = buttonFor(key->key(), key->modifiers());
         if (button >= 0 && m_press) {
             m_press(button);

@@ -45,8 +45,7 @@ FrmBook *BookViews::showBookViewWhereLeft()
         return view;
     if (!resume.hasBookViewPlace() || !m_translations.inUse(resume.bookViewTranslation)) {
         if (m_translations.inUse(resume.translation)) {
-            PassageSelectorBar *bar = view->controls().selectorBar;
-            bar->setTranslationEntry(bar->translationEntryOf(resume.translation));
+            view->controls().selectorBar->showTranslation(resume.translation);
         }
         return view;
     }
@@ -76,6 +75,7 @@ FrmBook *BookViews::showBookView()
         // Tab reaches the pages too; they would scroll themselves instead of leafing.
         for (QWidget *page : {view->controls().leftText, view->controls().rightText})
             page->installEventFilter(keys);
+        keys->watchSelectors(view->controls().selectorBar->controls());
     }
     m_window->showNormal();
     m_window->raise();

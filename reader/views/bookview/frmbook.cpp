@@ -7,7 +7,8 @@
 #include "bookskins.h"
 #include "bookwindow.h"
 #include "markedtextcolouring.h"
-#include "noteindicator.h"
+#include "notesymbol.h"
+#include "passageplace.h"
 #include "pagebox.h"
 #include "passageselectorbar.h"
 #include "registerpanel.h"
@@ -36,15 +37,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-namespace {
-
-QString rangeOf(const QComboBox *selector)
-{
-    return PassageSelectorBar::range(selector);
-}
-
-} // namespace
 
 FrmBook::FrmBook(PersistedState &state, const TranslationTable &translations,
                  SelectorSyncGuard &guard, BookViewPosition &position, Navigator &navigator,
@@ -89,11 +81,7 @@ FrmBook::~FrmBook() = default;
 
 void FrmBook::connectControls()
 {
-    connect(m_bar, &PassageSelectorBar::translationChosen, this, &FrmBook::translationChosen);
-    connect(m_bar, &PassageSelectorBar::bookChosen, this, &FrmBook::loadBook);
-    connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmBook::chapterChosen);
-    connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmBook::verseChosen);
-    connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmBook::headingChosen);
+    connect(m_bar, &PassageSelectorBar::passageChosen, this, &FrmBook::answerChoice);
     for (int i = 0; i < 6; ++i)
         connect(m_ui.command[i], &QToolButton::clicked, this, [this, i] { pressPageButton(i); });
     connect(m_ui.leftPageClick, &QToolButton::clicked, this, &FrmBook::clickLeftCorner);
@@ -123,8 +111,7 @@ void FrmBook::loadControls()
     m_bar->fillTranslations(m_translations);
     if (m_ui.combo5->count() == 0)
         m_searchField->setHistory(m_state.searchHistory().texts());
-    if (m_bar->bookSelector()->count() == 0)
-        m_bar->fillBooks(true);
+    m_bar->fillBooks(true);
     m_ui.leftPage->hide();
     m_ui.showFrontPage(true);
     m_ui.rightLabel->hide();
@@ -156,18 +143,9 @@ void FrmBook::setControlsEnabled(bool enabled)
 
 void FrmBook::OpenBookViewAt(const Passage &passage)
 {
-    for (QComboBox *c :
-         {m_bar->translationSelector(), m_bar->bookSelector(), m_bar->chapterSelector(),
-          m_bar->verseSelector(), m_bar->headingSelector()})
-        c->setEnabled(true);
-    m_bar->setTranslationEntry(m_bar->translationEntryOf(passage.translation));
-    chooseBook(passage.book);
-    if (passage.hasChapter())
-        chooseChapter(passage.chapterEntry());
-    if (passage.hasVerse())
-        chooseVerse(passage.verseEntry());
-    if (passage.hasHeading())
-        chooseHeading(passage.headingEntry());
+    for (QWidget *control : m_bar->controls())
+        control->setEnabled(true);
+    showPlace(passage, passage.position, true);
     setControlsEnabled(true);
     openPages();
 }
@@ -197,55 +175,71 @@ void FrmBook::chooseHeading(int entry)
     m_bar->chooseHeading(entry);
 }
 
-void FrmBook::loadBook()
+void FrmBook::answerChoice(const Passage &passage, qint32 position)
 {
-    const int book = bookIndex();
-    if (book < 0)
+    if (passage.translation != m_loadedTranslation && position < 0) {
+        // Another translation: the book closes on its register and opens again in it, at the
+        // chapter and verse of before as far as the new lists reach.
+        m_register->SetRegisterClosed();
+        switchOffAutoTurn();
+        play(Navigator::ClickSound);
+        m_state.rememberTranslation(passage.translation);
+    }
+    showPlace(passage, position, position < 0);
+}
+
+// Loads the book when asked or when it is another, shows the page of the place once, and the
+// selectors follow that page.
+void FrmBook::showPlace(const Passage &wanted, qint32 position, bool reload)
+{
+    if (wanted.book < 0 || wanted.book >= BookCatalogue::BookCount)
         return;
     // No translation in use (start-up named a damaged file): every read would only add an
     // anonymous "Keine Daten !", and the book stays closed.
-    if (!m_translations.inUse(translationSlot()))
+    if (!m_translations.inUse(wanted.translation))
         return;
+    switchOffAutoTurn();
+    if (reload || wanted.translation != m_loadedTranslation || wanted.book != m_loadedBook)
+        loadBook(wanted.translation, wanted.book);
+    const Passage place = PassagePlace::resolve(m_leafing.index(), wanted, position);
+    m_bar->show(place);
+    ShowPageAt(place.position);
+    hideContents();
+}
+
+void FrmBook::loadBook(int translation, int book)
+{
     switchOffAutoTurn();
     setPageTextsVisible(false);
     setControlsEnabled(false);
     m_leafing.close();
-    m_bar->clearContents();
     LoadedBook loaded;
     {
         // The caret goes back to the start before the layout resumes (see LayoutPause).
         BookText::LayoutPause pause(m_ui.fulltext->document());
         m_ui.fulltext->clear();
-        loaded = BookLoad::load(m_translations.path(translationSlot()), book,
-                                m_state.bookFontSize(), m_ui.fulltext->document());
+        loaded = BookLoad::load(m_translations.path(translation), book, m_state.bookFontSize(),
+                                m_ui.fulltext->document());
         m_ui.fulltext->setTextCursor(QTextCursor(m_ui.fulltext->document()));
     }
     for (const QString &problem : loaded.problems)
         Messages::show(UserMessage::dataError(problem));
+    m_loadedTranslation = translation;
+    m_loadedBook = book;
     m_leafing.open(book, loaded);
-    m_bar->showContents();
+    m_bar->sourcesChanged();
     setControlsEnabled(true);
     colourMarkedTexts();
 
-    QComboBox *chapters = m_bar->chapterSelector();
-    m_bar->headingSelector()->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
-    if (chapters->count() > 0)
-        chapters->setToolTip(QStringLiteral("Auswahl Kapitel ") + rangeOf(chapters));
-    m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
     setWindowTitle(BookCatalogue::shortName(book));
-    if (const auto first = m_leafing.showFirst())
-        showSpread(first);
-    else
+    if (m_leafing.pages().pageCount() == 0)
         showNoSpread();
     m_register->SetRegisterForBook(book);
     setPageTextsVisible(true);
     for (QToolButton *b : m_ui.command)
         b->setEnabled(true);
-    chooseHeading(0);
-    chooseChapter(0);
-    chooseVerse(0);
     openPages();
-    m_register->BuildContentsList(translationSlot(), book);
+    m_register->BuildContentsList(translation, book);
 }
 
 void FrmBook::openPages()
@@ -356,66 +350,21 @@ void FrmBook::ShowPageAt(qint32 position)
 
 void FrmBook::syncSelectors(int chapter, int verse)
 {
-    QComboBox *chapters = m_bar->chapterSelector();
-    QComboBox *verses = m_bar->verseSelector();
-    if (chapters->count() == 0)
+    const PassageSelection &chosen = m_bar->selection();
+    if (chosen.chapterCount() == 0)
         return;
-    SelectorSyncGuard::Scope sync(m_guard);
     const int chapterEntry = chapter <= 0 ? 0 : chapter - 1;
-    if (chapterEntry < chapters->count())
-        chapters->setCurrentIndex(chapterEntry);
-    m_bar->fillVerses();
-    if (verses->count() == 0)
-        return;
-    const int entry = SelectorEntries::followedVerseEntry(verse, verses->count());
-    if (entry >= 0) {
-        verses->setCurrentIndex(entry);
-        verses->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(verses));
-    }
-}
-
-void FrmBook::chapterChosen()
-{
-    switchOffAutoTurn();
-    const qint32 position = m_bar->chapterSelector()->currentData().toInt();
-    m_bar->fillVerses();
-    QComboBox *verses = m_bar->verseSelector();
-    if (verses->count() > 0) {
-        verses->setCurrentIndex(0);
-        verses->setToolTip(QStringLiteral("Auswahl Verse ") + rangeOf(verses));
-    }
-    ShowPageAt(position);
-    hideContents();
-}
-
-void FrmBook::verseChosen()
-{
-    switchOffAutoTurn();
-    const qint32 position = m_bar->verseSelector()->currentData().toInt();
-    m_bar->followVerseWithHeading(position);
-    ShowPageAt(position);
-    hideContents();
-}
-
-void FrmBook::headingChosen()
-{
-    switchOffAutoTurn();
-    QComboBox *headings = m_bar->headingSelector();
-    headings->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + headings->currentText());
-    ShowPageAt(headings->currentData().toInt());
-    hideContents();
-}
-
-void FrmBook::translationChosen()
-{
-    // The bar chooses the chapter and verse of before again once the book is open.
-    m_register->SetRegisterClosed();
-    switchOffAutoTurn();
-    play(Navigator::ClickSound);
-    m_state.rememberTranslation(translationSlot());
-    if (bookIndex() < 0)
-        return;
-    loadBook();
+    Passage place = Passage::fromEntries(
+        m_loadedTranslation, m_loadedBook,
+        chapterEntry < chosen.chapterCount() ? chapterEntry : chosen.chapterEntry(), -1,
+        chosen.headingEntry());
+    // A verse beyond the chapter's list stands for its first two digits.
+    const QList<SelectorEntry> chapters = SelectorEntries::chapters(m_leafing.index().verses());
+    const int count = int(SelectorEntries::verses(m_leafing.index().verses(),
+                                                  chapters.value(place.chapterEntry()).text.toInt())
+                              .size());
+    place.verse = Passage::numberOf(SelectorEntries::followedVerseEntry(verse, count));
+    m_bar->show(place);
 }
 
 void FrmBook::pressPageButton(int button)
@@ -522,12 +471,8 @@ void FrmBook::showFontSizeMenu()
 
 void FrmBook::updateNoteIndicator(qint32 first, qint32 last)
 {
-    const NoteIndicator note =
-        NoteIndicator::build(m_state.notes(), translationSlot(), bookIndex(), first, last);
-    m_ui.noteText->setVisible(note.isShown());
-    const bool balloon = m_navigator.setNoteTip(m_ui.noteText, note.title, note.text);
-    m_ui.noteText->setToolTip(
-        note.isShown() && !balloon ? note.title + QLatin1Char('\n') + note.text : QString());
+    NoteSymbol::update(m_ui.noteText, m_navigator, m_state.notes(), translationSlot(), bookIndex(),
+                       first, last);
 }
 
 void FrmBook::hideContents()

@@ -67,13 +67,11 @@ public:
 private:
     void connectControls();
     void loadControls();
-    void loadBook();
+    void answerChoice(const Passage &passage, qint32 position);
+    void showPlace(const Passage &wanted, qint32 position, bool reload);
+    void loadBook(int translation, int book);
     void colourMarkedTexts();
     void syncSelectors(int chapter, int verse);
-    void chapterChosen();
-    void verseChosen();
-    void headingChosen();
-    void translationChosen();
     bool autoTurnStep();
     void showFontSizeMenu();
     void openTextView();
@@ -98,6 +96,9 @@ private:
     AutoTurn *m_autoTurn = nullptr;
     RegisterPanel *m_register = nullptr;
     BookLeafing m_leafing;
+    // The translation and book in the hidden text; -1 before the first load.
+    int m_loadedTranslation = -1;
+    int m_loadedBook = -1;
     TextSearch m_search;
     QPointer<QWidget> m_savedFocus;
     QRegion m_outline;

@@ -1,10 +1,13 @@
 #include "frmtxt.h"
 
 #include "autoscroll.h"
+#include "bookload.h"
 #include "markedtextcolouring.h"
 #include "navigator.h"
 #include "passageselectorbar.h"
-#include "noteindicator.h"
+#include "notesymbol.h"
+#include "passageplace.h"
+#include "selectorentries.h"
 #include "readingfont.h"
 #include "searchfield.h"
 #include "textcommands.h"
@@ -26,7 +29,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -44,13 +46,6 @@
 namespace {
 
 constexpr int NoteRange = 500;
-
-// Keeps the window painted during long steps; user input waits, so that no second command
-// can start in between.
-void keepPainting()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -70,7 +65,7 @@ FrmTxt::FrmTxt(TextViewContext &context, int slot, QWidget *parent)
     m_ui.build(this, context.navigator, context.guard);
     m_bar = m_ui.selectorBar;
     m_bar->setSources(&m_index, m_ui.fulltext->document());
-    m_bar->setKeepsPainting(true);
+    m_bar->setReferenceHintArea(m_ui.fulltext->viewport());
     m_autoScroll = new AutoScroll(context.state, m_ui.check2, m_ui.text1, m_ui.timer1, m_ui.timer2,
                                   m_ui.fulltext, this);
     m_searchField = new SearchField(m_ui.combo5, this);
@@ -86,11 +81,13 @@ void FrmTxt::connectControls()
 {
     m_ui.fulltext->installEventFilter(this);
     m_ui.fulltext->viewport()->installEventFilter(this);
-    connect(m_bar, &PassageSelectorBar::translationChosen, this, &FrmTxt::openChosenBook);
-    connect(m_bar, &PassageSelectorBar::bookChosen, this, &FrmTxt::openChosenBook);
-    connect(m_bar, &PassageSelectorBar::chapterChosen, this, &FrmTxt::chapterChosen);
-    connect(m_bar, &PassageSelectorBar::verseChosen, this, &FrmTxt::verseChosen);
-    connect(m_bar, &PassageSelectorBar::headingChosen, this, &FrmTxt::headingChosen);
+    for (QWidget *control : m_bar->controls())
+        control->installEventFilter(this);
+    // A translation or a book chosen loads the book; a chapter, verse or heading scrolls.
+    connect(m_bar, &PassageSelectorBar::passageChosen, this,
+            [this](const Passage &passage, qint32 position) {
+                showPlace(passage, position, position < 0);
+            });
     connect(m_bar, &PassageSelectorBar::referenceChosen, this, &FrmTxt::goToReference);
     connect(m_ui.command1, &MultiButton::clicked, this, &FrmTxt::search);
     connect(m_searchField, &SearchField::searchRequested, this, &FrmTxt::search);
@@ -138,17 +135,7 @@ QString FrmTxt::translationTitle() const
 
 void FrmTxt::showPassage(const Passage &passage)
 {
-    chooseTranslation(m_bar->translationEntryOf(passage.translation));
-    chooseBook(passage.book);
-    keepPainting();
-    if (passage.hasHeading()) {
-        chooseHeading(passage.headingEntry());
-        keepPainting();
-    } else {
-        chooseChapter(passage.chapterEntry());
-        keepPainting();
-        chooseVerse(passage.verseEntry());
-    }
+    showPlace(passage, passage.position, true);
 }
 
 void FrmTxt::chooseTranslation(int entry)
@@ -176,14 +163,63 @@ void FrmTxt::chooseHeading(int entry)
     m_bar->chooseHeading(entry);
 }
 
-void FrmTxt::openChosenBook()
+// Loads the book when asked or when it is another, scrolls once, and the selectors, the note
+// symbol and the remembered place follow.
+void FrmTxt::showPlace(const Passage &wanted, qint32 position, bool reload)
 {
-    if (bookIndex() < 0)
+    if (wanted.book < 0 || wanted.book >= BookCatalogue::BookCount)
         return;
     switchOffAutoScroll();
-    m_context.state.rememberTranslation(translationSlot());
-    loadBook();
-    keepPainting();
+    if (reload || wanted.translation != m_loadedTranslation || wanted.book != m_loadedBook) {
+        m_context.state.rememberTranslation(wanted.translation);
+        loadBook(wanted.translation, wanted.book);
+    }
+    const Passage place = PassagePlace::resolve(m_index, wanted, position);
+    showPositionAtTop(place.position);
+    m_bar->show(place);
+    setWindowTitle(QStringLiteral("%1 %2 %3")
+                       .arg(m_bar->translationTitle(), BookCatalogue::shortName(place.book))
+                       .arg(m_slot));
+    if (wanted.hasHeading()) {
+        // A heading names the caret's chapter and verse for the menu; other places wait for
+        // the caret to be moved.
+        m_context.position.chapter = place.chapter;
+        m_context.position.verse = place.verse;
+    }
+    updateNoteIndicatorAroundCaret();
+    rememberPlace({std::max(place.chapter, 1), std::max(place.verse, 1)});
+    Q_EMIT passageShown(place);
+}
+
+bool FrmTxt::loadBook(int translation, int book)
+{
+    const QString path = m_context.translations.path(translation);
+    m_topBeforeResize = -1;
+    m_index = VerseIndex();
+    m_loadedTranslation = translation;
+    m_loadedBook = book;
+    // No translation in use (start-up named a damaged file): every read would only add an
+    // anonymous "Keine Daten !".
+    if (path.isEmpty()) {
+        m_ui.fulltext->clear();
+        m_bar->sourcesChanged();
+        return false;
+    }
+    setLoading(true);
+    LoadedBook loaded;
+    {
+        BookText::LayoutPause pause(m_ui.fulltext->document());
+        m_ui.fulltext->clear();
+        // The book keeps its own sizes; the reading font is applied afterwards when it differs.
+        loaded = BookLoad::load(path, book, BookLoad::OwnSizes, m_ui.fulltext->document());
+        m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
+        putCaret(0);
+    }
+    for (const QString &problem : loaded.problems)
+        Messages::show(UserMessage::dataError(problem));
+    m_index = std::move(loaded.index);
+    m_bar->sourcesChanged();
+    setLoading(false);
 
     const QString face = m_context.state.readingFontName();
     const int size = m_context.state.readingFontSize();
@@ -192,54 +228,7 @@ void FrmTxt::openChosenBook()
         putCaret(1);
     }
     colourMarkedTexts();
-
-    m_bar->headingSelector()->setToolTip(QStringLiteral("Auswahl Temaüberschriften"));
-    m_bar->chapterSelector()->setToolTip(QStringLiteral("Auswahl Kapitel ") +
-                                         PassageSelectorBar::range(m_bar->chapterSelector()));
-    m_bar->verseSelector()->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
-    setWindowTitle(
-        QStringLiteral("%1 %2 %3")
-            .arg(m_bar->translationSelector()->currentText(), BookCatalogue::shortName(bookIndex()))
-            .arg(m_slot));
-
-    chooseChapter(0);
-    chooseVerse(0);
-    updateNoteIndicatorAroundCaret();
-}
-
-void FrmTxt::loadBook()
-{
-    const int fileBook = BookCatalogue::fileBookNumber(bookIndex());
-    if (fileBook < 1 || fileBook > BookCatalogue::BookCount)
-        return;
-    const QString path = m_context.translations.path(translationSlot());
-    // No translation in use (start-up named a damaged file): every read would only add an
-    // anonymous "Keine Daten !".
-    if (path.isEmpty())
-        return;
-    setLoading(true);
-    m_topBeforeResize = -1;
-    m_index = VerseIndex();
-    m_bar->clearContents();
-    {
-        BookText::LayoutPause pause(m_ui.fulltext->document());
-        m_ui.fulltext->clear();
-        // The book keeps its own sizes; the reading font is applied afterwards when it differs.
-        const auto text = BookText::load(path, fileBook - 1, m_ui.fulltext->document(), 0, true);
-        if (!text)
-            Messages::show(UserMessage::dataError(text.error()));
-        m_ui.fulltext->document()->setDocumentMargin(TextViewControls::TextMargin);
-        putCaret(0);
-    }
-    const auto headings = SectionRecords::readHeadings(path, fileBook - 1);
-    if (!headings)
-        Messages::show(UserMessage::dataError(headings.error()));
-    const auto verses = SectionRecords::readVerseIndex(path, fileBook - 1);
-    if (!verses)
-        Messages::show(UserMessage::dataError(verses.error()));
-    m_index = VerseIndex(verses.valueOr({}), headings.valueOr({}), m_ui.fulltext->toPlainText());
-    m_bar->showContents();
-    setLoading(false);
+    return loaded.problems.isEmpty();
 }
 
 void FrmTxt::setLoading(bool loading)
@@ -251,12 +240,10 @@ void FrmTxt::setLoading(bool loading)
         if (focus && isAncestorOf(focus))
             m_savedFocus = focus;
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_bar->bookSelector(), m_bar->chapterSelector(), m_bar->verseSelector(),
-             m_bar->headingSelector(), m_ui.combo5, m_bar->translationSelector(), m_ui.command1,
-             m_ui.check1[0], m_ui.check1[1]})
+    QList<QWidget *> controls = m_bar->controls();
+    controls += {m_ui.combo5, m_ui.command1, m_ui.check1[0], m_ui.check1[1], m_ui.cmdGoto};
+    for (QWidget *w : controls)
         w->setEnabled(!loading);
-    m_ui.cmdGoto->setEnabled(!loading);
     if (!loading && m_savedFocus) {
         m_savedFocus->setFocus();
         m_savedFocus = nullptr;
@@ -266,67 +253,9 @@ void FrmTxt::setLoading(bool loading)
 void FrmTxt::colourMarkedTexts()
 {
     MarkedTextColouring::apply(m_ui.fulltext->document(), m_context.state.markedTexts(),
-                               translationSlot(), bookIndex(),
+                               m_loadedTranslation, m_loadedBook,
                                BookCatalogue::colorFromInt(m_context.state.markedColor()));
     putCaret(1);
-}
-
-void FrmTxt::chapterChosen()
-{
-    switchOffAutoScroll();
-    m_bar->fillVerses();
-    chooseVerse(0);
-    QComboBox *verses = m_bar->verseSelector();
-    verses->setToolTip(QStringLiteral("Auswahl Verse ") + PassageSelectorBar::range(verses));
-    showPositionAtTop(m_bar->chapterSelector()->currentData().toInt());
-    updateNoteIndicatorAroundCaret();
-}
-
-void FrmTxt::verseChosen()
-{
-    switchOffAutoScroll();
-    const qint32 position = m_bar->verseSelector()->currentData().toInt();
-    showPositionAtTop(position);
-    m_bar->followVerseWithHeading(position);
-    updateNoteIndicatorAroundCaret();
-    rememberPlace(position);
-}
-
-void FrmTxt::headingChosen()
-{
-    switchOffAutoScroll();
-    QComboBox *headings = m_bar->headingSelector();
-    const qint32 position = headings->currentData().toInt();
-    showPositionAtTop(position);
-    headings->setToolTip(QStringLiteral("Ausgewähltes Tema : ") + headings->currentText());
-    const ChapterVerse place = m_index.containingVerse(position);
-    m_context.position.chapter = place.chapter;
-    m_context.position.verse = place.verse;
-    {
-        SelectorSyncGuard::Scope sync(m_context.guard);
-        followChapterAndVerse(place, true);
-    }
-    updateNoteIndicatorAroundCaret();
-    rememberPlace(position);
-}
-
-void FrmTxt::followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip)
-{
-    QComboBox *chapters = m_bar->chapterSelector();
-    QComboBox *verses = m_bar->verseSelector();
-    if (place.chapter != chapters->currentIndex() + 1) {
-        if (chapters->count() >= place.chapter)
-            chapters->setCurrentIndex(place.chapter - 1);
-        m_bar->fillVerses();
-    }
-    if (verses->count() < place.verse) {
-        if (setVerseTooltip)
-            verses->setToolTip(QStringLiteral("Auswahl Vers [Bitte erst Kapitel wählen]"));
-        return;
-    }
-    verses->setCurrentIndex(place.verse - 1);
-    if (setVerseTooltip)
-        verses->setToolTip(QStringLiteral("Auswahl Verse ") + PassageSelectorBar::range(verses));
 }
 
 void FrmTxt::showPositionAtTop(qint32 position)
@@ -359,21 +288,18 @@ void FrmTxt::trackCaret()
     current.chapter = place.chapter;
     current.verse = place.verse;
     current.heading = m_index.headingNumberAt(position);
-    {
-        SelectorSyncGuard::Scope sync(m_context.guard);
-        followChapterAndVerse(place, false);
-        m_bar->headingSelector()->setCurrentIndex(current.heading - 1);
-    }
     current.book = bookIndex();
+    Passage shown = Passage::at(translationSlot(), bookIndex(), place.chapter, place.verse);
+    shown.heading = current.heading;
+    m_bar->show(shown);
     updateNoteIndicator(position - NoteRange, position + NoteRange);
-    rememberPlace(position);
+    rememberPlace(place);
 }
 
-void FrmTxt::rememberPlace(qint32 position)
+void FrmTxt::rememberPlace(const ChapterVerse &place)
 {
     if (m_index.isEmpty() || bookIndex() < 0)
         return;
-    const ChapterVerse place = m_index.containingVerse(position);
     m_context.state.rememberTextPassage(
         Passage::at(translationSlot(), bookIndex(), place.chapter, place.verse));
 }
@@ -397,8 +323,11 @@ void FrmTxt::popUpContextMenu(const QPoint &globalPosition)
 
 bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.fulltext && event->type() == QEvent::KeyPress) {
-        // The keyboard's own ways to the context menu: the menu key and Shift+F10.
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_ui.fulltext ||
+         m_bar->controls().contains(qobject_cast<QWidget *>(watched)))) {
+        // The keyboard's own ways to the context menu, from the text and from the selectors:
+        // the menu key and Shift+F10 open it for the caret's place.
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = key->key() == Qt::Key_Menu ||
                              (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
@@ -450,12 +379,8 @@ void FrmTxt::updateNoteIndicatorAroundCaret()
 
 void FrmTxt::updateNoteIndicator(qint32 first, qint32 last)
 {
-    const NoteIndicator indicator =
-        NoteIndicator::build(m_context.state.notes(), translationSlot(), bookIndex(), first, last);
-    m_ui.noteText->setVisible(indicator.isShown());
-    const bool balloon =
-        m_context.navigator.setNoteTip(m_ui.noteText, indicator.title, indicator.text);
-    m_ui.noteText->setToolTip(indicator.isShown() && !balloon ? indicator.toolTip() : QString());
+    NoteSymbol::update(m_ui.noteText, m_context.navigator, m_context.state.notes(),
+                       translationSlot(), bookIndex(), first, last);
 }
 
 void FrmTxt::switchOffAutoScroll()
@@ -485,40 +410,44 @@ void FrmTxt::focusReferenceField()
 
 void FrmTxt::goToReference(const BibleReference &reference)
 {
-    if (reference.book != bookIndex())
-        chooseBook(reference.book);
-    QComboBox *chapters = m_bar->chapterSelector();
-    QComboBox *verses = m_bar->verseSelector();
+    if (reference.book != m_loadedBook)
+        showPlace(Passage::at(translationSlot(), reference.book), Passage::NoPosition, false);
     const QString name = ReferenceParser::citationName(reference.book);
-    if (chapters->count() == 0) {
+    const QList<SelectorEntry> chapters = SelectorEntries::chapters(m_index.verses());
+    if (chapters.isEmpty()) {
         m_bar->showReferenceHint(name + QStringLiteral(" fehlt in dieser Übersetzung"));
         return;
     }
-    if (reference.chapter > chapters->count()) {
+    if (reference.chapter > chapters.size()) {
         m_bar->showReferenceHint(
-            QStringLiteral("%1 hat hier nur %2 Kapitel").arg(name).arg(chapters->count()));
+            QStringLiteral("%1 hat hier nur %2 Kapitel").arg(name).arg(chapters.size()));
         return;
     }
-    chooseChapter(reference.chapter - 1);
+    const QList<SelectorEntry> verses =
+        SelectorEntries::verses(m_index.verses(), chapters.at(reference.chapter - 1).text.toInt());
     const int last = std::max(reference.verse, reference.lastVerse);
-    if (last > verses->count()) {
+    if (last > verses.size()) {
+        showPlace(Passage::at(translationSlot(), reference.book, reference.chapter),
+                  Passage::NoPosition, false);
         m_bar->showReferenceHint(QStringLiteral("%1 %2 hat nur %3 Verse")
                                      .arg(name)
                                      .arg(reference.chapter)
-                                     .arg(verses->count()));
+                                     .arg(verses.size()));
         return;
     }
+    showPlace(Passage::at(translationSlot(), reference.book, reference.chapter,
+                          std::max(reference.verse, 1)),
+              Passage::NoPosition, false);
     if (reference.verse > 0) {
-        chooseVerse(reference.verse - 1);
         // The verses are selected up to the start of the verse after the last.
         // Each verse is a paragraph: the selection ends with the last verse's.
-        const int start = verses->itemData(reference.verse - 1).toInt();
+        const int start = verses.at(reference.verse - 1).position;
         const QTextBlock lastVerse =
-            m_ui.fulltext->document()->findBlock(verses->itemData(last - 1).toInt());
+            m_ui.fulltext->document()->findBlock(verses.at(last - 1).position);
         const int end = lastVerse.position() + lastVerse.length() - 1;
         TextPlacement::select(m_ui.fulltext, start, std::max(end - start, 0));
     }
-    m_bar->referenceField()->clear();
+    m_bar->clearReference();
     m_ui.fulltext->setFocus();
     trackCaret();
 }

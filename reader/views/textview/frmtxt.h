@@ -42,8 +42,8 @@ public:
     std::optional<ChapterVerse> verseAt(int position) const override;
     QString translationTitle() const override;
 
-    // Shows a passage: translation, book, then chapter and verse, or the heading when the
-    // passage names one. Each step acts as the user's choice.
+    // Shows a passage opened from elsewhere: its book is loaded afresh, then the text scrolls
+    // once to its position, heading, or chapter and verse (as far as the lists reach).
     void showPassage(const Passage &passage);
 
     // The user's choice of a selector entry; an entry outside the list is not chosen.
@@ -75,25 +75,26 @@ public:
     const QList<VerseIndexRecord> &verseIndex() const { return m_index.verses(); }
     const QList<HeadingRecord> &headings() const { return m_index.headings(); }
 
+Q_SIGNALS:
+    // The view has scrolled to a place: translation, book, chapter, verse and heading as the
+    // selectors show them, and the position at the top.
+    void passageShown(const Passage &place);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectControls();
     void loadControls();
-    void openChosenBook();
-    void loadBook();
+    void showPlace(const Passage &wanted, qint32 position, bool reload);
+    bool loadBook(int translation, int book);
     void setLoading(bool loading);
     void colourMarkedTexts();
-    void followChapterAndVerse(const ChapterVerse &place, bool setVerseTooltip);
-    void chapterChosen();
-    void verseChosen();
-    void headingChosen();
     void showInBookView();
     void putCaret(int position);
     int caret() const;
     void updateNoteIndicatorAroundCaret();
-    void rememberPlace(qint32 position);
+    void rememberPlace(const ChapterVerse &place);
 
     TextViewContext &m_context;
     int m_slot;
@@ -102,6 +103,9 @@ private:
     AutoScroll *m_autoScroll = nullptr;
     SearchField *m_searchField = nullptr;
     VerseIndex m_index;
+    // The translation and book in the text; book -1 before the first load.
+    int m_loadedTranslation = -1;
+    int m_loadedBook = -1;
     TextSearch m_search;
     // The control the reader was using when a load disabled the controls.
     QPointer<QWidget> m_savedFocus;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -77,11 +78,18 @@ private Q_SLOTS:
                           Qt::LeftButton);
         FrmBook *view = m_books->view();
         QVERIFY(view);
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText(),
+        QCOMPARE(view->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentText(),
                  QStringLiteral("5"));
-        QCOMPARE(view->controls().selectorBar->verseSelector()->currentText(),
+        QCOMPARE(view->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo3"))
+                     ->currentText(),
                  QStringLiteral("11"));
-        const qint32 verse = view->controls().selectorBar->verseSelector()->currentData().toInt();
+        const qint32 verse = view->controls()
+                                 .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo3"))
+                                 ->currentData()
+                                 .toInt();
         QVERIFY(view->pages().page(view->currentPage()).position <= verse);
         QVERIFY(verse < view->pages().spreadEnd(view->currentPage()));
         QVERIFY(!view->controls().frontPage->isVisible());
@@ -94,9 +102,15 @@ private Q_SLOTS:
             m_textViews->OpenTextView(Passage::fromEntries(0, 0, 6, 2)), 7, 3);
         QVERIFY(position > 0);
         m_books->OpenPassageInBookView(Passage::atPosition(0, 0, position + 2));
-        QCOMPARE(m_books->view()->controls().selectorBar->chapterSelector()->currentText(),
+        QCOMPARE(m_books->view()
+                     ->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentText(),
                  QStringLiteral("7"));
-        QCOMPARE(m_books->view()->controls().selectorBar->verseSelector()->currentText(),
+        QCOMPARE(m_books->view()
+                     ->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo3"))
+                     ->currentText(),
                  QStringLiteral("3"));
     }
 
@@ -115,7 +129,11 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
         QVERIFY(view->pages().pageCount() > mediumPages);
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentText().toInt(), chapter);
+        QCOMPARE(view->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentText()
+                     .toInt(),
+                 chapter);
     }
 
     void bookPairMenuChoosesTheBook()
@@ -123,7 +141,11 @@ private Q_SLOTS:
         m_books->OpenBookViewAt(Passage::at(0, 0));
         // "2.Timotheus" of the hidden pair menu.
         m_frame->menu(QStringLiteral("mnuTim"))->actions().at(1)->trigger();
-        QCOMPARE(m_books->view()->controls().selectorBar->bookSelector()->currentIndex(), 54);
+        QCOMPARE(m_books->view()
+                     ->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+                     ->currentIndex(),
+                 54);
         QCOMPARE(m_books->view()->windowTitle(), BookCatalogue::shortName(54));
     }
 
@@ -299,8 +321,70 @@ private Q_SLOTS:
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(view->currentPage(), expected);
         // The selectors follow the page as after a page button.
-        QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+        QCOMPARE(view->controls()
+                         .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                         ->currentIndex() +
+                     1,
                  m_books->position().chapter);
+    }
+
+    // The keyboard in the view's selectors, focus moving only as the keys send it: the arrows
+    // step through the list and stay there, the page keys leaf the book just chosen.
+    void keysInSelectors_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("chapterEntry"); // -1: wherever the page is
+        QTest::addColumn<int>("turn");         // as the page buttons count from the chosen place
+
+        // Typed into the book selector of a view open at Exodus: Genesis.
+        QTest::newRow("page-down-after-typed-book") << "Combo1"
+                                                    << "1" << int(Qt::Key_PageDown) << 1 << -1 << 2;
+        QTest::newRow("end-after-typed-book") << "Combo1"
+                                              << "1" << int(Qt::Key_End) << 1 << 7 << 999;
+        QTest::newRow("arrows-step-chapters") << "Combo2"
+                                              << "" << int(Qt::Key_Down) << 3 << 3 << 0;
+        QTest::newRow("page-down-in-chapters") << "Combo2"
+                                               << "" << int(Qt::Key_PageDown) << 2 << -1 << 4;
+    }
+    void keysInSelectors()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(int, chapterEntry);
+        QFETCH(int, turn);
+        m_books->OpenBookViewAt(Passage::at(0, typed.isEmpty() ? 0 : 1, 1, 1));
+        FrmBook *view = m_books->view();
+        m_frame->activateWindow();
+        QApplication::setActiveWindow(m_frame.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        QComboBox *list = view->findChild<QComboBox *>(selector);
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(view->bookIndex(), 0);
+        const int start = view->currentPage();
+        for (int i = 0; i < presses; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QCOMPARE(focus->objectName(), selector);
+            QTest::keyClick(focus, Qt::Key(key));
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), selector);
+        QCOMPARE(view->bookIndex(), 0);
+        const int count = view->pages().pageCount();
+        if (turn == 999)
+            QCOMPARE(view->currentPage(), view->pages().turn(start, count));
+        else if (turn != 0)
+            QCOMPARE(view->currentPage(), view->pages().turn(start, turn));
+        auto *chapters = view->findChild<QComboBox *>(QStringLiteral("Combo2"));
+        if (chapterEntry >= 0)
+            QCOMPARE(chapters->currentIndex(), chapterEntry);
+        else // after leafing, the chapter selector follows the left page
+            QCOMPARE(chapters->currentIndex() + 1, m_books->position().chapter);
     }
 
     void keysBeforeAnyBookDoNothing()
@@ -329,7 +413,10 @@ private Q_SLOTS:
         QCOMPARE(again->translationSlot(), 0);
         QCOMPARE(again->currentPage(), 5);
         QVERIFY(!again->controls().frontPage->isVisible());
-        QCOMPARE(again->controls().selectorBar->chapterSelector()->currentIndex() + 1,
+        QCOMPARE(again->controls()
+                         .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                         ->currentIndex() +
+                     1,
                  m_books->position().chapter);
     }
 

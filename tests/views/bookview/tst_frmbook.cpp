@@ -188,7 +188,10 @@ private Q_SLOTS:
         QVERIFY(!view.controls().check2->isChecked());
         QCOMPARE(m_sounds, QList<int>{Navigator::PageTurnSound});
         // The selectors follow the left page without navigating.
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex() + 1,
+        QCOMPARE(view.controls()
+                         .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                         ->currentIndex() +
+                     1,
                  m_position.chapter);
         QCOMPARE(view.currentPage(), 3);
     }
@@ -245,14 +248,17 @@ private Q_SLOTS:
         const int page = view.currentPage();
         pressButton(view, 4);
         QVERIFY(view.currentPage() != page);
-        QCOMPARE(view.controls().selectorBar->headingSelector()->currentIndex(), 1);
+        QCOMPARE(view.controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo4"))
+                     ->currentIndex(),
+                 1);
         m_navigator.headingChoice = -1; // closed with "x"
         QTest::mouseClick(view.controls().selectorBar->headingQuickMenu(), Qt::LeftButton);
         QVERIFY(view.currentPage() != page);
         m_navigator.headingChoice = 1;
         QTest::mouseClick(view.controls().selectorBar->headingQuickMenu(), Qt::LeftButton);
         QCOMPARE(m_navigator.quickMenus.last().selector,
-                 view.controls().selectorBar->headingSelector());
+                 view.controls().selectorBar->findChild<QComboBox *>(QStringLiteral("Combo4")));
         QCOMPARE(view.currentPage(), page);
     }
 
@@ -296,13 +302,21 @@ private Q_SLOTS:
     {
         FrmBook &view = open(m_table, PersistedState::MediumBookFont, 0, 0);
         view.chooseChapter(7); // chapter 8 of 8
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentText(),
+        QCOMPARE(view.controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentText(),
                  QStringLiteral("8"));
         m_sounds.clear();
-        view.chooseTranslation(
-            view.controls().selectorBar->translationSelector()->findData(1)); // two chapters only
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->count(), 2);
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 1);
+        view.chooseTranslation(view.controls()
+                                   .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo6"))
+                                   ->findData(1)); // two chapters only
+        QCOMPARE(
+            view.controls().selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))->count(),
+            2);
+        QCOMPARE(view.controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentIndex(),
+                 1);
         QCOMPARE(m_sounds.value(0), Navigator::ClickSound);
         QVERIFY(view.controls().leftText->toPlainText().contains(QStringLiteral("Vollendet")));
     }
@@ -347,7 +361,10 @@ private Q_SLOTS:
         QVERIFY(withoutBreaks(view.controls().leftText->toPlainText() +
                               view.controls().rightText->toPlainText())
                     .contains(QStringLiteral("Abschnitt 10")));
-        QCOMPARE(view.controls().selectorBar->chapterSelector()->currentIndex(), 9);
+        QCOMPARE(view.controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                     ->currentIndex(),
+                 9);
     }
 
     // Exodus of the first translation fits on one page: loading shows it.
@@ -402,10 +419,18 @@ private Q_SLOTS:
         // Every translation file damaged: the table is empty, but the book list is there.
         const TranslationTable none;
         FrmBook &view = make(none, PersistedState::MediumBookFont);
-        QCOMPARE(view.controls().selectorBar->translationSelector()->count(), 0);
-        QVERIFY(view.controls().selectorBar->bookSelector()->count() > 0);
-        view.controls().selectorBar->bookSelector()->setCurrentIndex(0);
-        Q_EMIT view.controls().selectorBar->bookSelector()->activated(0);
+        QCOMPARE(
+            view.controls().selectorBar->findChild<QComboBox *>(QStringLiteral("Combo6"))->count(),
+            0);
+        QVERIFY(
+            view.controls().selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() >
+            0);
+        view.controls()
+            .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+            ->setCurrentIndex(0);
+        Q_EMIT view.controls()
+            .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+            ->activated(0);
         QCOMPARE(m_sink->texts(), QStringList());
         QVERIFY(view.controls().frontPage->isVisible());
     }
@@ -417,8 +442,12 @@ private Q_SLOTS:
         QVERIFY(view.controls().frontPage->isVisible());
         QVERIFY(!view.controls().leftPage->isVisible());
         // As the user's choice in the book selector.
-        view.controls().selectorBar->bookSelector()->setCurrentIndex(0);
-        Q_EMIT view.controls().selectorBar->bookSelector()->activated(0);
+        view.controls()
+            .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+            ->setCurrentIndex(0);
+        Q_EMIT view.controls()
+            .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+            ->activated(0);
         QVERIFY(!view.controls().frontPage->isVisible());
         QVERIFY(view.controls().leftPage->isVisible());
         QVERIFY(
@@ -504,7 +533,10 @@ private Q_SLOTS:
         QVERIFY(left->toPlainText().contains(QStringLiteral("Kanaan")));
         const QColor markColour = BookCatalogue::colorFromInt(m_state->markedColor());
         if (otherTranslation) {
-            view.chooseTranslation(view.controls().selectorBar->translationSelector()->findData(3));
+            view.chooseTranslation(
+                view.controls()
+                    .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo6"))
+                    ->findData(3));
             QCOMPARE(view.currentPage(), 1);
             QCOMPARE(view.pages().page(1).position, first.position);
             QCOMPARE(view.pages().page(1).length, first.length);

@@ -200,7 +200,10 @@ void TestFrmSkinSelect::okAppliesAndRemembers()
     QVERIFY(m_sink->messages.isEmpty());
     QVERIFY(!select || !select->isVisible());
     QCOMPARE(m_books->view(), view); // the open book keeps its place
-    QCOMPARE(view->controls().selectorBar->chapterSelector()->currentIndex(), 1);
+    QCOMPARE(view->controls()
+                 .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo2"))
+                 ->currentIndex(),
+             1);
     QCOMPARE(bookColour(), Blue);
     QCOMPARE(view->outline(), skinOutline(view));
     QVERIFY(view->outline() != builtIn);

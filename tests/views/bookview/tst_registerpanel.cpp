@@ -132,7 +132,8 @@ private Q_SLOTS:
         // The window's outline follows the tab to the left edge.
         QVERIFY(m_view->outline().contains(mainTab(tab, true)));
         QVERIFY(!m_view->outline().contains(mainTab(tab, false)));
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), book);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 book);
         QVERIFY(!ui.frontPage->isVisible());
         QVERIFY(ui.leftPage->isVisible());
         QVERIFY(ui.rightLabel->isVisible());
@@ -143,7 +144,7 @@ private Q_SLOTS:
             QCOMPARE(panel().state().subState(), BookRegister::tabOfBook(book));
             QVERIFY(!ui.leftDir->isVisible());
             QVERIFY(ui.lblFontSize->isVisible());
-            QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
+            QVERIFY(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->isEnabled());
         } else {
             QVERIFY(ui.leftDir->isVisible());
             QVERIFY(ui.rightDir->isVisible());
@@ -151,7 +152,7 @@ private Q_SLOTS:
             QVERIFY(!ui.lblFontSize->isVisible());
             QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
             QCOMPARE(ui.rightLabel->text(), QStringLiteral("Inhalt"));
-            QVERIFY(!ui.selectorBar->bookSelector()->isEnabled());
+            QVERIFY(!ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->isEnabled());
         }
     }
 
@@ -170,7 +171,8 @@ private Q_SLOTS:
         QVERIFY(!ui.leftPage->isVisible());
         QVERIFY(!ui.rightLabel->isVisible());
         QVERIFY(!ui.rightPageClick->isEnabled());
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 24);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 24);
     }
 
     void contentsTabShowsGroupHeadingsAndLeadsBack_data()
@@ -195,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
         QCOMPARE(ui.leftLabel->toolTip(), QString());
         QVERIFY(ui.leftLabel->styleSheet().contains(BookCatalogue::contentsColor().name()));
-        QVERIFY(!ui.selectorBar->bookSelector()->isEnabled());
+        QVERIFY(!ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->isEnabled());
 
         const QStringList texts = lines(panel().list());
         QCOMPARE(texts.mid(0, 6),
@@ -210,11 +212,13 @@ private Q_SLOTS:
         QVERIFY(ui.leftDir->isVisible());
         QTest::mouseClick(panel().list()->viewport(), Qt::LeftButton, {},
                           panel().list()->visualItemRect(panel().list()->item(5)).center());
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 1);
-        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 0);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 1);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentIndex(),
+                 0);
         QVERIFY(!ui.leftDir->isVisible());
         QVERIFY(ui.leftText->isVisible());
-        QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
+        QVERIFY(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->isEnabled());
         QCOMPARE(panel().state().subState(), 3);
         QVERIFY(ui.leftLabel->text() != QStringLiteral("Inhalt"));
         QVERIFY(!ui.leftLabel->toolTip().isEmpty());
@@ -222,8 +226,10 @@ private Q_SLOTS:
         // Back to Genesis by its heading: the labels are those of the new spread.
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(1, true));
         panel().chooseContentsLine(3);
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 0);
-        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 2);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 0);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentIndex(),
+                 2);
         QVERIFY(ui.leftLabel->text() != QStringLiteral("Inhalt"));
         QCOMPARE(ui.leftLabel->toolTip(), leftTip);
     }
@@ -236,11 +242,12 @@ private Q_SLOTS:
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(1, true));
         QCOMPARE(ui.leftLabel->text(), QStringLiteral("Inhalt"));
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(2, false));
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 0);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 0);
         QVERIFY(!ui.leftDir->isVisible());
         QCOMPARE(ui.leftLabel->text(), label);
         QVERIFY(ui.leftText->isVisible());
-        QVERIFY(ui.selectorBar->bookSelector()->isEnabled());
+        QVERIFY(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->isEnabled());
     }
 
     void revelationContentsList()
@@ -252,8 +259,10 @@ private Q_SLOTS:
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(2, true));
         QVERIFY(ui.leftDir->isVisible());
         panel().chooseContentsLine(2);
-        QCOMPARE(ui.selectorBar->bookSelector()->currentIndex(), 65);
-        QCOMPARE(ui.selectorBar->headingSelector()->currentIndex(), 1);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(),
+                 65);
+        QCOMPARE(ui.selectorBar->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentIndex(),
+                 1);
         QVERIFY(ui.rightText->isVisible());
     }
 
@@ -290,7 +299,10 @@ private Q_SLOTS:
         QFETCH(int, lastBook);
         m_view->chooseBook(44);
         QTest::mouseClick(art(), Qt::LeftButton, {}, subTab(tab, false));
-        QCOMPARE(m_view->controls().selectorBar->bookSelector()->currentIndex(), firstBook);
+        QCOMPARE(m_view->controls()
+                     .selectorBar->findChild<QComboBox *>(QStringLiteral("Combo1"))
+                     ->currentIndex(),
+                 firstBook);
         auto *popup = m_host->findChild<QMenu *>(menu);
         QVERIFY(popup);
         QVERIFY(popup->isVisible());

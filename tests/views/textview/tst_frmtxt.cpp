@@ -6,6 +6,8 @@
 #include "textlines.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +56,12 @@ private Q_SLOTS:
     void headingMenuJumpsToTheCurrentHeading();
     void worldEnglishBible();
     void withoutTranslationsNoMessages();
+    void passageShownOnceAndRememberedOnce_data();
+    void passageShownOnceAndRememberedOnce();
+    void arrowKeysKeepFocusInSelector_data();
+    void arrowKeysKeepFocusInSelector();
+    void menuKeysFromSelectors_data();
+    void menuKeysFromSelectors();
 
 private:
     static void choose(QComboBox *selector, int entry);
@@ -103,9 +111,10 @@ void TestFrmTxt::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
 
+    // The closed list may cut a long title: its tooltip gives it whole.
     QTest::newRow("Combo6") << "Combo6"
                             << ""
-                            << "Auswahl Bibelübersetzung";
+                            << "Prüfbibel";
     QTest::newRow("Combo1") << "Combo1"
                             << ""
                             << "Auswahl Buch";
@@ -639,6 +648,129 @@ void TestFrmTxt::pictureButtonsAndHandCursor()
     const QString faults = handCursorFaults(view, {}, {QStringLiteral("Command2")});
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY(!HandCursor::isShownBy(view->findChild<MultiButton *>(QStringLiteral("Command1"))));
+}
+
+void TestFrmTxt::passageShownOnceAndRememberedOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapterEntry");
+    QTest::addColumn<int>("verseEntry");
+
+    QTest::newRow("opened-in-other-book") << "open" << 1 << 1 << 0;
+    QTest::newRow("opened-in-same-book") << "open" << 0 << 4 << 2;
+    QTest::newRow("chapter-chosen") << "chapter" << 0 << 5 << 0;
+    QTest::newRow("verse-chosen") << "verse" << 0 << 0 << 3;
+    QTest::newRow("book-chosen") << "book" << 1 << 0 << 0;
+}
+
+void TestFrmTxt::passageShownOnceAndRememberedOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(int, book);
+    QFETCH(int, chapterEntry);
+    QFETCH(int, verseEntry);
+    FrmTxt *view = m_harness->open(0, 0, 0, 1);
+    QVERIFY(view);
+    QSignalSpy shown(view, &FrmTxt::passageShown);
+    QSignalSpy carets(view->textControl(), &QTextEdit::cursorPositionChanged);
+    const quint64 before = m_state->revision();
+    if (how == u"open")
+        view->showPassage(Passage::fromEntries(0, book, chapterEntry, verseEntry));
+    else if (how == u"chapter")
+        choose(combo(view, "Combo2"), chapterEntry);
+    else if (how == u"verse")
+        choose(combo(view, "Combo3"), verseEntry);
+    else
+        choose(combo(view, "Combo1"), book);
+
+    // One scroll and one resume write, whatever the selectors did on the way.
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(m_state->revision() - before, quint64(1));
+    if (how == u"chapter" || how == u"verse")
+        QCOMPARE(carets.size(), 1);
+    const int position = versePosition(view, chapterEntry + 1, verseEntry + 1);
+    QCOMPARE(view->textControl()->textCursor().position(), position);
+    if (book == 0) // Exodus is too short to scroll
+        QVERIFY(isAtTop(view, position));
+    QCOMPARE(m_state->resume().textPassage(),
+             Passage::at(0, book, chapterEntry + 1, verseEntry + 1));
+    QCOMPARE(combo(view, "Combo2")->currentIndex(), chapterEntry);
+    QCOMPARE(combo(view, "Combo3")->currentIndex(), verseEntry);
+}
+
+void TestFrmTxt::arrowKeysKeepFocusInSelector_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("chapterEntry");
+    QTest::addColumn<int>("verseEntry");
+
+    QTest::newRow("down-through-chapters") << "Combo2" << int(Qt::Key_Down) << 3 << 5 << 0;
+    QTest::newRow("up-through-chapters") << "Combo2" << int(Qt::Key_Up) << 2 << 0 << 0;
+    QTest::newRow("down-through-verses") << "Combo3" << int(Qt::Key_Down) << 4 << 2 << 4;
+}
+
+void TestFrmTxt::arrowKeysKeepFocusInSelector()
+{
+    QFETCH(QString, selector);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, chapterEntry);
+    QFETCH(int, verseEntry);
+    FrmTxt *view = m_harness->open(0, 0, 2, 0);
+    QWidget *top = view->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    combo(view, qPrintable(selector))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < presses; ++i) {
+        // Each key goes where the focus is now, as the keyboard sends it.
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), selector);
+        QTest::keyClick(focus, Qt::Key(key));
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), selector);
+    QCOMPARE(combo(view, "Combo2")->currentIndex(), chapterEntry);
+    QCOMPARE(combo(view, "Combo3")->currentIndex(), verseEntry);
+    QCOMPARE(view->textControl()->textCursor().position(),
+             versePosition(view, chapterEntry + 1, verseEntry + 1));
+}
+
+void TestFrmTxt::menuKeysFromSelectors_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("shift-f10-in-chapters")
+        << "Combo2" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("menu-key-in-verses") << "Combo3" << int(Qt::Key_Menu) << 0;
+    QTest::newRow("menu-key-in-books") << "Combo1" << int(Qt::Key_Menu) << 0;
+    QTest::newRow("shift-f10-in-translations")
+        << "Combo6" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("shift-f10-on-heading-menu-button")
+        << "Quickmenu2" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestFrmTxt::menuKeysFromSelectors()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    FrmTxt *view = m_harness->open(0, 0, 4, 2);
+    QWidget *target = view->findChild<QWidget *>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(m_harness->menu->isVisible());
+    // The menu is the caret's: it names the chapter the view shows.
+    QAction *caps = m_harness->views->commands().item(QStringLiteral("mnuCapsIsRead"));
+    QCOMPARE(caps->text(), TextCommands::capsIsReadCaption(5));
+    QCOMPARE(combo(view, "Combo2")->currentIndex(), 4);
+    m_harness->menu->hide();
 }
 
 QTEST_MAIN(TestFrmTxt)

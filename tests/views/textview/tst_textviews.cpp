@@ -232,6 +232,14 @@ void TestTextViews::wrongReferenceGetsHint()
                                                           .arg(shown.width())
                                                           .arg(shown.height())));
     QVERIFY(label->sizeHint().width() <= label->width());
+    // It covers no control the reader may want while mending the reference.
+    for (QWidget *control : view->findChildren<QWidget *>()) {
+        if (control == label || !control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+            control->isAncestorOf(label) || label->isAncestorOf(control))
+            continue;
+        const QRect at(control->mapTo(view, QPoint(0, 0)), control->size());
+        QVERIFY2(!at.intersects(shown), qPrintable(control->objectName()));
+    }
     // Inline, not a message box; the typed text stays to be mended.
     QVERIFY(m_sink->messages.isEmpty());
     auto *field = view->findChild<QLineEdit *>(QStringLiteral("ReferenceField"));

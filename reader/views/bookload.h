@@ -9,8 +9,9 @@
 
 class QTextDocument;
 
-// A book of a translation as the book view reads it: the formatted text goes into a document;
-// the verse and heading records and the page table of the font size come back.
+// A book of a translation as a reading view reads it: the formatted text goes into a document;
+// the verse and heading records and, for the book view, the page table of its font size come
+// back.
 struct LoadedBook
 {
     VerseIndex index;
@@ -24,7 +25,11 @@ struct LoadedBook
 
 namespace BookLoad {
 
-// fontKind is the book font size, which picks the text's point size and the page table.
+// The text view's kind: the text keeps the sizes the file gives it, no page table is read.
+constexpr int OwnSizes = 0;
+
+// fontKind is the book font size, which picks the text's point size and the page table, or
+// OwnSizes.
 LoadedBook load(const QString &path, int bookIndex, int fontKind, QTextDocument *text);
 
 } // namespace BookLoad

@@ -16,7 +16,8 @@ LoadedBook load(const QString &path, int bookIndex, int fontKind, QTextDocument 
     };
     const int position = BookCatalogue::fileBookNumber(bookIndex) - 1;
     text->clear(); // a failed load leaves the document as it was
-    const auto loaded = BookText::load(path, position, text, fontKind, false);
+    const bool ownSizes = fontKind == OwnSizes;
+    const auto loaded = BookText::load(path, position, text, fontKind, ownSizes);
     if (!loaded)
         note(loaded.error());
     const auto headings = SectionRecords::readHeadings(path, position);
@@ -26,6 +27,8 @@ LoadedBook load(const QString &path, int bookIndex, int fontKind, QTextDocument 
     if (!verses)
         note(verses.error());
     book.index = VerseIndex(verses.valueOr({}), headings.valueOr({}), text->toPlainText());
+    if (ownSizes)
+        return book;
     const auto pages = SectionRecords::readPageTable(path, position, fontKind);
     if (!pages)
         note(pages.error());
