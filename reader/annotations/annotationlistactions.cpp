@@ -47,6 +47,8 @@ void AnnotationListActions::clearAll(PersistedState &state) const
 UserMessage AnnotationListActions::noSelectionMessage(Operation operation) const
 {
     QString title = QStringLiteral("Eintrag ändern");
+    if (operation == Operation::Show)
+        title = QStringLiteral("Eintrag anzeigen");
     if (operation == Operation::Delete) {
         // The marked-text window has always spelt its title this way.
         title = m_kind == AnnotationKind::MarkedTexts ? QStringLiteral("Eintag löschen")

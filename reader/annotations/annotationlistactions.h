@@ -12,7 +12,7 @@ class PersistedState;
 class AnnotationListActions
 {
 public:
-    enum class Operation { Delete, Change };
+    enum class Operation { Delete, Change, Show };
 
     struct InputRequest
     {

@@ -87,6 +87,12 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
     connect(m_command3[1], &MultiButton::clicked, this, &AnnotationListWindow::showInBookView);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &AnnotationListWindow::selectionChanged);
+    // A double-click opens the entry in a text view, as in the search list.
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_list->setCurrentItem(item);
+        item->setSelected(true);
+        showInTextView();
+    });
 }
 
 QFont AnnotationListWindow::listFont()
@@ -193,8 +199,10 @@ void AnnotationListWindow::changeSelected()
 void AnnotationListWindow::showInTextView()
 {
     const int slot = selectedSlot();
-    if (slot < 0)
+    if (slot < 0) {
+        UserPrompts::show(m_actions.noSelectionMessage(AnnotationListActions::Operation::Show));
         return;
+    }
     const Place place = placeOf(slot);
     m_context.navigator.openInTextView(
         Passage::atPosition(place.translation, place.book, place.position), place.length);
@@ -204,8 +212,10 @@ void AnnotationListWindow::showInTextView()
 void AnnotationListWindow::showInBookView()
 {
     const int slot = selectedSlot();
-    if (slot < 0)
+    if (slot < 0) {
+        UserPrompts::show(m_actions.noSelectionMessage(AnnotationListActions::Operation::Show));
         return;
+    }
     const Place place = placeOf(slot);
     // Asked twice, the same as the register window asks the book view.
     for (int i = 0; i < 2; ++i) {

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void showInTextViewSelectsPassage_data();
     void showInTextViewSelectsPassage();
     void bookViewButtonOpensPosition();
+    void doubleClickOpensInTextView_data();
+    void doubleClickOpensInTextView();
     void quickViewShowsMarkedText();
     void markingColour_data();
     void markingColour();
@@ -431,6 +433,9 @@ void TestAnnotationListWindows::showInTextViewSelectsPassage()
     QTest::mouseClick(show, Qt::LeftButton);
     QVERIFY(!harness.views->activeView());
     QVERIFY(m_fixture->afterShowCalls.isEmpty());
+    // Without a chosen entry the button says so instead of doing nothing.
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].title, QStringLiteral("Eintrag anzeigen"));
 
     select(window, 0);
     QTest::mouseClick(show, Qt::LeftButton);
@@ -444,6 +449,41 @@ void TestAnnotationListWindows::showInTextViewSelectsPassage()
     QCOMPARE(m_fixture->afterShowCalls, QList<QWidget *>{window});
 }
 
+void TestAnnotationListWindows::doubleClickOpensInTextView_data()
+{
+    QTest::addColumn<AnnotationKind>("kind");
+    QTest::newRow("bookmark") << AnnotationKind::Bookmarks;
+    QTest::newRow("marked-text") << AnnotationKind::MarkedTexts;
+    QTest::newRow("note") << AnnotationKind::Notes;
+}
+
+// A double-click on a line opens that line's entry, even when another line was chosen, and
+// with a click in between that left no line chosen.
+void TestAnnotationListWindows::doubleClickOpensInTextView()
+{
+    QFETCH(AnnotationKind, kind);
+    m_state->bookmarks().add(Entries::bookmark(0, 0, 5, QStringLiteral("Anfang")));
+    m_state->bookmarks().add(Entries::bookmark(0, 0, 40, QStringLiteral("Mitte")));
+    m_state->markedTexts().add(Entries::marked(0, 0, 5, 3, QStringLiteral("Anfang")));
+    m_state->markedTexts().add(Entries::marked(0, 0, 40, 3, QStringLiteral("Mitte")));
+    m_state->notes().add(Entries::note(0, 0, 5, QStringLiteral("Anfang")));
+    m_state->notes().add(Entries::note(0, 0, 40, QStringLiteral("Mitte")));
+    AnnotationListWindow *window = make(kind);
+    window->show();
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+    QCOMPARE(list->count(), 2);
+    select(window, 0);
+    list->clearSelection();
+    QListWidgetItem *second = list->item(1);
+    const QPoint at = list->visualItemRect(second).center();
+    // The first click of the pair chooses the line, the second one opens it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(m_fixture->navigator.textViewOpenings.size(), 1);
+    QCOMPARE(m_fixture->navigator.textViewOpenings[0].passage.position, 40);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
 void TestAnnotationListWindows::bookViewButtonOpensPosition()
 {
     m_state->bookmarks().add(Entries::bookmark(1, 0, 17, QStringLiteral("Wort")));
@@ -452,6 +492,7 @@ void TestAnnotationListWindows::bookViewButtonOpensPosition()
     QVERIFY(show->isEnabled());
     QTest::mouseClick(show, Qt::LeftButton);
     QVERIFY(m_fixture->navigator.bookViewOpenings.isEmpty());
+    QCOMPARE(m_sink->messages.size(), 1);
     select(window, 0);
     QTest::mouseClick(show, Qt::LeftButton);
     const QList<Passage> twice(2, Passage::atPosition(1, 0, 17));
