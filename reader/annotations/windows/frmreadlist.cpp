@@ -96,6 +96,8 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     for (int i = 0; i < 4; ++i) {
         m_buttons[i] = new MultiButton(MultiButton::Flat, captions[i], this);
         m_buttons[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        // Each caption on one line, whole: a squeezed button wraps it and cuts the umlauts.
+        m_buttons[i]->setMinimumSize(m_buttons[i]->sizeHint());
     }
     // The reading plan's two proposals side by side.
     for (int i : {0, 3, 1, 2})
@@ -106,6 +108,10 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     m_info->setToolTip(QStringLiteral("Info"));
     m_info->setFont(boldFont(m_info->font()));
     paintLabel(m_info, QColor(96, 96, 96), palette().color(QPalette::Window));
+    // Room for the longest count, so that the line never runs out of the window.
+    m_info->setMinimumWidth(
+        m_info->fontMetrics().horizontalAdvance(QStringLiteral("Gelesen 1208 von 1208 Kapiteln")) +
+        2 * m_info->margin() + 8);
     bottom->addWidget(m_info);
     layout->addLayout(bottom);
 
@@ -132,7 +138,8 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
             close();
     });
 
-    setFixedSize(680, 398);
+    // The window's size of old, or what the texts need at a larger font.
+    setFixedSize(QSize(680, 398).expandedTo(sizeHint()));
     showPage(0);
     showReadCount();
     HandCursor::ApplyHandCursor(this);

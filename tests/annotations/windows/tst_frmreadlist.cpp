@@ -6,6 +6,7 @@
 #include "handcursorcheck.h"
 #include "multibutton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void clearAsksFirst_data();
     void clearAsksFirst();
     void buttonsAndHandCursor();
+    void textsShowWhole_data();
+    void textsShowWhole();
 
 private:
     FrmReadList *make(RandomChapterChooser chooser = RandomChapterChooser());
@@ -333,6 +336,45 @@ void TestFrmReadList::buttonsAndHandCursor()
                  int(MultiButton::Flat));
     const QString faults = handCursorFaults(m_window.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void TestFrmReadList::textsShowWhole_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("default-font") << 1.0;
+    // A desktop scaled to 125 % gives every text a quarter more room to need.
+    QTest::newRow("font-at-125-percent") << 1.25;
+}
+
+void TestFrmReadList::textsShowWhole()
+{
+    QFETCH(qreal, scale);
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    ReadingList list;
+    for (int number = 0; number < 1207; ++number)
+        list.setFlag(number, 1);
+    m_state->setReadingList(list);
+    FrmReadList *window = make();
+    QApplication::setFont(before);
+    const QRect inside = window->rect();
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(control);
+        auto *button = qobject_cast<MultiButton *>(control);
+        if (!control->isVisible() || (!label && !button))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+        QVERIFY2(inside.contains(at), qPrintable(text));
+        // One line, wide and high enough for the whole text in the control's own font.
+        const QSize needed = control->fontMetrics().size(Qt::TextShowMnemonic, text);
+        QVERIFY2(control->width() >= needed.width(), qPrintable(text));
+        QVERIFY2(control->height() >= needed.height(), qPrintable(text));
+    }
+    QCOMPARE(child<QLabel>(QStringLiteral("InfoLabel"))->text(),
+             QStringLiteral("Gelesen 1207 von 1208 Kapiteln"));
 }
 
 QTEST_MAIN(TestFrmReadList)
