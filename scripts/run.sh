@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Lesepult with its translations and starts it from its program folder.
+# Builds what Lesepult needs (the target "program": the program, the installer, btdtool, the
+# translations, skins, content, add-ins and help; not the test suite) and starts it from its
+# program folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-cmake --build build --target translations skins
+bash scripts/build.sh --target program
 exec build/program/Lesepult "$@"

@@ -70,6 +70,20 @@ void TipWindow::setMaxTextWidth(int width)
     relayout();
 }
 
+void TipWindow::setMargins(const QMargins &margins)
+{
+    m_margins = margins;
+    relayout();
+}
+
+QMargins TipWindow::margins() const
+{
+    const int standard = m_balloon ? BalloonMargin : Margin;
+    auto side = [standard](int value) { return value < 0 ? standard : value; };
+    return QMargins(side(m_margins.left()), side(m_margins.top()), side(m_margins.right()),
+                    side(m_margins.bottom()));
+}
+
 QSize TipWindow::contentSize() const
 {
     const QFontMetrics metrics(font());
@@ -88,14 +102,14 @@ QSize TipWindow::contentSize() const
 
 QRect TipWindow::textRect(const QRect &body) const
 {
-    const int margin = m_balloon ? BalloonMargin : Margin;
-    return body.adjusted(margin, margin, -margin, -margin);
+    return body.marginsRemoved(margins());
 }
 
 void TipWindow::relayout()
 {
-    const int margin = m_balloon ? BalloonMargin : Margin;
-    const QSize body = contentSize() + QSize(2 * margin, 2 * margin);
+    const QMargins room = margins();
+    const QSize body =
+        contentSize() + QSize(room.left() + room.right(), room.top() + room.bottom());
     resize(body + QSize(0, m_balloon ? StemHeight : 0));
     if (isVisible())
         showAt(m_spot);

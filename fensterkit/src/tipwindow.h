@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPainterPath>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,10 @@ public:
     // Text lines wrap at this width; 0: they do not.
     void setMaxTextWidth(int width);
     int maxTextWidth() const { return m_maxTextWidth; }
+    // The room between the body's edge and the text, per side; a negative value gives the
+    // side its default back.
+    void setMargins(const QMargins &margins);
+    QMargins margins() const;
 
     // Shows the tip so that the stem (a balloon) or the top left corner points at spot
     // (global), kept on the spot's screen.
@@ -53,6 +58,7 @@ private:
     QColor m_back;
     QColor m_textColour;
     int m_maxTextWidth = 0;
+    QMargins m_margins{-1, -1, -1, -1};
     QPoint m_spot;
     bool m_stemDown = true;
     bool m_stemLeft = true;

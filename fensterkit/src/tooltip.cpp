@@ -71,6 +71,8 @@ public:
     int autoPop = 10 * DefaultInitial;
     int reshow = DefaultInitial / 5;
     QPoint cursor;
+    QRect toolRect;
+    bool trackingTurnedOn = false;
     QTimer showTimer;
     QTimer popTimer;
 };
@@ -113,8 +115,12 @@ bool ToolTip::registerTool(const QString &text, const QString &title, int icon)
 
 void ToolTip::deleteTool()
 {
-    if (d->control)
+    if (d->control) {
         d->control->removeEventFilter(this);
+        if (d->trackingTurnedOn)
+            d->control->setMouseTracking(false);
+    }
+    d->trackingTurnedOn = false;
     d->hide();
     d->registered = false;
 }
@@ -130,11 +136,17 @@ bool ToolTip::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Enter:
-    case QEvent::MouseMove:
-        d->cursor = static_cast<QSinglePointEvent *>(event)->globalPosition().toPoint();
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QSinglePointEvent *>(event);
+        d->cursor = mouse->globalPosition().toPoint();
+        if (!d->toolRect.isEmpty() && !d->toolRect.contains(mouse->position().toPoint())) {
+            d->hide();
+            break;
+        }
         if (!d->window->isVisible())
             d->showTimer.start(d->initial);
         break;
+    }
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -217,6 +229,68 @@ void ToolTip::TitleIcon(const QString &ToolTipTitle, int icon)
 {
     if (d->window)
         d->window->setTitle(ToolTipTitle, icon);
+}
+
+int ToolTip::Margin(int side) const
+{
+    if (!d->window)
+        return 0;
+    const QMargins room = d->window->margins();
+    switch (side) {
+    case 0:
+        return room.left();
+    case 1:
+        return room.top();
+    case 2:
+        return room.right();
+    case 3:
+        return room.bottom();
+    default:
+        return 0;
+    }
+}
+
+void ToolTip::Margin(int side, int pixels)
+{
+    if (!d->window || side < 0 || side > 3)
+        return;
+    QMargins room = d->window->margins();
+    const int value = pixels < 0 ? -1 : std::min(pixels, 0xFFFF);
+    switch (side) {
+    case 0:
+        room.setLeft(value);
+        break;
+    case 1:
+        room.setTop(value);
+        break;
+    case 2:
+        room.setRight(value);
+        break;
+    default:
+        room.setBottom(value);
+        break;
+    }
+    d->window->setMargins(room);
+}
+
+void ToolTip::ToolRect(int left, int top, int width, int height)
+{
+    d->toolRect = QRect(left, top, width, height);
+    // Moves inside the control decide now; a control hears them only while it tracks the
+    // mouse. Tracking turned on here is turned off again with the rectangle.
+    if (d->control) {
+        const bool needsMoves = !d->toolRect.isEmpty();
+        if (needsMoves && !d->control->hasMouseTracking()) {
+            d->control->setMouseTracking(true);
+            d->trackingTurnedOn = true;
+        } else if (!needsMoves && d->trackingTurnedOn) {
+            d->control->setMouseTracking(false);
+            d->trackingTurnedOn = false;
+        }
+    }
+    if (d->window && d->window->isVisible() && !d->toolRect.isEmpty() && d->control &&
+        !d->toolRect.contains(d->control->mapFromGlobal(d->cursor)))
+        d->hide();
 }
 
 QString ToolTip::text() const

@@ -5,8 +5,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QSortFilterProxyModel>
 
 namespace DialogHost {
 
@@ -17,6 +19,24 @@ Answerer &installed()
     static Answerer answerer;
     return answerer;
 }
+
+// Folders and the files the user may run. The file model's permission filter cannot say
+// this: with only "executable" set it hides every readable entry instead.
+class ExecutablesOnly : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
 
 QWidget *windowOf(QWidget *owner)
 {
@@ -45,8 +65,11 @@ DialogAnswer askFile(const DialogRequest &request)
         dialog.setFileMode(QFileDialog::ExistingFile);
         break;
     }
-    if (request.executablesOnly)
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    if (request.executablesOnly) {
+        // A desktop's own dialog would not take the filter.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new ExecutablesOnly(&dialog));
+    }
     DialogAnswer answer;
     answer.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (answer.accepted)

@@ -61,7 +61,8 @@ Result<AddInFile> AddInFile::parse(const QByteArray &bytes)
     for (int k = 0; k < LinkCount; ++k) {
         const auto *entry = reinterpret_cast<const uchar *>(bytes.constData() + 16 + 4 * k);
         file.links[k] = {entry[1], entry[2] - 1, entry[3] - 1};
-        if (!file.links[k].isPresent())
+        // A book byte beyond the catalogue names no book: no link rather than a wrong one.
+        if (!file.links[k].isPresent() || file.links[k].book > 65)
             file.links[k] = AddInLink();
     }
     const QByteArrayView all(bytes);

@@ -42,6 +42,25 @@ std::optional<QString> NotepadFile::decode(QByteArrayView bytes)
     return Windows1252::decode(*last);
 }
 
+QString NotepadFile::lostCharacters(const QString &note)
+{
+    const QByteArray bytes = Windows1252::encode(note);
+    QString lost;
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        if (bytes[i] != '?' || note[i] == u'?')
+            continue;
+        // A character beyond the 16-bit range comes as two halves and is lost as one.
+        const qsizetype length =
+            note[i].isHighSurrogate() && i + 1 < note.size() && note[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QStringView character = QStringView(note).sliced(i, length);
+        if (!lost.contains(character))
+            lost.append(character);
+        i += length - 1;
+    }
+    return lost;
+}
+
 Result<bool> NotepadFile::write(const QString &path, const QString &note)
 {
     if (note.size() > MaxCharacters)

@@ -23,6 +23,9 @@ std::optional<QString> decode(QByteArrayView bytes);
 // An empty note when the file does not exist. Fails when the file cannot be read or holds
 // no complete record.
 Result<QString> read(const QString &path);
+// The characters of the note that the file cannot hold, each once in the order they first
+// appear; write() stores each of them as "?".
+QString lostCharacters(const QString &note);
 // Replaces the file in one step, so that a failed write keeps the old note. Fails on a note
 // longer than MaxCharacters.
 Result<bool> write(const QString &path, const QString &note);

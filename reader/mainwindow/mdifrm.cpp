@@ -175,7 +175,7 @@ void MDIFrm::load()
 
     setAlarmArmed(options.alarmOn);
     if (!m_state.addProgName().isEmpty())
-        action(QStringLiteral("MnuZProg"))->setText(m_state.addProgName());
+        setExternalProgramCaption(m_state.addProgName());
     showBookFontSize(m_state.bookFontSize());
     if (options.newMenuShow == 1 && m_navigator)
         m_navigator->setupMenus(options.newMenuXP == 1);
@@ -224,6 +224,12 @@ void MDIFrm::setToolboxSide(Qt::Edge side)
     m_toolboxSide = side == Qt::RightEdge ? Qt::RightEdge : Qt::LeftEdge;
     m_workLayout->removeWidget(m_toolbox);
     m_workLayout->insertWidget(m_toolboxSide == Qt::LeftEdge ? 0 : -1, m_toolbox);
+}
+
+void MDIFrm::setExternalProgramCaption(const QString &name)
+{
+    // A single "&" would make the next letter an access key and vanish from the caption.
+    action(CommandId::ExtraProgram)->setText(QString(name).replace(u'&', QStringLiteral("&&")));
 }
 
 void MDIFrm::setAlarmArmed(bool armed)

@@ -59,6 +59,9 @@ public:
     void setToolboxSide(Qt::Edge side);
     Qt::Edge toolboxSide() const { return m_toolboxSide; }
 
+    // The "Extras" item of the user's program shows its name, an "&" as itself.
+    void setExternalProgramCaption(const QString &name);
+
     // The alarm window arms and disarms the alarm through this.
     void setAlarmArmed(bool armed);
     bool isAlarmArmed() const;

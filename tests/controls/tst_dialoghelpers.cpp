@@ -9,8 +9,14 @@
 #include "picturepreview.h"
 #include "recordingsink.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -73,6 +79,7 @@ private Q_SLOTS:
     void saveAsksBeforeReplacing();
     void saveCallerAsksItself();
     void cancelGivesNothing();
+    void programDialogShowsFoldersAndPrograms();
 
     void fontSizesAreRounded_data();
     void fontSizesAreRounded();
@@ -277,6 +284,42 @@ void TestDialogHelpers::cancelGivesNothing()
     QVERIFY(!CommonDialogs::PrintSetupDialog(nullptr));
     QCOMPARE(CommonDialogs::ColourDialog(nullptr), 0);
     QCOMPARE(answering.requests.size(), 5);
+}
+
+void TestDialogHelpers::programDialogShowsFoldersAndPrograms()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Werkzeuge")));
+    touch(dir.filePath(QStringLiteral("Konkordanz")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("Konkordanz")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    touch(dir.filePath(QStringLiteral("liesmich.txt")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    // The real dialog, read as the user sees it once the folder has been listed.
+    QStringList shown;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        title = dialog->windowTitle();
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        QTest::qWait(200); // a late listing would add what should stay hidden
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            shown.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+    });
+    const QString chosen =
+        FileDialogs::ProgramDialog(nullptr, QStringLiteral("Zusatzprogramm"),
+                                   QStringLiteral("Programm|*|Alle Dateien (*.*)|*.*"));
+    QDir::setCurrent(previous);
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(title, QStringLiteral("Zusatzprogramm - Öffnen"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Konkordanz"), QStringLiteral("Werkzeuge")}));
 }
 
 void TestDialogHelpers::fontSizesAreRounded_data()

@@ -93,6 +93,9 @@ void TestAddInFile::linkBytes_data()
     QTest::newRow("verse-byte-1-no-link") << QByteArray("\x00\x2B\x04\x01", 4) << AddInLink();
     QTest::newRow("zero-bytes") << QByteArray(4, '\0') << AddInLink();
     QTest::newRow("byte-0-ignored") << QByteArray("\x7F\x00\x02\x02", 4) << AddInLink{0, 1, 1};
+    QTest::newRow("last-book") << QByteArray("\x00\x41\x16\x15", 4) << AddInLink{65, 21, 20};
+    QTest::newRow("book-66-no-link") << QByteArray("\x00\x42\x04\x11", 4) << AddInLink();
+    QTest::newRow("book-200-no-link") << QByteArray("\x00\xC8\x04\x11", 4) << AddInLink();
 }
 
 void TestAddInFile::linkBytes()
@@ -104,7 +107,7 @@ void TestAddInFile::linkBytes()
     const Result<AddInFile> file = AddInFile::parse(bytes);
     QVERIFY(file.ok());
     QCOMPARE(file->links[3], link);
-    QCOMPARE(file->links[3].isPresent(), entry[2] > 1 && entry[3] > 1);
+    QCOMPARE(file->links[3].isPresent(), link != AddInLink());
 }
 
 void TestAddInFile::hostile_data()

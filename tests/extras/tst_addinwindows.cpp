@@ -65,6 +65,7 @@ private Q_SLOTS:
     void pictureWindowListsOnlyReadableAddIns();
     void choosingAnAddInShowsItsPartsAndExtractsThePicture();
     void linksShowAndOpenThePassage();
+    void missingLinkShowsKeinLinkAndDoesNothing_data();
     void missingLinkShowsKeinLinkAndDoesNothing();
 
 private:
@@ -183,11 +184,29 @@ void TestAddInWindows::linksShowAndOpenThePassage()
     QCOMPARE(m_navigator.afterShown[0], &window);
 }
 
+void TestAddInWindows::missingLinkShowsKeinLinkAndDoesNothing_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("book");
+    QTest::newRow("empty-entry") << 2 << -1;
+    // Book bytes past the catalogue, written by hand: no caption read from beyond its table.
+    QTest::newRow("book-66") << 1 << 66;
+    QTest::newRow("book-200") << 1 << 200;
+}
+
 void TestAddInWindows::missingLinkShowsKeinLinkAndDoesNothing()
 {
+    QFETCH(int, link);
+    QFETCH(int, book);
+    if (book >= 0) {
+        QFile file(folder(QStringLiteral("a-stiftshuette.bgf")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(16 + 4 * link + 1));
+        QVERIFY(file.putChar(char(book)));
+    }
     AddInRegistry::registerFolder(m_list, folder());
     FrmGrafic window(m_list, m_navigator, folder(QStringLiteral("bild")));
-    window.findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(2);
+    window.findChild<QComboBox *>(QStringLiteral("Combo2"))->setCurrentIndex(link);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblInfo"))->text(),
              QStringLiteral("kein Link"));
     window.findChild<QPushButton *>(QStringLiteral("Command3_1"))->click();

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void childWindowsOpenOnce();
     void picturesRegisterTheProgramFolder();
     void externalProgramIsStoredNamedAndRun();
+    void ampersandInTheProgramNameIsNoAccessKey();
     void nonExecutableFileIsNotStored();
     void webPageShowsTheAlternativesFirst();
 
@@ -132,6 +133,23 @@ void TestDeskCommands::externalProgramIsStoredNamedAndRun()
 
     QVERIFY(m_frm->commands().run(CommandId::ExtraProgram));
     QTRY_VERIFY(QFile::exists(m_dir->filePath(QStringLiteral("gelaufen"))));
+}
+
+void TestDeskCommands::ampersandInTheProgramNameIsNoAccessKey()
+{
+    const QString script = m_dir->filePath(QStringLiteral("Suchen & Finden.sh"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(m_desk->setExternalProgram(script));
+    QAction *item = m_frm->action(CommandId::ExtraProgram);
+    QCOMPARE(item->text(), QStringLiteral("Suchen && Finden"));
+    QCOMPARE(QKeySequence::mnemonic(item->text()), QKeySequence());
+    // The store keeps the name itself.
+    QCOMPARE(m_store->get(QStringLiteral("AddProg"), QStringLiteral("Name")),
+             QStringLiteral("Suchen & Finden"));
 }
 
 void TestDeskCommands::nonExecutableFileIsNotStored()

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void init();
     void notepadKeepsTheNoteAcrossOpenings();
     void notepadStopsAt30000Characters();
+    void notepadNamesCharactersItCannotKeep();
+    void notepadAsksWhenTheProgramEnds();
     void damagedNotepadFileIsKeptUntilChanged();
     void readOnlyProgramFolderKeepsTheNoteInTheUserFolder();
     void aboutShowsVersionAndClosesByX();
@@ -108,6 +110,55 @@ void TestDeskWindows::notepadStopsAt30000Characters()
     QVERIFY(text->toPlainText().endsWith(QStringLiteral("üa")));
     QVERIFY(window.save());
     QCOMPARE(NotepadFile::read(window.filePath()).value().size(), NotepadFile::MaxCharacters);
+}
+
+void TestDeskWindows::notepadNamesCharactersItCannotKeep()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Notiz.txt"));
+    Notepadfrm window(m_dir->path());
+    auto *text = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    window.show();
+    text->setPlainText(QStringLiteral("Joh 1,1: ὁ λόγος – בְּרֵאשִׁית"));
+
+    // No: the window stays open with the text as typed, and nothing is written.
+    m_sink.answers = {false};
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(m_sink.messages.size(), 1);
+    QCOMPARE(m_sink.messages[0].title, QStringLiteral("Notizblock"));
+    QCOMPARE(m_sink.messages[0].icon, MessageSink::Icon::Warning);
+    QVERIFY2(m_sink.messages[0].text.contains(QStringLiteral("ὁ λ ό γ ο ς ב")),
+             qPrintable(m_sink.messages[0].text));
+    QVERIFY(!m_sink.messages[0].text.contains(u'–')); // the dash is in the code page
+
+    // After mending the note closes without a question; Yes writes the marks as "?".
+    text->setPlainText(QStringLiteral("Joh 1,1: logos"));
+    m_sink.clear();
+    QVERIFY(window.close());
+    QVERIFY(m_sink.messages.isEmpty());
+    QCOMPARE(NotepadFile::read(path).value(), QStringLiteral("Joh 1,1: logos"));
+
+    Notepadfrm again(m_dir->path());
+    again.show();
+    again.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("λ"));
+    m_sink.answers = {true};
+    QVERIFY(again.close());
+    QCOMPARE(NotepadFile::read(path).value(), QStringLiteral("?"));
+}
+
+void TestDeskWindows::notepadAsksWhenTheProgramEnds()
+{
+    QWidget mainWindow;
+    auto *window = new Notepadfrm(m_dir->path(), &mainWindow);
+    mainWindow.show();
+    window->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("Ψ"));
+    m_sink.answers = {false};
+    QVERIFY(!mainWindow.close());
+    QCOMPARE(m_sink.messages.size(), 1);
+    QVERIFY(!QFile::exists(window->filePath()));
+    m_sink.answers = {true};
+    QVERIFY(mainWindow.close());
 }
 
 void TestDeskWindows::damagedNotepadFileIsKeptUntilChanged()

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void init();
     void goodWordShowsItsOneLineAndUntickingWritesZero();
     void tipWithoutFileSaysSo();
+    void markupInALineShowsAsWritten_data();
+    void markupInALineShowsAsWritten();
     void alarmOkStoresTimeAndText();
     void alarmAbbrechenDiscards();
     void alarmSwitchActsAtOnce();
@@ -89,6 +91,47 @@ void TestExtrasWindows::tipWithoutFileSaysSo()
     dialog.findChild<QPushButton *>(QStringLiteral("cmdNextTip"))->click();
     QCOMPARE(text->text(), QStringLiteral("Die Datei tipofday.dat wurde nicht gefunden? "));
     QVERIFY(!dialog.findChild<QCheckBox *>(QStringLiteral("chkLoadTipsAtStartup"))->isChecked());
+}
+
+void TestExtrasWindows::markupInALineShowsAsWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("good-word") << "goodword.dat"
+                               << "lblGoodWordText";
+    QTest::newRow("tip") << "tipofday.dat"
+                         << "lblTipText";
+}
+
+void TestExtrasWindows::markupInALineShowsAsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, label);
+    const QByteArray line = "<span style=\"background-color:#ff0000\">WWWWWWWWWW</span>"
+                            "<img src=\"/etc/passwd\">";
+    QFile out(m_dir->filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(line + "\r\n");
+    out.close();
+    std::unique_ptr<QDialog> dialog;
+    if (file == QLatin1String("tipofday.dat"))
+        dialog = std::make_unique<frmTip>(*m_store, m_dir->path());
+    else
+        dialog = std::make_unique<frmDialog>(*m_store, m_dir->path());
+    auto *text = dialog->findChild<QLabel *>(label);
+    QCOMPARE(text->text(), QString::fromLatin1(line));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // As markup the words would sit on a red ground.
+    const QImage shown = text->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    }
+    QCOMPARE(red, 0);
 }
 
 void TestExtrasWindows::alarmOkStoresTimeAndText()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -18,6 +20,8 @@ class TestHelpPages : public QObject
 private Q_SLOTS:
     void initTestCase();
     void namesEveryMenuCommand();
+    void menuTableListsTheBuiltMenus();
+    void addInPageSaysWhichFilesAreTakenUp();
     void namesEveryToolboxButton();
     void linksLeadToExistingPlaces();
     void everyPageIsShipped();
@@ -56,6 +60,72 @@ void TestHelpPages::namesEveryMenuCommand()
             missing.append(caption);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// "Menü|Befehl|Taste" for every command of the menu bar, as the help's table writes it.
+void collectCommands(const QMenu *menu, const QString &path, QStringList &rows)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu()) {
+            collectCommands(action->menu(), path + QStringLiteral(" › ") + action->text(), rows);
+            continue;
+        }
+        QString caption = action->text().remove(u'&');
+        if (caption.isEmpty()) // the user's own program, named after it
+            caption = QStringLiteral("(Name Ihres Zusatzprogramms)");
+        const QString key = action->shortcut()
+                                .toString(QKeySequence::PortableText)
+                                .replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+                                .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+        rows.append(path + u'|' + caption + u'|' + key);
+    }
+}
+
+QString plain(QString html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return html.remove(tag).replace(QStringLiteral("&amp;"), QStringLiteral("&")).trimmed();
+}
+
+} // namespace
+
+void TestHelpPages::menuTableListsTheBuiltMenus()
+{
+    QMainWindow window;
+    MainMenu menu(&window);
+    QStringList built;
+    for (const QAction *top : window.menuBar()->actions())
+        collectCommands(top->menu(), top->text().remove(u'&'), built);
+
+    const QString page = m_pages.value(QStringLiteral("index.html"));
+    const qsizetype start = page.indexOf(QStringLiteral("<h2>Alle Menübefehle</h2>"));
+    QVERIFY(start >= 0);
+    const QString table = page.mid(start, page.indexOf(QStringLiteral("</table>"), start) - start);
+    static const QRegularExpression row(QStringLiteral("<tr><td>(.*?)</td><td>(.*?)</td>"
+                                                       "<td>(.*?)</td>"));
+    QStringList listed;
+    for (auto it = row.globalMatch(table); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        listed.append(plain(m.captured(1)) + u'|' + plain(m.captured(2)) + u'|' +
+                      plain(m.captured(3)));
+    }
+    // In menu order, so that a reader finds each command where the menu has it.
+    QCOMPARE(listed, built);
+}
+
+void TestHelpPages::addInPageSaysWhichFilesAreTakenUp()
+{
+    // The program folder's files in name order, up to the first one already listed.
+    QTextDocument document;
+    document.setHtml(m_pages.value(QStringLiteral("grafiken.html")));
+    const QString text = document.toPlainText().simplified();
+    QVERIFY(text.contains(QStringLiteral("in der Reihenfolge ihrer Dateinamen")));
+    QVERIFY(text.contains(QStringLiteral("schon in der Liste steht")));
+    QVERIFY(text.contains(QStringLiteral("49")));
 }
 
 void TestHelpPages::namesEveryToolboxButton()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void recordLayout();
+    void lostCharacters_data();
+    void lostCharacters();
     void lastCompleteRecordWins();
     void missingFileIsAnEmptyNote();
     void damagedFileFails_data();
@@ -55,6 +57,29 @@ void TestNotepadFile::roundTrip()
     const Result<QString> back = NotepadFile::read(path());
     QVERIFY2(back.ok(), qPrintable(back.error()));
     QCOMPARE(*back, note);
+}
+
+void TestNotepadFile::lostCharacters_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("western") << "Äpfel, Öl, Süßes – 5 € ?"
+                             << "";
+    QTest::newRow("greek-each-once") << "Logos: λόγος, λόγος"
+                                     << "λόγος";
+    QTest::newRow("hebrew") << "Schalom שלום"
+                            << "שלום";
+    QTest::newRow("beyond-16-bit-is-one-character") << "Gut 👍 ok 👍"
+                                                    << "👍";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestNotepadFile::lostCharacters()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, lost);
+    QCOMPARE(NotepadFile::lostCharacters(note), lost);
 }
 
 void TestNotepadFile::recordLayout()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void trackingTipShowsOnlyWhenActivated_data();
     void trackingTipShowsOnlyWhenActivated();
     void delaysAndColours();
+    void marginsWidenTheTip();
+    void toolRectLimitsWhereTheTipShows();
     void keyedMembers();
     void removedTipNoLongerShows();
     void withoutFormNothingHappens();
@@ -258,6 +261,57 @@ void TestFensterkitToolTips::delaysAndColours()
     QCOMPARE(shot.pixelColor(3, shot.height() / 2), QColor(0xFF, 0xFF, 0xE1));
     tip->setProperty("Text", QStringLiteral("neu"));
     QCOMPARE(tip->property("Text").toString(), QStringLiteral("neu"));
+}
+
+void TestFensterkitToolTips::marginsWidenTheTip()
+{
+    QObject *tip = add(m_button, QStringLiteral("Rand"), QString(), Simple, NonTracking);
+    int left = 0;
+    call(tip, "Margin", Q_RETURN_ARG(int, left), Q_ARG(int, 0));
+    QVERIFY(left > 0);
+    enter(m_button, QPoint(5, 5));
+    QTRY_VERIFY(tip->property("Visible").toBool());
+    const QSize before = tipWindow(tip)->size();
+    int bottom = 0;
+    call(tip, "Margin", Q_RETURN_ARG(int, bottom), Q_ARG(int, 3));
+    call(tip, "Margin", Q_ARG(int, 0), Q_ARG(int, left + 20));
+    call(tip, "Margin", Q_ARG(int, 3), Q_ARG(int, bottom + 10));
+    QCOMPARE(tipWindow(tip)->size(), before + QSize(20, 10));
+    int now = 0;
+    call(tip, "Margin", Q_RETURN_ARG(int, now), Q_ARG(int, 0));
+    QCOMPARE(now, left + 20);
+    // A negative value gives the side its default back; a side outside 0-3 changes nothing.
+    call(tip, "Margin", Q_ARG(int, 0), Q_ARG(int, -1));
+    call(tip, "Margin", Q_ARG(int, 4), Q_ARG(int, 50));
+    call(tip, "Margin", Q_RETURN_ARG(int, now), Q_ARG(int, 0));
+    QCOMPARE(now, left);
+    QCOMPARE(tipWindow(tip)->size(), before + QSize(0, 10));
+}
+
+void TestFensterkitToolTips::toolRectLimitsWhereTheTipShows()
+{
+    QObject *tip = add(m_button, QStringLiteral("Teil"), QString(), Simple, NonTracking);
+    call(tip, "ToolRect", Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 10), Q_ARG(int, 10));
+    QVERIFY(m_button->hasMouseTracking()); // moves inside the control now decide
+    enter(m_button, QPoint(40, 5));
+    QTest::qWait(30);
+    QVERIFY(!tip->property("Visible").toBool());
+    auto move = [this](const QPoint &at) {
+        QMouseEvent event(QEvent::MouseMove, at, m_button->mapToGlobal(at), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_button, &event);
+    };
+    move(QPoint(5, 5));
+    QTRY_VERIFY(tip->property("Visible").toBool());
+    move(QPoint(40, 5));
+    QVERIFY(!tip->property("Visible").toBool());
+    // An empty rectangle stands for the whole control again, and the control stops tracking
+    // the mouse as before.
+    call(tip, "ToolRect", Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0));
+    QVERIFY(!m_button->hasMouseTracking());
+    leave(m_button);
+    enter(m_button, QPoint(40, 5));
+    QTRY_VERIFY(tip->property("Visible").toBool());
 }
 
 void TestFensterkitToolTips::keyedMembers()

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void toolsPanelAtLoad_data();
     void toolsPanelAtLoad();
     void toolboxToggleAndSides();
+    void externalProgramCaption_data();
     void externalProgramCaption();
 
     void alarmArming_data();
@@ -643,11 +644,27 @@ void TestMDIFrm::toolboxToggleAndSides()
     QCOMPARE(m_store->keys(QStringLiteral("Options")), QStringList{});
 }
 
+void TestMDIFrm::externalProgramCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << "Taschenrechner"
+                           << "Taschenrechner";
+    QTest::newRow("ampersand-no-access-key") << "Tom & Jerry"
+                                             << "Tom && Jerry";
+    QTest::newRow("two-ampersands") << "A&&B"
+                                    << "A&&&&B";
+}
+
 void TestMDIFrm::externalProgramCaption()
 {
-    m_state->setAddProg(QStringLiteral("Taschenrechner"), QStringLiteral("/usr/bin/calc"));
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    m_state->setAddProg(name, QStringLiteral("/usr/bin/calc"));
     m_frm->load();
-    QCOMPARE(m_frm->action(QStringLiteral("MnuZProg"))->text(), QStringLiteral("Taschenrechner"));
+    QAction *item = m_frm->action(QStringLiteral("MnuZProg"));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(QKeySequence::mnemonic(item->text()), QKeySequence());
 }
 
 void TestMDIFrm::alarmArming_data()

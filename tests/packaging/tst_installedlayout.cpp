@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void layout_data();
     void layout();
+    void everyProgramFolderFileIsInstalled();
     void launcherLinksIntoProgramFolder();
     void readOnlyProgramFolder();
 
@@ -107,6 +108,8 @@ void TstInstalledLayout::layout_data()
          {"Lesepult", "LesepultUpdate", "libfensterkit.so.1", "WEB.btd", "goodword.dat", "wse.dat",
           "Register.dat", "tipofday.dat", "blaues-leder.bsf", "leinen-hell.bsf"})
         QTest::newRow(file) << QStringLiteral("lib/lesepult/") + QLatin1String(file) << true;
+    QTest::newRow("help") << "lib/lesepult/hilfe/index.html" << true;
+    QTest::newRow("add-in") << "lib/lesepult/koenige.bgf" << true;
     QTest::newRow("desktop-entry") << "share/applications/de.lesepult.Lesepult.desktop" << true;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/de.lesepult.Lesepult.svg" << true;
     QTest::newRow("metainfo") << "share/metainfo/de.lesepult.Lesepult.metainfo.xml" << true;
@@ -121,6 +124,32 @@ void TstInstalledLayout::layout()
     QFETCH(QString, path);
     QFETCH(bool, present);
     QCOMPARE(QFileInfo::exists(QDir(m_prefix).filePath(path)), present);
+}
+
+void TstInstalledLayout::everyProgramFolderFileIsInstalled()
+{
+    // What the build put into its program folder, the installed program has too, but for the
+    // development link, translations made from test data or imported there, and the files a
+    // program started from the build tree writes beside itself.
+    const QDir built(QStringLiteral(LESEPULT_PROGRAM_DIR));
+    QVERIFY(built.exists(QStringLiteral("Lesepult")));
+    const QStringList notShipped = {QStringLiteral("libfensterkit.so"), QStringLiteral("Notiz.txt"),
+                                    QStringLiteral("btsf.dat")};
+    QStringList missing;
+    int compared = 0;
+    QDirIterator it(built.path(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = built.relativeFilePath(it.next());
+        if (notShipped.contains(relative) ||
+            (relative.endsWith(QLatin1String(".btd")) && relative != QLatin1String("WEB.btd")))
+            continue;
+        ++compared;
+        if (!QFileInfo::exists(m_programFolder + u'/' + relative))
+            missing.append(relative);
+    }
+    QVERIFY(compared > 10);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TstInstalledLayout::launcherLinksIntoProgramFolder()
@@ -176,6 +205,8 @@ void TstInstalledLayout::readOnlyProgramFolder()
                                             "Installierte Prüfbibel")),
              qPrintable(reader.join(u'\n')));
     QVERIFY(reader.contains(QStringLiteral("skin: Blaues Leder")));
+    QVERIFY2(reader.contains(QStringLiteral("help: Lesepult Hilfe - Inhalt")),
+             qPrintable(reader.join(u'\n')));
     const QSettings store(m_dir.filePath(QStringLiteral("home/config/Lesepult/Lesepult.conf")),
                           QSettings::IniFormat);
     QCOMPARE(store.value(QStringLiteral("Skin/BookSkin")).toString(),

@@ -41,6 +41,13 @@ public:
     // Shows (True) or hides a tracking tip at an edge, the middle or a point of the control.
     Q_INVOKABLE void Activate(int ToolTipActivateDirection, int ordinate, int absicca, bool value);
     Q_INVOKABLE void TitleIcon(const QString &ToolTipTitle, int icon);
+    // The room between the tip's edge and its text on one side (0 left, 1 top, 2 right,
+    // 3 bottom) in pixels; a negative value gives the side its default back.
+    Q_INVOKABLE int Margin(int side) const;
+    Q_INVOKABLE void Margin(int side, int pixels);
+    // The part of the control the tip is about, in the control's pixels: a resting mouse
+    // shows the tip only there. An empty rectangle stands for the whole control.
+    Q_INVOKABLE void ToolRect(int left, int top, int width, int height);
 
     QString text() const;
     void setText(const QString &text);

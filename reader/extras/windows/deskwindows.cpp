@@ -127,7 +127,7 @@ bool DeskWindows::setExternalProgram(const QString &path)
     m_store.save(QStringLiteral("AddProg"), QStringLiteral("Name"), name);
     m_store.save(QStringLiteral("AddProg"), QStringLiteral("Path"), path);
     m_store.sync();
-    m_frame.action(CommandId::ExtraProgram)->setText(name);
+    m_frame.setExternalProgramCaption(name);
     Messages::show(ExternalProgram::chosenMessage(path));
     return true;
 }

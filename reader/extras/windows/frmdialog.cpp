@@ -22,6 +22,8 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
 
     m_lblGoodWordText = new QLabel(this);
     m_lblGoodWordText->setObjectName(QStringLiteral("lblGoodWordText"));
+    // The lines come from a file anyone may edit: shown as written, never as markup.
+    m_lblGoodWordText->setTextFormat(Qt::PlainText);
     QFont bold = m_lblGoodWordText->font();
     bold.setPointSizeF(9.75);
     bold.setBold(true);

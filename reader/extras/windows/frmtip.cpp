@@ -49,6 +49,8 @@ frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *pare
 
     m_lblTipText = new QLabel(area);
     m_lblTipText->setObjectName(QStringLiteral("lblTipText"));
+    // The lines come from a file anyone may edit: shown as written, never as markup.
+    m_lblTipText->setTextFormat(Qt::PlainText);
     m_lblTipText->setWordWrap(true);
     m_lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblTipText->setGeometry(52, 60, 274, 132);

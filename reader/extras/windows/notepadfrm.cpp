@@ -98,8 +98,57 @@ bool Notepadfrm::save()
 
 void Notepadfrm::closeEvent(QCloseEvent *event)
 {
+    if (!mayLoseCharacters()) {
+        event->ignore();
+        return;
+    }
     save();
     event->accept();
+}
+
+void Notepadfrm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The program's end closes the main window, not this one; the question comes then too.
+    if (window() != this && window() != m_mainWindow) {
+        if (m_mainWindow)
+            m_mainWindow->removeEventFilter(this);
+        m_mainWindow = window();
+        m_mainWindow->installEventFilter(this);
+    }
+}
+
+bool Notepadfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow && event->type() == QEvent::Close && !mayLoseCharacters()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Notepadfrm::mayLoseCharacters()
+{
+    if (m_saved || (m_readFailed && !m_text1->document()->isModified()))
+        return true;
+    const QString lost = NotepadFile::lostCharacters(m_text1->toPlainText());
+    if (lost.isEmpty())
+        return true;
+    QStringList characters;
+    for (qsizetype i = 0; i < lost.size(); ++i) {
+        const qsizetype length = lost[i].isHighSurrogate() && i + 1 < lost.size() ? 2 : 1;
+        characters.append(lost.mid(i, length));
+        i += length - 1;
+    }
+    constexpr int Shown = 40;
+    const bool more = characters.size() > Shown;
+    characters = characters.mid(0, Shown);
+    const QString text =
+        QStringLiteral("Der Notizblock speichert nur Zeichen des westeuropäischen Zeichensatzes. "
+                       "Diese Zeichen würden als „?“ gespeichert und gingen verloren:\n\n") +
+        characters.join(u' ') + (more ? QStringLiteral(" …") : QString()) +
+        QStringLiteral("\n\nTrotzdem speichern? Mit „Nein“ schreiben Sie weiter.");
+    return Messages::askKeeping(text, QStringLiteral("Notizblock"), MessageSink::Icon::Warning);
 }
 
 void Notepadfrm::keepWithinLimit()

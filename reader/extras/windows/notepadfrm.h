@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QPlainTextEdit;
 
 // "Notizblock": one note of at most 30000 characters, read from "Notiz.txt" of the program
 // folder when the window opens and written back when it closes. A file that could not be
-// read is only overwritten once the user has changed the note.
+// read is only overwritten once the user has changed the note. Before a note with characters
+// the file cannot hold is written, the user is told which and may go on writing instead.
 class Notepadfrm : public QWidget
 {
     Q_OBJECT
@@ -21,12 +23,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keepWithinLimit();
+    // True when the note may be written as it is: nothing would be lost, or the user agreed.
+    bool mayLoseCharacters();
 
     QString m_path;
     QPlainTextEdit *m_text1 = nullptr;
     bool m_readFailed = false;
     bool m_saved = false;
+    QPointer<QWidget> m_mainWindow;
 };

@@ -138,8 +138,18 @@ private:
                     m_shown->showPopup();
                 return;
             }
-            if (m_skinChosen)
+            if (!m_skinChosen)
+                break;
+            // F1: the help as the installed program shows it.
+            if (!m_helpAsked) {
+                if (auto *help = main->findChild<QAction *>(QStringLiteral("MnuHilfe1"))) {
+                    QTimer::singleShot(0, help, &QAction::trigger);
+                    m_helpAsked = true;
+                }
+            } else if (QWidget *help = topLevel(QStringLiteral("FrmHelp"))) {
+                report(QStringLiteral("help: ") + help->windowTitle());
                 finish(QStringLiteral("done"), 0);
+            }
             break;
         }
     }
@@ -147,6 +157,7 @@ private:
     QTimer m_timer;
     int m_phase = 0;
     bool m_skinChosen = false;
+    bool m_helpAsked = false;
     QPointer<QComboBox> m_shown;
 };
 
