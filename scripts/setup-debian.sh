@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
     zlib1g-dev libdeflate-dev liblzma-dev
     libsword-dev sword-text-web
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n

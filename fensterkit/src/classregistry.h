@@ -1,22 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace Fensterkit::Internal {
 
-// The per-user registry file that maps each class id to the library that serves it.
+// The library's own registration: the user's registry file names this library for every class.
 namespace ClassRegistry {
-
-struct ClassEntry
-{
-    const char *name;
-    const char *classId;
-    const char *interfaceId;
-};
-
-// Every class of the library with its ids.
-const QList<ClassEntry> &classes();
 
 QString registryFilePath();
 // Writes one group per class naming libraryPath; false when the file cannot be written.

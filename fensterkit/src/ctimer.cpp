@@ -64,6 +64,7 @@ void CTimer::setInterval(int milliseconds)
     if (milliseconds <= 0) {
         if (d->systemTimerId != 0)
             d->stop();
+        Internal::TimerTable::dropLocalIfEmpty();
         return;
     }
     if (milliseconds == d->interval)
@@ -80,6 +81,7 @@ void CTimer::setInterval(int milliseconds)
     const int id = table.startSystemTimer(milliseconds);
     if (id == 0) {
         d->error.raise(eeCantCreateTimer, QStringLiteral("Can't create system timer"));
+        Internal::TimerTable::dropLocalIfEmpty();
         return;
     }
     d->interval = milliseconds;

@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "closeguard.h"
 #include "menu_p.h"
 #include "menuhooks.h"
 #include "menustyle.h"
@@ -214,6 +215,7 @@ Menu::Menu(Window *window)
 Menu::~Menu()
 {
     d->removeHooks();
+    d->closeGuard.reset();
 }
 
 void Menu::MenuSeperator(QObject *FormSeperatorMenu, bool value)
@@ -244,8 +246,20 @@ bool Menu::Include(QObject *FormMenu, bool value)
 
 void Menu::SystemCloseButtonEnabled(bool value)
 {
+    QWidget *form = d->window ? d->window->form() : nullptr;
+    if (!form)
+        return;
     QMenu *popup = d->windowMenu();
-    if (!popup || popup->actions().isEmpty())
+    if (!popup) {
+        // A frame or a top-level form: its close button is the window manager's, so while
+        // disabled the close it asks for is refused.
+        if (value)
+            d->closeGuard.reset();
+        else if (!d->closeGuard)
+            d->closeGuard = std::make_unique<Internal::CloseGuard>(form->window());
+        return;
+    }
+    if (popup->actions().isEmpty())
         return;
     QAction *close = popup->actions().constLast();
     close->setEnabled(value);

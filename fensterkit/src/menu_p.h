@@ -22,6 +22,7 @@ class Menu;
 class Window;
 
 namespace Internal {
+class CloseGuard;
 class MenuHooks;
 class MenuStyle;
 } // namespace Internal
@@ -72,6 +73,8 @@ public:
     std::vector<std::unique_ptr<OwnerDrawnMenu>> records;
     std::unique_ptr<Internal::MenuStyle> style;
     std::unique_ptr<Internal::MenuHooks> hooks;
+    // While the close item of a form without a window menu of its own is disabled.
+    std::unique_ptr<Internal::CloseGuard> closeGuard;
 };
 
 } // namespace Fensterkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livecount.h"
+
 #include <QHash>
 #include <QImage>
 #include <QMargins>
@@ -18,9 +20,10 @@ class MenuPrivate;
 namespace Fensterkit::Internal {
 
 // Stands in for the thread hooks and pop-up subclassing of the menus: gives every pop-up of
-// the form (and the system menus of its child windows) the menu style, converts a pop-up's
-// items when it is about to open, follows keyboard and mouse navigation, and keeps what the
-// screen showed under a pop-up for its shadow. Destruction restores every pop-up.
+// the form (and the system menus of its child windows, and pop-ups made later, when they are
+// about to show) the menu style, converts a pop-up's items when it is about to open, follows
+// keyboard and mouse navigation, and keeps what the screen showed under a pop-up for its shadow.
+// Destruction restores every pop-up.
 class MenuHooks : public QObject
 {
 public:
@@ -46,8 +49,10 @@ protected:
 
 private:
     void unhookPopup(QMenu *popup);
+    void setShownProperties(QMenu *popup, bool shown);
     void grabShadow(QMenu *popup);
 
+    LiveToken m_token;
     MenuPrivate *m_menu;
     QPointer<QWidget> m_form;
     QStyle *m_style;

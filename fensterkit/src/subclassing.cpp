@@ -1,5 +1,6 @@
 #include "subclassing.h"
 
+#include "eventchain.h"
 #include "fensterkit.h"
 #include "gsubclass.h"
 #include "messagetable.h"
@@ -9,9 +10,11 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
-#include <QSet>
 #include <QThread>
 #include <QWidget>
+
+#include <map>
+#include <memory>
 
 namespace Fensterkit::Internal {
 
@@ -23,6 +26,7 @@ constexpr const char *WindowProcSignature = "WindowProc(QObject*,int,int,int)";
 struct Delivery
 {
     QWidget *window;
+    const SubclassDispatch *dispatch;
     QEvent *event;
     int message;
     bool oldCalled = false;
@@ -31,16 +35,25 @@ struct Delivery
 
 Delivery *s_delivery = nullptr;
 
-QSet<QObject *> &watchedHandlers()
+// The library's connection to a handler's destroyed signal, held while the handler is attached
+// anywhere: a connection left behind would call into the library after it is gone.
+struct HandlerWatch
 {
-    static QSet<QObject *> handlers;
-    return handlers;
+    QMetaObject::Connection connection;
+    int attachments = 0;
+    LiveToken token;
+};
+
+std::map<QObject *, std::unique_ptr<HandlerWatch>> &handlerWatches()
+{
+    static std::map<QObject *, std::unique_ptr<HandlerWatch>> watches;
+    return watches;
 }
 
-QList<QPointer<QWidget>> &subclassedWindows()
+QList<SubclassDispatch *> &dispatches()
 {
-    static QList<QPointer<QWidget>> windows;
-    return windows;
+    static QList<SubclassDispatch *> all;
+    return all;
 }
 
 QByteArray countName(const QByteArray &key)
@@ -68,6 +81,13 @@ QObject *handlerAt(const QWidget *window, const QByteArray &key, int message, in
     return window->property(handlerName(key, message, position).constData()).value<QObject *>();
 }
 
+SubclassDispatch *dispatchOf(const QWidget *window)
+{
+    const QByteArray key = Subclassing::windowKey(window);
+    return reinterpret_cast<SubclassDispatch *>(
+        window->property(key.constData()).value<quintptr>());
+}
+
 void setProperty(QWidget *window, const QByteArray &name, const QVariant &value)
 {
     window->setProperty(name.constData(), value);
@@ -84,9 +104,9 @@ int runOld(Delivery &delivery)
 {
     if (!delivery.oldCalled) {
         delivery.oldCalled = true;
-        // The widget's own handling, past every other filter: what the previous window
-        // procedure is to a subclassed window.
-        delivery.oldResult = static_cast<QObject *>(delivery.window)->event(delivery.event);
+        // What the previous window procedure is to a subclassed window: every filter the widget
+        // had before the dispatch, then the widget's own handling.
+        delivery.oldResult = runChainBehind(delivery.window, delivery.dispatch, delivery.event);
     }
     return delivery.oldResult;
 }
@@ -105,32 +125,47 @@ int callHandler(QObject *handler, const Delivery &delivery, const Message &messa
 // A handler that dies without detaching leaves empty entries, which deliver to the widget.
 void forgetHandler(QObject *handler)
 {
-    watchedHandlers().remove(handler);
-    for (const QPointer<QWidget> &window : std::as_const(subclassedWindows())) {
-        if (!window)
-            continue;
+    handlerWatches().erase(handler);
+    for (SubclassDispatch *dispatch : std::as_const(dispatches())) {
+        QWidget *window = dispatch->window();
         const QList<QByteArray> names = window->dynamicPropertyNames();
         for (const QByteArray &name : names) {
             if (name.count('#') == 2 &&
                 window->property(name.constData()).value<QObject *>() == handler)
                 setProperty(window, name, QVariant());
         }
+        dispatch->handlerDestroyed(handler);
     }
 }
 
 void watch(QObject *handler)
 {
-    if (watchedHandlers().contains(handler))
-        return;
-    watchedHandlers().insert(handler);
-    QObject::connect(
-        handler, &QObject::destroyed, handler, [handler] { forgetHandler(handler); },
-        Qt::DirectConnection);
+    std::unique_ptr<HandlerWatch> &watch = handlerWatches()[handler];
+    if (!watch) {
+        watch = std::make_unique<HandlerWatch>();
+        watch->connection =
+            QObject::connect(handler, &QObject::destroyed, [handler] { forgetHandler(handler); });
+    }
+    ++watch->attachments;
 }
 
-int deliver(QWidget *window, QEvent *event, const Message &message, int count)
+void unwatch(QObject *handler, int attachments)
 {
-    Delivery delivery{window, event, message.number};
+    const auto found = handlerWatches().find(handler);
+    if (found == handlerWatches().end())
+        return;
+    found->second->attachments -= attachments;
+    if (found->second->attachments <= 0) {
+        QObject::disconnect(found->second->connection);
+        handlerWatches().erase(found);
+    }
+}
+
+// Delivers the message to its handlers; whether the widget's previous handling ran.
+bool deliver(const SubclassDispatch *dispatch, QWidget *window, QEvent *event,
+             const Message &message, int count)
+{
+    Delivery delivery{window, dispatch, event, message.number};
     Delivery *outer = s_delivery;
     s_delivery = &delivery;
     const QByteArray key = Subclassing::windowKey(window);
@@ -149,10 +184,16 @@ int deliver(QWidget *window, QEvent *event, const Message &message, int count)
             result = runOld(delivery);
     }
     s_delivery = outer;
-    return result;
+    Q_UNUSED(result)
+    return delivery.oldCalled;
 }
 
 } // namespace
+
+bool subclassingInUse()
+{
+    return !dispatches().isEmpty() || !handlerWatches().empty();
+}
 
 QByteArray Subclassing::windowKey(const QWidget *window)
 {
@@ -186,14 +227,12 @@ int Subclassing::attach(RaisedError &error, QObject *handler, QObject *window, i
         auto *dispatch = new SubclassDispatch(widget);
         setProperty(widget, key, QVariant::fromValue(quintptr(dispatch)));
         setProperty(widget, countName(key), 1);
-        subclassedWindows().removeAll(nullptr);
-        subclassedWindows().append(widget);
     }
     setProperty(widget, handlers, n + 1);
     setProperty(widget, handlerName(key, message, n + 1), QVariant::fromValue(handler));
     if (message == GSubclass::WM_MOUSEMOVE)
         widget->setMouseTracking(true);
-    watch(handler);
+    dispatchOf(widget)->handlerAttached(handler);
     return 0;
 }
 
@@ -224,18 +263,18 @@ int Subclassing::detach(RaisedError &error, QObject *handler, QObject *window, i
     setProperty(widget, handlerName(key, message, n), QVariant());
     setProperty(widget, handlers, n > 1 ? QVariant(n - 1) : QVariant());
 
+    SubclassDispatch *dispatch = dispatchOf(widget);
+    if (dispatch)
+        dispatch->handlerDetached(handler);
     const int attachments = intProperty(widget, countName(key));
     if (attachments > 1) {
         setProperty(widget, countName(key), attachments - 1);
         return 0;
     }
-    auto *dispatch =
-        reinterpret_cast<SubclassDispatch *>(widget->property(key.constData()).value<quintptr>());
     if (dispatch)
         dispatch->uninstall();
     setProperty(widget, key, QVariant());
     setProperty(widget, countName(key), QVariant());
-    subclassedWindows().removeAll(widget);
     return 0;
 }
 
@@ -257,19 +296,50 @@ SubclassDispatch::SubclassDispatch(QWidget *window)
     , m_hadMouseTracking(window->hasMouseTracking())
 {
     window->installEventFilter(this);
+    dispatches().append(this);
+}
+
+SubclassDispatch::~SubclassDispatch()
+{
+    // Also reached when the widget dies with handlers still attached.
+    dispatches().removeAll(this);
+    for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it)
+        unwatch(it.key(), it.value());
 }
 
 void SubclassDispatch::uninstall()
 {
     m_window->removeEventFilter(this);
     m_window->setMouseTracking(m_hadMouseTracking);
-    // Possibly called from inside this filter's own delivery.
-    deleteLater();
+    m_uninstalled = true;
+    if (m_deliveries == 0)
+        delete this;
+}
+
+void SubclassDispatch::handlerAttached(QObject *handler)
+{
+    ++m_handlers[handler];
+    watch(handler);
+}
+
+void SubclassDispatch::handlerDetached(QObject *handler)
+{
+    const auto found = m_handlers.find(handler);
+    if (found == m_handlers.end())
+        return;
+    if (--found.value() <= 0)
+        m_handlers.erase(found);
+    unwatch(handler, 1);
+}
+
+void SubclassDispatch::handlerDestroyed(QObject *handler)
+{
+    m_handlers.remove(handler);
 }
 
 bool SubclassDispatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
+    if (watched != m_window || m_uninstalled)
         return false;
     const Message message = messageOf(event);
     if (message.number == 0)
@@ -279,7 +349,13 @@ bool SubclassDispatch::eventFilter(QObject *watched, QEvent *event)
     const int count = m_window->property(name.constData()).toInt();
     if (count <= 0)
         return false;
-    deliver(m_window, event, message, count);
+    ++m_deliveries;
+    const bool oldRan = deliver(this, m_window, event, message, count);
+    // A consumed close keeps the window open.
+    if (!oldRan && event->type() == QEvent::Close)
+        event->ignore();
+    if (--m_deliveries == 0 && m_uninstalled)
+        delete this;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "livecount.h"
+
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -25,20 +28,37 @@ QByteArray windowKey(const QWidget *window);
 
 } // namespace Subclassing
 
+// Whether the subclassing still holds anything: a dispatch on a widget or a watch on a handler.
+bool subclassingInUse();
+
 // The installed dispatch of one widget; its address is the value of the widget's property w.
+// It dies with the widget or when its last attachment goes, never later: nothing of it may
+// outlive the library.
 class SubclassDispatch : public QObject
 {
 public:
     explicit SubclassDispatch(QWidget *window);
-    // Takes the dispatch off the widget and gives it back its mouse tracking.
+    ~SubclassDispatch() override;
+    // Takes the dispatch off the widget, gives it back its mouse tracking and deletes it (once
+    // its own delivery has returned, when called from inside one).
     void uninstall();
+
+    void handlerAttached(QObject *handler);
+    void handlerDetached(QObject *handler);
+    void handlerDestroyed(QObject *handler);
+    QWidget *window() const { return m_window; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    LiveToken m_token;
     QWidget *m_window;
     bool m_hadMouseTracking;
+    bool m_uninstalled = false;
+    int m_deliveries = 0;
+    // Attachments per handler, so that the handlers' watches end with the dispatch.
+    QHash<QObject *, int> m_handlers;
 };
 
 } // namespace Fensterkit::Internal

@@ -2,19 +2,40 @@
 
 #include "ctimer.h"
 
-#include <QThreadStorage>
+#include <QTimerEvent>
 
 #include <algorithm>
-#include <QTimerEvent>
 
 namespace Fensterkit::Internal {
 
+namespace {
+
+// A plain pointer: thread storage with a destructor would keep a piece of the library in every
+// thread that ever ran a timer, after the library is gone.
+thread_local TimerTable *t_table = nullptr;
+
+} // namespace
+
 TimerTable &TimerTable::local()
 {
-    static QThreadStorage<TimerTable *> tables;
-    if (!tables.hasLocalData())
-        tables.setLocalData(new TimerTable);
-    return *tables.localData();
+    if (!t_table)
+        t_table = new TimerTable;
+    return *t_table;
+}
+
+void TimerTable::dropLocalIfEmpty()
+{
+    TimerTable *table = t_table;
+    if (table && table->m_pulsing == 0 && table->isEmpty()) {
+        t_table = nullptr;
+        delete table;
+    }
+}
+
+bool TimerTable::isEmpty() const
+{
+    return std::none_of(m_places.begin(), m_places.end(),
+                        [](const Place &place) { return place.timer; });
 }
 
 int TimerTable::startSystemTimer(int milliseconds)
@@ -59,7 +80,12 @@ void TimerTable::timerEvent(QTimerEvent *event)
     for (int place = 1; place <= m_highest; ++place) {
         const Place &entry = m_places[place - 1];
         if (entry.timer && entry.systemTimerId == event->timerId()) {
-            entry.timer->PulseTimer();
+            // The handler may stop the last timer; the table goes once the pulse is over.
+            ++m_pulsing;
+            const QPointer<CTimer> timer = entry.timer;
+            timer->PulseTimer();
+            --m_pulsing;
+            dropLocalIfEmpty();
             return;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livecount.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -18,8 +20,11 @@ class TimerTable : public QObject
 public:
     static constexpr int Places = 100;
 
-    // The calling thread's table.
+    // The calling thread's table, made on first need.
     static TimerTable &local();
+    // Deletes the calling thread's table once no timer runs in it.
+    static void dropLocalIfEmpty();
+    bool isEmpty() const;
 
     // Starts a system timer; its id, 0 when the system refuses.
     int startSystemTimer(int milliseconds);
@@ -40,8 +45,10 @@ private:
         QPointer<CTimer> timer;
         int systemTimerId = 0;
     };
+    LiveToken m_token;
     std::array<Place, Places> m_places{};
     int m_highest = 0;
+    int m_pulsing = 0;
 };
 
 } // namespace Fensterkit::Internal

@@ -67,6 +67,8 @@ public:
     int style = 0;
     int behavior = 0;
     bool registered = false;
+    // Whether registering turned the control's mouse tracking on, to give it back.
+    bool trackingTurnedOn = false;
     int initial = DefaultInitial;
     int autoPop = 10 * DefaultInitial;
     int reshow = DefaultInitial / 5;
@@ -108,8 +110,15 @@ bool ToolTip::registerTool(const QString &text, const QString &title, int icon)
     d->registered = true;
     d->window->setText(text.isEmpty() ? d->control->objectName() : text);
     d->window->setTitle(title, icon);
-    if (!(d->behavior & ToolTips::TRACKING))
+    if (!(d->behavior & ToolTips::TRACKING)) {
         d->control->installEventFilter(this);
+        // Moves without a button pressed: a pointer that already rests on the control when the
+        // tip is added brings the tip on its next move.
+        if (!d->control->hasMouseTracking()) {
+            d->control->setMouseTracking(true);
+            d->trackingTurnedOn = true;
+        }
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "keyedmembers.h"
 #include "livecount.h"
+#include "raisederror.h"
 #include "system.h"
 #include "tooltip.h"
 
@@ -15,6 +16,7 @@ public:
     Internal::LiveToken token;
     System *system = nullptr;
     Internal::KeyedMembers members;
+    Internal::RaisedError error;
 };
 
 ToolTips::ToolTips(System *system)
@@ -36,6 +38,13 @@ QObject *ToolTips::add(QObject *Form, QObject *Control, const QString &ToolTipTe
                        const QString &Key, const QString &ToolTipTitle, int toolTipStyle,
                        int ToolTipIcon, int ToolTipBehavior)
 {
+    d->error.clear();
+    // A key in use refuses the member before anything of it is made.
+    if (d->members.hasKey(Key)) {
+        d->error.raiseResult(Internal::KeyedMembers::KeyInUse,
+                             Internal::KeyedMembers::keyInUseText());
+        return nullptr;
+    }
     auto *tip = new ToolTip(Form, Control, toolTipStyle, ToolTipBehavior, this);
     tip->registerTool(ToolTipText, ToolTipTitle, ToolTipIcon);
     d->members.add(tip, Key);
@@ -50,17 +59,27 @@ QVariantList ToolTips::NewEnum() const
     return all;
 }
 
-QObject *ToolTips::Item(const QVariant &Key) const
+QObject *ToolTips::Item(const QVariant &Key)
 {
+    d->error.clear();
     const int index = d->members.indexOf(Key);
-    return index >= 0 ? d->members.at(index) : nullptr;
+    if (index < 0) {
+        d->error.raiseResult(Internal::KeyedMembers::lookupError(Key),
+                             Internal::KeyedMembers::lookupErrorText(Key));
+        return nullptr;
+    }
+    return d->members.at(index);
 }
 
 void ToolTips::remove(const QVariant &Key)
 {
+    d->error.clear();
     const int index = d->members.indexOf(Key);
-    if (index < 0)
+    if (index < 0) {
+        d->error.raiseResult(Internal::KeyedMembers::lookupError(Key),
+                             Internal::KeyedMembers::lookupErrorText(Key));
         return;
+    }
     QObject *member = d->members.take(index);
     if (auto *tip = qobject_cast<ToolTip *>(member))
         tip->deleteTool();
@@ -75,6 +94,21 @@ bool ToolTips::exists(const QVariant &Key) const
 QObject *ToolTips::system() const
 {
     return d->system;
+}
+
+int ToolTips::errorNumber() const
+{
+    return d->error.number();
+}
+
+QString ToolTips::errorDescription() const
+{
+    return d->error.description();
+}
+
+QString ToolTips::errorSource() const
+{
+    return d->error.source();
 }
 
 int ToolTips::count() const

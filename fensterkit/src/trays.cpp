@@ -2,6 +2,7 @@
 
 #include "keyedmembers.h"
 #include "livecount.h"
+#include "raisederror.h"
 #include "system.h"
 #include "tray.h"
 
@@ -15,6 +16,7 @@ public:
     Internal::LiveToken token;
     System *system = nullptr;
     Internal::KeyedMembers members;
+    Internal::RaisedError error;
 };
 
 Trays::Trays(System *system)
@@ -36,6 +38,13 @@ QObject *Trays::add(QObject *hwnd, const QIcon &ICON, int style, const QString &
                     const QString &title, int messageIcon, const QString &Key,
                     int trayCallbackMessage, int Delay)
 {
+    d->error.clear();
+    // A key in use refuses the member before its icon is shown.
+    if (d->members.hasKey(Key)) {
+        d->error.raiseResult(Internal::KeyedMembers::KeyInUse,
+                             Internal::KeyedMembers::keyInUseText());
+        return nullptr;
+    }
     auto *tray = new Tray(hwnd, this);
     tray->addIcon(ICON, style, message, title, messageIcon, trayCallbackMessage, Delay);
     d->members.add(tray, Key);
@@ -50,17 +59,27 @@ QVariantList Trays::NewEnum() const
     return all;
 }
 
-QObject *Trays::Item(const QVariant &Key) const
+QObject *Trays::Item(const QVariant &Key)
 {
+    d->error.clear();
     const int index = d->members.indexOf(Key);
-    return index >= 0 ? d->members.at(index) : nullptr;
+    if (index < 0) {
+        d->error.raiseResult(Internal::KeyedMembers::lookupError(Key),
+                             Internal::KeyedMembers::lookupErrorText(Key));
+        return nullptr;
+    }
+    return d->members.at(index);
 }
 
 void Trays::remove(const QVariant &Key)
 {
+    d->error.clear();
     const int index = d->members.indexOf(Key);
-    if (index < 0)
+    if (index < 0) {
+        d->error.raiseResult(Internal::KeyedMembers::lookupError(Key),
+                             Internal::KeyedMembers::lookupErrorText(Key));
         return;
+    }
     QObject *member = d->members.take(index);
     if (auto *tray = qobject_cast<Tray *>(member))
         tray->deleteIcon();
@@ -75,6 +94,21 @@ bool Trays::exists(const QVariant &Key) const
 QObject *Trays::system() const
 {
     return d->system;
+}
+
+int Trays::errorNumber() const
+{
+    return d->error.number();
+}
+
+QString Trays::errorDescription() const
+{
+    return d->error.description();
+}
+
+QString Trays::errorSource() const
+{
+    return d->error.source();
 }
 
 int Trays::count() const

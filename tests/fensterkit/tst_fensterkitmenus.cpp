@@ -9,6 +9,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
 
 using namespace FensterkitClient;
 
@@ -60,8 +64,19 @@ private Q_SLOTS:
     void sideBarOnLaterItemStaysOrdinary();
     void windowMenuItemsShareOneSize();
     void closeItemStaysAwayOnceRemoved();
+    void popupsMadeLaterAreThemed_data();
+    void popupsMadeLaterAreThemed();
+    void lightPopupCarriesItsShownProperties_data();
+    void lightPopupCarriesItsShownProperties();
+    void disabledCloseKeepsTheFrameOpen();
 
 private:
+    // The close the window manager asks for, as its button or keys do.
+    static void closeByWindowManager(QWidget *window)
+    {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle());
+    }
     QMenu *open(QMenu *popup);
     QObject *menu() { return child(child(m_system, "Window"), "Menu"); }
 
@@ -315,6 +330,108 @@ void TestFensterkitMenus::closeItemStaysAwayOnceRemoved()
     QVERIFY(!close->isVisible());
     QVERIFY(call(menu(), "SystemCloseButtonEnabled", Q_ARG(bool, true)));
     QVERIFY(!close->isVisible());
+    delete frame;
+}
+
+void TestFensterkitMenus::popupsMadeLaterAreThemed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("menu-bar-pop-up-with-parent") << QStringLiteral("bar");
+    QTest::newRow("menu-bar-pop-up-without-parent") << QStringLiteral("orphan");
+    QTest::newRow("submenu-of-a-later-pop-up") << QStringLiteral("submenu");
+    QTest::newRow("context-menu-of-a-child-widget") << QStringLiteral("context");
+}
+
+void TestFensterkitMenus::popupsMadeLaterAreThemed()
+{
+    QFETCH(QString, kind);
+    menu()->setProperty("Theme", 1);
+    QVERIFY(call(menu(), "Include", Q_ARG(QObject *, m_items["end"]), Q_ARG(bool, true)));
+    // Made after the first setter: the menu service did not know them then.
+    std::unique_ptr<QMenu> orphan;
+    QMenu *later = nullptr;
+    if (kind == QLatin1String("bar")) {
+        later = m_form->menuBar()->addMenu(QStringLiteral("Später"));
+    } else if (kind == QLatin1String("orphan")) {
+        orphan = std::make_unique<QMenu>(QStringLiteral("Ohne Eltern"));
+        m_form->menuBar()->addMenu(orphan.get());
+        later = orphan.get();
+    } else if (kind == QLatin1String("submenu")) {
+        orphan = std::make_unique<QMenu>(QStringLiteral("Oben"));
+        m_form->menuBar()->addMenu(orphan.get());
+        later = orphan->addMenu(QStringLiteral("Unten"));
+        later->setParent(nullptr, later->windowFlags());
+    } else {
+        auto *widget = new QWidget(m_form);
+        later = new QMenu(widget);
+    }
+    QAction *item = later->addAction(QStringLiteral("Eintrag"));
+    QVERIFY(open(later));
+    QVERIFY(later->property("MenuSubClassProcedure").isValid());
+    QCOMPARE(later->actionGeometry(item).height(), 22);
+    QVERIFY(item->property("FensterkitItem").isValid());
+    later->hide();
+    if (kind == QLatin1String("submenu"))
+        delete later;
+
+    // A pop-up of another window stays as it was.
+    QMenu foreign;
+    QAction *plain = foreign.addAction(QStringLiteral("Fremd"));
+    QVERIFY(open(&foreign));
+    QVERIFY(!foreign.property("MenuSubClassProcedure").isValid());
+    QVERIFY(!plain->property("FensterkitItem").isValid());
+    foreign.hide();
+}
+
+void TestFensterkitMenus::lightPopupCarriesItsShownProperties_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("shownProperties");
+    QTest::newRow("light-look") << 1 << true;
+    QTest::newRow("classic-look") << 0 << false;
+}
+
+void TestFensterkitMenus::lightPopupCarriesItsShownProperties()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, shownProperties);
+    menu()->setProperty("Theme", theme);
+    QVERIFY(call(menu(), "Include", Q_ARG(QObject *, m_items["end"]), Q_ARG(bool, true)));
+    QVERIFY(open(m_file));
+    for (const char *name : {"MenuSubClassProcedureEx", "MenuOldStyle", "MenuOldStyleExtended"})
+        QCOMPARE(m_file->property(name).isValid(), shownProperties);
+    m_file->hide();
+    for (const char *name : {"MenuSubClassProcedureEx", "MenuOldStyle", "MenuOldStyleExtended"})
+        QVERIFY(!m_file->property(name).isValid());
+    QVERIFY(m_file->property("MenuSubClassProcedure").isValid());
+}
+
+void TestFensterkitMenus::disabledCloseKeepsTheFrameOpen()
+{
+    auto *frame = new QMainWindow;
+    frame->setCentralWidget(new QMdiArea);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(call(child(m_system, "Window"), "Init", Q_ARG(QObject *, frame)));
+    QVERIFY(child(m_system, "Window")->property("IsMDI").toBool());
+
+    // The window manager's close (a spontaneous close event) is refused while disabled.
+    QVERIFY(call(menu(), "SystemCloseButtonEnabled", Q_ARG(bool, false)));
+    closeByWindowManager(frame);
+    QVERIFY(frame->isVisible());
+    QVERIFY(call(menu(), "SystemCloseButtonEnabled", Q_ARG(bool, true)));
+    QVERIFY(call(menu(), "SystemCloseButtonEnabled", Q_ARG(bool, false)));
+    closeByWindowManager(frame);
+    QVERIFY(frame->isVisible());
+    // The program itself may still close it.
+    QVERIFY(frame->close());
+    QVERIFY(!frame->isVisible());
+
+    // Enabled again, the window manager closes it too.
+    frame->show();
+    QVERIFY(call(menu(), "SystemCloseButtonEnabled", Q_ARG(bool, true)));
+    closeByWindowManager(frame);
+    QVERIFY(!frame->isVisible());
     delete frame;
 }
 

@@ -1,4 +1,5 @@
 #include "fensterkitclient.h"
+#include "fensterkitregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace FensterkitClient;
@@ -56,6 +59,15 @@ private Q_SLOTS:
     void translucencyAndAlwaysOnTop();
     void uninitRemovesEverything();
     void osAndProjectOnThisSystem();
+
+    void registryFileIsPlainIni();
+    void olderPercentEncodedFileIsRead();
+    void userFileWinsOverSystemFile();
+    void registerToolWritesTheSystemFile();
+    void installedRegistryNamesEveryClass();
+    void onlyTheEntryPointsAreExported();
+    void headerValuesAreTheLibrarys_data();
+    void headerValuesAreTheLibrarys();
 
     void unloadableOnlyWithoutLiveObjects();
     void loadsAndUnloadsRepeatedly();
@@ -201,10 +213,13 @@ void TestFensterkitObjects::membersInInterfaceOrder_data()
                               << list("ShutDown") << QStringLiteral(FK_CLSID_COMPUTER);
     QTest::newRow("Project") << QStringLiteral("Project") << list("System")
                              << list("WorkingInIDE IDEVisible") << QStringLiteral(FK_CLSID_PROJECT);
-    QTest::newRow("ToolTips") << QStringLiteral("ToolTips") << list("System Count")
+    QTest::newRow("ToolTips") << QStringLiteral("ToolTips")
+                              << list("System Count ErrorNumber ErrorDescription ErrorSource")
                               << list("add NewEnum Item remove exists")
                               << QStringLiteral(FK_CLSID_TOOLTIPS);
-    QTest::newRow("Trays") << QStringLiteral("Trays") << list("System Count Available")
+    QTest::newRow("Trays") << QStringLiteral("Trays")
+                           << list(
+                                  "System Count ErrorNumber ErrorDescription ErrorSource Available")
                            << list("add NewEnum Item remove exists")
                            << QStringLiteral(FK_CLSID_TRAYS);
 }
@@ -494,6 +509,222 @@ void TestFensterkitObjects::osAndProjectOnThisSystem()
     QVERIFY(QMetaObject::invokeMethod(project, "WorkingInIDE", Qt::DirectConnection,
                                       Q_RETURN_ARG(bool, inIde), Q_ARG(int, 1)));
     QVERIFY(!inIde);
+}
+
+void TestFensterkitObjects::registryFileIsPlainIni()
+{
+    QFile file(registryFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    // Any INI reader finds the class ids as they are written in fensterkit.h.
+    QVERIFY(text.contains("[" FK_CLSID_SYSTEM "]\nName=System\nLibrary="));
+    QVERIFY(!text.contains('%'));
+    QCOMPARE(text.count('['), Fensterkit::Registry::classes().size());
+}
+
+void TestFensterkitObjects::olderPercentEncodedFileIsRead()
+{
+    const QString file = registryFile();
+    QFile::remove(file);
+    {
+        QSettings old(file, QSettings::IniFormat);
+        old.setValue(QStringLiteral(FK_CLSID_SYSTEM "/Library"), QStringLiteral("/alt/lib.so"));
+    }
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(raw.readAll().contains("%7B"));
+    QCOMPARE(Fensterkit::Registry::libraryFor(FK_CLSID_SYSTEM), QStringLiteral("/alt/lib.so"));
+    // Registering over it leaves one plain group per class.
+    auto reg = entry<DllRegisterServerFunction>(m_library, "DllRegisterServer");
+    QCOMPARE(reg(), FK_S_OK);
+    const Fensterkit::Registry::Groups groups = Fensterkit::Registry::readFile(file);
+    QCOMPARE(groups.size(), Fensterkit::Registry::classes().size());
+    QCOMPARE(QFileInfo(Fensterkit::Registry::libraryFor(FK_CLSID_SYSTEM)).canonicalFilePath(),
+             QFileInfo(builtLibrary()).canonicalFilePath());
+}
+
+void TestFensterkitObjects::userFileWinsOverSystemFile()
+{
+    QTemporaryDir system;
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()) + ":/nowhere");
+    const QString systemFile = Fensterkit::Registry::systemFile();
+    QCOMPARE(systemFile, system.filePath(QStringLiteral(FK_REGISTRY_FILE)));
+    QVERIFY(Fensterkit::Registry::registerIn(systemFile, QStringLiteral("/opt/fk/lib.so.1")));
+
+    QString foundIn;
+    QCOMPARE(
+        QFileInfo(Fensterkit::Registry::libraryFor(FK_CLSID_TRAYS, &foundIn)).canonicalFilePath(),
+        QFileInfo(builtLibrary()).canonicalFilePath());
+    QCOMPARE(foundIn, registryFile());
+    // Without an entry of the user's, the system's counts.
+    QVERIFY(Fensterkit::Registry::unregisterIn(registryFile(), registeredLibrary(FK_CLSID_SYSTEM)));
+    QCOMPARE(Fensterkit::Registry::libraryFor(FK_CLSID_TRAYS, &foundIn),
+             QStringLiteral("/opt/fk/lib.so.1"));
+    QCOMPARE(foundIn, systemFile);
+
+    qputenv("XDG_DATA_DIRS", oldDirs);
+    auto reg = entry<DllRegisterServerFunction>(m_library, "DllRegisterServer");
+    QCOMPARE(reg(), FK_S_OK);
+}
+
+void TestFensterkitObjects::registerToolWritesTheSystemFile()
+{
+    QTemporaryDir system;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), system.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto run = [&](const QStringList &arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(FENSTERKIT_REGISTER_TOOL), arguments);
+        if (!tool.waitForFinished(60000))
+            return -1;
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    };
+    const QString file = system.filePath(QStringLiteral(FK_REGISTRY_FILE));
+    const QString library = QFileInfo(builtLibrary()).absoluteFilePath();
+    QCOMPARE(run({QStringLiteral("--system"), library}), 0);
+    const Fensterkit::Registry::Groups groups = Fensterkit::Registry::readFile(file);
+    QCOMPARE(groups.size(), Fensterkit::Registry::classes().size());
+    for (const Fensterkit::Registry::Group &group : groups)
+        QCOMPARE(group.value(QStringLiteral("Library")), library);
+    // What is no Fensterkit is not registered.
+    QCOMPARE(run({QStringLiteral("--system"), QStringLiteral("/bin/sh")}), 1);
+    QCOMPARE(run({QStringLiteral("-u"), QStringLiteral("--system"), library}), 0);
+    QVERIFY(Fensterkit::Registry::readFile(file).isEmpty());
+    QCOMPARE(run({}), 2);
+}
+
+void TestFensterkitObjects::installedRegistryNamesEveryClass()
+{
+    const Fensterkit::Registry::Groups groups =
+        Fensterkit::Registry::readFile(QStringLiteral(FENSTERKIT_SOURCE_DIR "/classes.ini.in"));
+    const QList<Fensterkit::Registry::ClassEntry> &classes = Fensterkit::Registry::classes();
+    QCOMPARE(groups.size(), classes.size());
+    for (int i = 0; i < classes.size(); ++i) {
+        QCOMPARE(groups[i].name, QLatin1String(classes[i].classId));
+        QCOMPARE(groups[i].value(QStringLiteral("Name")), QLatin1String(classes[i].name));
+        QCOMPARE(groups[i].value(QStringLiteral("Interface")),
+                 QLatin1String(classes[i].interfaceId));
+        QCOMPARE(groups[i].value(QStringLiteral("Library")),
+                 QStringLiteral("@FENSTERKIT_LIBRARY@"));
+    }
+}
+
+void TestFensterkitObjects::onlyTheEntryPointsAreExported()
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral("--format=just-symbols"), builtLibrary()});
+    if (!nm.waitForFinished(60000) || nm.exitCode() != 0)
+        QSKIP("nm is not available");
+    QStringList symbols = QString::fromLatin1(nm.readAllStandardOutput())
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    symbols.sort();
+    QCOMPARE(symbols, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
+                                   "DllUnregisterServer"}));
+
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"), {QStringLiteral("-p"), builtLibrary()});
+    QVERIFY(objdump.waitForFinished(60000));
+    QVERIFY(
+        QString::fromLatin1(objdump.readAllStandardOutput())
+            .contains(QRegularExpression(QStringLiteral("SONAME\\s+libfensterkit\\.so\\.1\\n"))));
+}
+
+void TestFensterkitObjects::headerValuesAreTheLibrarys_data()
+{
+    using namespace Fensterkit::Values;
+    using Values = QList<std::pair<QByteArray, int>>;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("enumeration");
+    QTest::addColumn<Values>("values");
+    QTest::newRow("menu-theme") << "Window/Menu"
+                                << "MENU_THEME"
+                                << Values{{"MENU_THEME_AUTO", MENU_THEME_AUTO},
+                                          {"MENU_THEME_WIN2K", MENU_THEME_WIN2K},
+                                          {"MENU_THEME_WINXP", MENU_THEME_WINXP}};
+    QTest::newRow("shutdown") << "Computer"
+                              << "SHUTDOWN_ACTION"
+                              << Values{{"LOGOFF", LOGOFF},
+                                        {"SHUTDWN", SHUTDWN},
+                                        {"REBOOT", REBOOT},
+                                        {"POWEROFF", POWEROFF}};
+    QTest::newRow("tooltip-style") << "ToolTips"
+                                   << "TOOLTIP_STYLE"
+                                   << Values{{"SIMPLE", TOOLTIP_SIMPLE},
+                                             {"NOANIMATION", TOOLTIP_NOANIMATION},
+                                             {"NOFADE", TOOLTIP_NOFADE},
+                                             {"BALLOON", TOOLTIP_BALLOON}};
+    QTest::newRow("behavior") << "ToolTips"
+                              << "BEHAVIOR"
+                              << Values{{"CENTER_POSITIONING", CENTER_POSITIONING},
+                                        {"RIGHT_TO_LEFT_READING", RIGHT_TO_LEFT_READING},
+                                        {"NON_TRACKING", NON_TRACKING},
+                                        {"TRACKING", TRACKING},
+                                        {"ABSOLUTE_POSITIONING", ABSOLUTE_POSITIONING},
+                                        {"TRANSPARENT", TRANSPARENT}};
+    QTest::newRow("icon") << "ToolTips"
+                          << "ICON"
+                          << Values{{"NONE", ICON_NONE},
+                                    {"INFO", ICON_INFO},
+                                    {"WARN", ICON_WARN},
+                                    {"CRITICAL", ICON_CRITICAL}};
+    QTest::newRow("delay") << "ToolTips"
+                           << "DELAYTIME"
+                           << Values{{"AUTOMATIC", AUTOMATIC},
+                                     {"RESHOW", RESHOW},
+                                     {"AUTOPOPUP", AUTOPOPUP},
+                                     {"INITIAL", INITIAL}};
+    QTest::newRow("direction") << "ToolTips"
+                               << "ACTIVATION_DIRECTION"
+                               << Values{{"ACTIVATION_LEFT", ACTIVATION_LEFT},
+                                         {"ACTIVATION_RIGHT", ACTIVATION_RIGHT},
+                                         {"ACTIVATION_CENTER", ACTIVATION_CENTER},
+                                         {"ACTIVATION_CUSTOM", ACTIVATION_CUSTOM}};
+    QTest::newRow("tray-style") << "Trays"
+                                << "TRAY_STYLE"
+                                << Values{{"SIMPLE", TRAY_SIMPLE}, {"BALLOON", TRAY_BALLOON}};
+    QTest::newRow("tray-icon") << "Trays"
+                               << "TRAY_MESSAGEICON"
+                               << Values{{"NONE", TRAY_MESSAGEICON_NONE},
+                                         {"INFO", TRAY_MESSAGEICON_INFO},
+                                         {"WARN", TRAY_MESSAGEICON_WARN},
+                                         {"EXCL", TRAY_MESSAGEICON_EXCL}};
+    QTest::newRow("mouse") << "Trays"
+                           << "MOUSEMESSAGES"
+                           << Values{{"MOUSEOVER", MOUSEOVER},
+                                     {"LEFTBUTTONDOWN", LEFTBUTTONDOWN},
+                                     {"LEFTBUTTONUP", LEFTBUTTONUP},
+                                     {"LEFTBUTTONDOUBLECLICK", LEFTBUTTONDOUBLECLICK},
+                                     {"RIGHTBUTTONDOWN", RIGHTBUTTONDOWN},
+                                     {"RIGHTBUTTONUP", RIGHTBUTTONUP},
+                                     {"RIGHTBUTTONDOUBLECLICK", RIGHTBUTTONDOUBLECLICK},
+                                     {"MIDDLEBUTTONDOWN", MIDDLEBUTTONDOWN},
+                                     {"MIDDLEBUTTONUP", MIDDLEBUTTONUP},
+                                     {"MIDDLEBUTTONDOUBLECLICK", MIDDLEBUTTONDOUBLECLICK}};
+}
+
+void TestFensterkitObjects::headerValuesAreTheLibrarys()
+{
+    using Values = QList<std::pair<QByteArray, int>>;
+    QFETCH(QString, path);
+    QFETCH(QString, enumeration);
+    QFETCH(Values, values);
+    QObject *object = m_system;
+    for (const QString &step : path.split(QLatin1Char('/')))
+        object = child(object, step.toLatin1().constData());
+    QVERIFY(object);
+    const QMetaObject *meta = object->metaObject();
+    const QMetaEnum metaEnum = meta->enumerator(meta->indexOfEnumerator(qPrintable(enumeration)));
+    QVERIFY(metaEnum.isValid());
+    QCOMPARE(metaEnum.keyCount(), values.size());
+    for (const auto &[key, value] : values) {
+        bool ok = false;
+        QCOMPARE(metaEnum.keyToValue(key.constData(), &ok), value);
+        QVERIFY2(ok, key.constData());
+    }
 }
 
 void TestFensterkitObjects::unloadableOnlyWithoutLiveObjects()

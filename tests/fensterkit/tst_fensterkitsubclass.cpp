@@ -43,6 +43,32 @@ private:
     QStringList &m_log;
 };
 
+// An event filter of the client's own, installed on the widget before or after the subclassing.
+class LoggingFilter : public QObject
+{
+public:
+    LoggingFilter(const QString &name, QStringList &log, bool swallows = false)
+        : m_name(name)
+        , m_log(log)
+        , m_swallows(swallows)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        m_log << m_name;
+        return m_swallows;
+    }
+
+private:
+    QString m_name;
+    QStringList &m_log;
+    bool m_swallows;
+};
+
 } // namespace
 
 // A client's ISubclass: answers with a fixed response and writes each message into the log.
@@ -116,6 +142,10 @@ private Q_SLOTS:
     void refusedAttachmentsLeaveNoTrace_data();
     void refusedAttachmentsLeaveNoTrace();
     void deadHandlerLeavesTheWidgetItsOwn();
+    void earlierFiltersBelongToTheOldHandling_data();
+    void earlierFiltersBelongToTheOldHandling();
+    void consumedCloseKeepsTheWindowOpen_data();
+    void consumedCloseKeepsTheWindowOpen();
 
     void timerPulses();
     void stoppingAStoppedTimerDoesNothing();
@@ -361,6 +391,71 @@ void TestFensterkitSubclass::deadHandlerLeavesTheWidgetItsOwn()
     QCOMPARE(m_log, QStringList{"old"});
     QCOMPARE(bookkeeping("#5C").toInt(), 1);
     QVERIFY(!bookkeeping("#5#1").isValid());
+}
+
+void TestFensterkitSubclass::earlierFiltersBelongToTheOldHandling_data()
+{
+    QTest::addColumn<int>("response");
+    QTest::addColumn<bool>("callsOld");
+    QTest::addColumn<bool>("earlierSwallows");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("consume: the earlier chain never sees it")
+        << int(Consume) << false << false << QStringList{"later", "A"};
+    QTest::newRow("preprocess: earlier filter, widget, then handler")
+        << int(Preprocess) << false << false << QStringList{"later", "earlier", "old", "A"};
+    QTest::newRow("postprocess: handler, then earlier filter and widget")
+        << int(PostProcess) << false << false << QStringList{"later", "A", "earlier", "old"};
+    QTest::newRow("call-old: from inside the handler")
+        << int(Consume) << true << false << QStringList{"later", "A", "earlier", "old"};
+    QTest::newRow("earlier filter swallows: the widget does not run")
+        << int(Preprocess) << false << true << QStringList{"later", "earlier", "A"};
+}
+
+void TestFensterkitSubclass::earlierFiltersBelongToTheOldHandling()
+{
+    QFETCH(int, response);
+    QFETCH(bool, callsOld);
+    QFETCH(bool, earlierSwallows);
+    QFETCH(QStringList, order);
+    LoggingFilter earlier(QStringLiteral("earlier"), m_log, earlierSwallows);
+    LoggingFilter later(QStringLiteral("later"), m_log);
+    m_widget->installEventFilter(&earlier);
+    m_a->setMsgResponse(response);
+    m_a->callsOld = callsOld;
+    QCOMPARE(attach(m_a.get(), WmSize), 0);
+    m_widget->installEventFilter(&later);
+    resizeWidget();
+    QCOMPARE(m_log, order);
+
+    // Once detached, the widget's own chain is whole again.
+    m_log.clear();
+    QCOMPARE(detach(m_a.get(), WmSize), 0);
+    resizeWidget();
+    QCOMPARE(m_log, earlierSwallows ? (QStringList{"later", "earlier"})
+                                    : (QStringList{"later", "earlier", "old"}));
+}
+
+void TestFensterkitSubclass::consumedCloseKeepsTheWindowOpen_data()
+{
+    QTest::addColumn<int>("response");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("consume") << int(Consume) << true;
+    QTest::newRow("preprocess") << int(Preprocess) << false;
+    QTest::newRow("postprocess") << int(PostProcess) << false;
+}
+
+void TestFensterkitSubclass::consumedCloseKeepsTheWindowOpen()
+{
+    QFETCH(int, response);
+    QFETCH(bool, staysOpen);
+    constexpr int WmClose = 16;
+    m_widget->show();
+    m_log.clear();
+    m_a->setMsgResponse(response);
+    QCOMPARE(attach(m_a.get(), WmClose), 0);
+    QCOMPARE(m_widget->close(), !staysOpen);
+    QCOMPARE(m_widget->isVisible(), staysOpen);
+    QCOMPARE(m_log, QStringList{"A"});
 }
 
 void TestFensterkitSubclass::timerPulses()

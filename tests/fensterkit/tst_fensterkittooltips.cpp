@@ -64,6 +64,9 @@ private Q_SLOTS:
     void marginsWidenTheTip();
     void toolRectLimitsWhereTheTipShows();
     void keyedMembers();
+    void collectionErrors_data();
+    void collectionErrors();
+    void pointerRestingBeforeTheTipShowsItOnTheNextMove();
     void removedTipNoLongerShows();
     void withoutFormNothingHappens();
 
@@ -334,6 +337,85 @@ void TestFensterkitToolTips::keyedMembers()
     QCOMPARE(all.size(), 2);
     QCOMPARE(all[0].value<QObject *>(), first);
     QCOMPARE(all[1].value<QObject *>(), second);
+}
+
+void TestFensterkitToolTips::collectionErrors_data()
+{
+    QTest::addColumn<QString>("collection");
+    QTest::newRow("tooltips") << QStringLiteral("ToolTips");
+    QTest::newRow("trays") << QStringLiteral("Trays");
+}
+
+void TestFensterkitToolTips::collectionErrors()
+{
+    QFETCH(QString, collection);
+    QObject *members = child(m_system, qPrintable(collection));
+    auto addKeyed = [&](QWidget *control, const QString &key) {
+        QObject *member = nullptr;
+        if (collection == QLatin1String("ToolTips")) {
+            call(members, "add", Q_RETURN_ARG(QObject *, member), Q_ARG(QObject *, m_form),
+                 Q_ARG(QObject *, control), Q_ARG(QString, QStringLiteral("t")),
+                 Q_ARG(QString, key), Q_ARG(QString, QString()), Q_ARG(int, Simple),
+                 Q_ARG(int, NoIcon), Q_ARG(int, NonTracking));
+        } else {
+            call(members, "add", Q_RETURN_ARG(QObject *, member), Q_ARG(QObject *, control),
+                 Q_ARG(QIcon, QIcon()), Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("t")),
+                 Q_ARG(QString, QString()), Q_ARG(int, 0), Q_ARG(QString, key), Q_ARG(int, 512),
+                 Q_ARG(int, 0));
+        }
+        return member;
+    };
+    auto item = [&](const QVariant &key) {
+        QObject *found = nullptr;
+        call(members, "Item", Q_RETURN_ARG(QObject *, found), Q_ARG(QVariant, key));
+        return found;
+    };
+    auto error = [&] { return members->property("ErrorNumber").toInt(); };
+
+    QObject *first = addKeyed(m_button, QStringLiteral("Notiz"));
+    QVERIFY(first);
+    QCOMPARE(error(), 0);
+    // Keys compare without regard to case.
+    QCOMPARE(item(QStringLiteral("NOTIZ")), first);
+    bool exists = false;
+    call(members, "exists", Q_RETURN_ARG(bool, exists), Q_ARG(QVariant, QStringLiteral("notiz")));
+    QVERIFY(exists);
+    // A key in use refuses the new member and changes nothing.
+    QCOMPARE(addKeyed(m_field, QStringLiteral("notIZ")), nullptr);
+    QCOMPARE(error(), FK_ERR_COLLECTION_KEY_IN_USE);
+    QCOMPARE(members->property("Count").toInt(), 1);
+    // An unknown key and a position past the end fail as the platform's collections do.
+    QCOMPARE(item(QStringLiteral("Feld")), nullptr);
+    QCOMPARE(error(), FK_ERR_COLLECTION_MISSING_ITEM);
+    QVERIFY(!members->property("ErrorDescription").toString().isEmpty());
+    QCOMPARE(item(1), first);
+    QCOMPARE(error(), 0);
+    QCOMPARE(item(2), nullptr);
+    QCOMPARE(error(), FK_ERR_COLLECTION_OUT_OF_RANGE);
+    call(members, "remove", Q_ARG(QVariant, QStringLiteral("Feld")));
+    QCOMPARE(error(), FK_ERR_COLLECTION_MISSING_ITEM);
+    QCOMPARE(members->property("Count").toInt(), 1);
+    // Unkeyed members may be many.
+    QVERIFY(addKeyed(m_field, QString()));
+    QVERIFY(addKeyed(m_field, QString()));
+    QCOMPARE(error(), 0);
+    call(members, "remove", Q_ARG(QVariant, QStringLiteral("nOTIZ")));
+    QCOMPARE(error(), 0);
+    QCOMPARE(members->property("Count").toInt(), 2);
+}
+
+void TestFensterkitToolTips::pointerRestingBeforeTheTipShowsItOnTheNextMove()
+{
+    // The pointer is on the control before the tip exists: no entering follows, only moves.
+    QTest::mouseMove(m_button, QPoint(5, 5));
+    QObject *tip = add(m_button, QStringLiteral("ruht"), QString(), Simple, NonTracking);
+    QTest::qWait(20);
+    QVERIFY(!tip->property("Visible").toBool());
+    QTest::mouseMove(m_button, QPoint(6, 5));
+    QTRY_VERIFY(tip->property("Visible").toBool());
+    // Removing the tip gives the control its own mouse tracking back.
+    call(m_tips, "remove", Q_ARG(QVariant, 1));
+    QVERIFY(!m_button->hasMouseTracking());
 }
 
 void TestFensterkitToolTips::removedTipNoLongerShows()

@@ -1,13 +1,15 @@
 #include "fensterkitclient.h"
 
+#include "elfexports.h"
 #include "fensterkit.h"
+#include "fensterkitregistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
+
+#include <atomic>
 
 namespace {
 
@@ -20,10 +22,24 @@ QObject *child(QObject *object, const char *name)
     return object ? object->property(name).value<QObject *>() : nullptr;
 }
 
+const QStringList &entryPoints()
+{
+    static const QStringList names = {
+        QStringLiteral("DllRegisterServer"), QStringLiteral("DllUnregisterServer"),
+        QStringLiteral("DllGetClassObject"), QStringLiteral("DllCanUnloadNow")};
+    return names;
+}
+
+// The log tells of a passed-over library once per run, not at every client.
+std::atomic_bool s_refusalTold{false};
+
 } // namespace
 
-FensterkitClient::FensterkitClient(QWidget *mainWindow)
+FensterkitClient::FensterkitClient(QWidget *mainWindow, const QString &ownLibrary)
     : m_mainWindow(mainWindow)
+    , m_ownLibrary(ownLibrary.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/libfensterkit.so.1")
+                                        : ownLibrary)
 {
 }
 
@@ -35,12 +51,30 @@ FensterkitClient::~FensterkitClient()
 
 QString FensterkitClient::registeredLibrary()
 {
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QStringLiteral("/" FK_REGISTRY_FILE);
-    if (!QFileInfo::exists(file))
-        return {};
-    QSettings registry(file, QSettings::IniFormat);
-    return registry.value(QStringLiteral(FK_CLSID_SYSTEM "/Library")).toString();
+    return Fensterkit::Registry::libraryFor(FK_CLSID_SYSTEM);
+}
+
+bool FensterkitClient::loadChecked(const QString &path, QString *why)
+{
+    if (!QFileInfo(path).isFile()) {
+        *why = QStringLiteral("die Datei gibt es nicht");
+        return false;
+    }
+    if (!ElfExports::missing(path, entryPoints()).isEmpty()) {
+        *why = QStringLiteral("sie bietet nicht die vier Einstiegspunkte von Fensterkit");
+        return false;
+    }
+    m_library.setFileName(path);
+    if (!m_library.load()) {
+        *why = QStringLiteral("sie lässt sich nicht laden (%1)").arg(m_library.errorString());
+        return false;
+    }
+    if (!Fensterkit::Registry::answersAsFensterkit(m_library)) {
+        m_library.unload();
+        *why = QStringLiteral("sie meldet sich nicht als Fensterkit %1").arg(FK_VERSION_MAJOR);
+        return false;
+    }
+    return true;
 }
 
 bool FensterkitClient::load()
@@ -52,13 +86,17 @@ bool FensterkitClient::load()
     m_loadTried = true;
     const QString registered = registeredLibrary();
     if (!registered.isEmpty()) {
-        m_library.setFileName(registered);
-        if (m_library.load())
+        QString why;
+        if (loadChecked(registered, &why))
             return true;
+        m_refusal = QStringLiteral("Fensterkit: Die eingetragene Bibliothek „%1“ wird nicht "
+                                   "verwendet, %2; das Programm nimmt seine eigene.")
+                        .arg(registered, why);
+        if (!s_refusalTold.exchange(true))
+            qWarning("%s", qUtf8Printable(m_refusal));
     }
-    m_library.setFileNameAndVersion(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/fensterkit"), 1);
-    return m_library.load();
+    QString why;
+    return loadChecked(m_ownLibrary, &why);
 }
 
 QObject *FensterkitClient::system()

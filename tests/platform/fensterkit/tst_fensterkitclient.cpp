@@ -8,9 +8,22 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 namespace {
+
+std::atomic_int s_refusalsLogged{0};
+QtMessageHandler s_previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Fensterkit:")))
+        ++s_refusalsLogged;
+    s_previousHandler(type, context, message);
+}
 
 QString registryFile()
 {
@@ -47,6 +60,9 @@ private Q_SLOTS:
     void exitReleasesEverything();
     void missingLibraryLeavesPlainMenus();
     void subclassingAndTipsFromTheLibrary();
+    void foreignLibraryIsPassedOver_data();
+    void foreignLibraryIsPassedOver();
+    void passingOverIsLoggedOncePerRun();
 
 private:
     QMainWindow *m_form = nullptr;
@@ -58,6 +74,7 @@ private:
 void TestFensterkitClient::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    s_previousHandler = qInstallMessageHandler(countingHandler);
 }
 
 void TestFensterkitClient::init()
@@ -145,6 +162,58 @@ void TestFensterkitClient::subclassingAndTipsFromTheLibrary()
     // The subclassing outlives the System, which the exit releases first.
     client.release();
     QCOMPARE(client.subclasser(), subclass);
+}
+
+void TestFensterkitClient::foreignLibraryIsPassedOver_data()
+{
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<bool>("itsCodeRuns");
+    // Its file shows it lacks the entry points: it is never loaded, so nothing of it runs.
+    QTest::newRow("no-entry-points") << QStringLiteral(FOREIGN_PLAIN_LIBRARY) << false;
+    // It has them, so it is asked; its System is no Fensterkit's.
+    QTest::newRow("other-class-id") << QStringLiteral(FOREIGN_IMPOSTOR_LIBRARY) << true;
+    QTest::newRow("no-library-file") << QStringLiteral("/bin/sh") << false;
+}
+
+void TestFensterkitClient::foreignLibraryIsPassedOver()
+{
+    QFETCH(QString, registered);
+    QFETCH(bool, itsCodeRuns);
+    QTemporaryDir markers;
+    const QString plainMarker = markers.filePath(QStringLiteral("plain"));
+    const QString impostorMarker = markers.filePath(QStringLiteral("impostor"));
+    qputenv("FK_FOREIGN_MARKER", QFile::encodeName(plainMarker));
+    qputenv("FK_IMPOSTOR_MARKER", QFile::encodeName(impostorMarker));
+    registerLibrary(registered);
+
+    FensterkitClient client(m_form, QStringLiteral(FENSTERKIT_LIBRARY_FILE));
+    QVERIFY(client.setupMenus(true, {{m_open, redSquare()}}));
+    // The program's own library took its place.
+    const QMetaObject *meta = client.system()->metaObject();
+    QCOMPARE(QLatin1String(meta->classInfo(meta->indexOfClassInfo("ClassId")).value()),
+             QLatin1String("{5C188E26-7A04-11D8-991F-EE78EB432A52}"));
+    QVERIFY(client.refusal().contains(registered));
+    QVERIFY(!QFile::exists(plainMarker));
+    QCOMPARE(QFile::exists(impostorMarker), itsCodeRuns);
+    client.release();
+}
+
+void TestFensterkitClient::passingOverIsLoggedOncePerRun()
+{
+    registerLibrary(QStringLiteral(FOREIGN_PLAIN_LIBRARY));
+    FensterkitClient client(m_form, QStringLiteral(FENSTERKIT_LIBRARY_FILE));
+    QVERIFY(client.system());
+    QVERIFY(!client.refusal().isEmpty());
+    // Three libraries were passed over by now; the log told of the first only.
+    QCOMPARE(s_refusalsLogged.load(), 1);
+
+    // The real library, registered, is taken without a word.
+    registerLibrary(QStringLiteral(FENSTERKIT_LIBRARY_FILE));
+    FensterkitClient real(m_form);
+    QVERIFY(real.system());
+    QVERIFY(real.refusal().isEmpty());
+    real.release();
+    client.release();
 }
 
 QTEST_MAIN(TestFensterkitClient)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QString>
 
@@ -13,7 +11,7 @@ class ComputerPrivate;
 class System;
 
 // The computer: its host name, and ending the session or the system through the login manager.
-class FENSTERKIT_EXPORT Computer : public QObject
+class Computer : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E1C-7A04-11D8-991F-EE78EB432A52}")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QIcon>
 #include <QObject>
 
@@ -14,7 +12,7 @@ class Trays;
 
 // One icon in the desktop's notification area, identified by the client window it was added
 // for: one window carries one icon, whichever Tray changes it.
-class FENSTERKIT_EXPORT Tray : public QObject
+class Tray : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E16-7A04-11D8-991F-EE78EB432A52}")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -13,11 +11,13 @@ class SystemPrivate;
 // The root object, the only one a client creates. It owns its children: each is made on the
 // first read of its property and the same object comes back on every later read; they die
 // with the System.
-class FENSTERKIT_EXPORT System : public QObject
+class System : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E26-7A04-11D8-991F-EE78EB432A52}")
     Q_CLASSINFO("InterfaceId", "{5C188E25-7A04-11D8-991F-EE78EB432A52}")
+    // The library's version; clients check its major number against FK_VERSION_MAJOR.
+    Q_CLASSINFO("Version", "1.0")
     Q_PROPERTY(QObject *ToolTips READ toolTips CONSTANT)
     Q_PROPERTY(QObject *Trays READ trays CONSTANT)
     Q_PROPERTY(QObject *OS READ os CONSTANT)

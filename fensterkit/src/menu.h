@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -18,7 +16,7 @@ class Window;
 // (with a picture, as a captioned separator, as a side bar). Conversion is one-way: an item
 // once converted keeps what it got. The menu objects the setters take are the form's QActions
 // (a QMenu stands for its own item).
-class FENSTERKIT_EXPORT Menu : public QObject
+class Menu : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E22-7A04-11D8-991F-EE78EB432A52}")

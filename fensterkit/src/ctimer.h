@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QVariant>
 
@@ -13,7 +11,7 @@ class CTimerPrivate;
 
 // A timer without a window: raises ThatTime every Interval milliseconds on the thread that
 // made it. Each thread keeps a table of at most 100 running timers.
-class FENSTERKIT_EXPORT CTimer : public QObject
+class CTimer : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E30-7A04-11D8-991F-EE78EB432A52}")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QString>
 
@@ -14,7 +12,7 @@ class System;
 
 // The running system. Name is UNKNOWN here, which every check treats as the newest system;
 // the numbers come from the kernel release, read afresh on every read.
-class FENSTERKIT_EXPORT OS : public QObject
+class OS : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E1A-7A04-11D8-991F-EE78EB432A52}")

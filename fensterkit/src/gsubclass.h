@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -15,7 +13,7 @@ class GSubclassPrivate;
 // GSubclass serves the same subclassing; its bookkeeping lives in dynamic properties of the
 // subclassed widget (w: its address in decimal): w (the dispatch), "C"+w (attachments),
 // w#m#C (handlers of message m) and w#m#k (the k-th handler).
-class FENSTERKIT_EXPORT GSubclass : public QObject
+class GSubclass : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E34-7A04-11D8-991F-EE78EB432A52}")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QIcon>
 #include <QObject>
 #include <QVariant>
@@ -15,7 +13,7 @@ class TraysPrivate;
 
 // The keyed collection of a System's tray icons; it owns its members and takes their icons
 // away when it ends.
-class FENSTERKIT_EXPORT Trays : public QObject
+class Trays : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E18-7A04-11D8-991F-EE78EB432A52}")
@@ -23,6 +21,11 @@ class FENSTERKIT_EXPORT Trays : public QObject
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(QObject *System READ system CONSTANT)
     Q_PROPERTY(int Count READ count)
+    // After Item, remove or add: 5 for an unknown key, 9 for a position outside the members,
+    // 457 for a key in use; 0 after a member that succeeded.
+    Q_PROPERTY(int ErrorNumber READ errorNumber)
+    Q_PROPERTY(QString ErrorDescription READ errorDescription)
+    Q_PROPERTY(QString ErrorSource READ errorSource)
     // Whether the desktop has a notification area to show icons in.
     Q_PROPERTY(bool Available READ isAvailable)
 
@@ -54,12 +57,15 @@ public:
                              int trayCallbackMessage, int Delay);
     // The members in order, each a QObject * in a QVariant.
     Q_INVOKABLE QVariantList NewEnum() const;
-    Q_INVOKABLE QObject *Item(const QVariant &Key) const;
+    Q_INVOKABLE QObject *Item(const QVariant &Key);
     Q_INVOKABLE void remove(const QVariant &Key);
     Q_INVOKABLE bool exists(const QVariant &Key) const;
 
     QObject *system() const;
     int count() const;
+    int errorNumber() const;
+    QString errorDescription() const;
+    QString errorSource() const;
     bool isAvailable() const;
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -13,7 +11,7 @@ class System;
 
 // Serves clients that run inside a development environment. There is none to recognise here:
 // WorkingInIDE is always false and IDEVisible does nothing.
-class FENSTERKIT_EXPORT Project : public QObject
+class Project : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E28-7A04-11D8-991F-EE78EB432A52}")

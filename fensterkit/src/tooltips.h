@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QVariant>
 
@@ -13,7 +11,7 @@ class System;
 class ToolTipsPrivate;
 
 // The keyed collection of a System's ToolTips; it owns its members.
-class FENSTERKIT_EXPORT ToolTips : public QObject
+class ToolTips : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E14-7A04-11D8-991F-EE78EB432A52}")
@@ -21,6 +19,11 @@ class FENSTERKIT_EXPORT ToolTips : public QObject
     Q_CLASSINFO("DefaultMember", "Item")
     Q_PROPERTY(QObject *System READ system CONSTANT)
     Q_PROPERTY(int Count READ count)
+    // After Item, remove or add: 5 for an unknown key, 9 for a position outside the members,
+    // 457 for a key in use; 0 after a member that succeeded.
+    Q_PROPERTY(int ErrorNumber READ errorNumber)
+    Q_PROPERTY(QString ErrorDescription READ errorDescription)
+    Q_PROPERTY(QString ErrorSource READ errorSource)
 
 public:
     // Window styles of the tip.
@@ -59,12 +62,15 @@ public:
     // The members in order, each a QObject * in a QVariant.
     Q_INVOKABLE QVariantList NewEnum() const;
     // By key, or by 1-based position when Key is a number; null when there is none.
-    Q_INVOKABLE QObject *Item(const QVariant &Key) const;
+    Q_INVOKABLE QObject *Item(const QVariant &Key);
     Q_INVOKABLE void remove(const QVariant &Key);
     Q_INVOKABLE bool exists(const QVariant &Key) const;
 
     QObject *system() const;
     int count() const;
+    int errorNumber() const;
+    QString errorDescription() const;
+    QString errorSource() const;
 
 private:
     std::unique_ptr<ToolTipsPrivate> d;

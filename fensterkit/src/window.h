@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 
 #include <memory>
@@ -13,7 +11,7 @@ class WindowPrivate;
 
 // Wraps one form of the client (a QWidget): its animation, opacity and stacking, and the Menu
 // that themes its menus. Init binds it; everything before does nothing.
-class FENSTERKIT_EXPORT Window : public QObject
+class Window : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E24-7A04-11D8-991F-EE78EB432A52}")

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QString>
 
@@ -15,7 +13,7 @@ class ToolTips;
 // One tip window on one control of a client form, drawn by the library: a rectangle or a
 // balloon, with a title and an icon, shown while the mouse rests on the control or, tracking,
 // only when Activate says so. Made by ToolTips.add.
-class FENSTERKIT_EXPORT ToolTip : public QObject
+class ToolTip : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E12-7A04-11D8-991F-EE78EB432A52}")

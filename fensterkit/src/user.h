@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fensterkit_global.h"
-
 #include <QObject>
 #include <QString>
 
@@ -14,7 +12,7 @@ class UserPrivate;
 
 // The logged-on user and the user's folders. Folders come from the desktop's user folders; a
 // folder the desktop has no equivalent for, or that does not exist, reads empty.
-class FENSTERKIT_EXPORT User : public QObject
+class User : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("ClassId", "{5C188E1E-7A04-11D8-991F-EE78EB432A52}")
