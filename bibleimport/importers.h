@@ -20,6 +20,9 @@ Result<SourceBible> fromZefania(const QString &path, const ImportOptions &option
 Result<SourceBible> fromXml(const QString &path, const ImportOptions &options);
 // An installed SWORD module, by name (for example "engWEB2015eb").
 Result<SourceBible> fromSword(const QString &moduleName, const ImportOptions &options);
+// A module of the SWORD tree in folder (its "mods.d" and "modules"), and of no other.
+Result<SourceBible> fromSwordFolder(const QString &folder, const QString &moduleName,
+                                    const ImportOptions &options);
 
 // The readers behind the file importers, for an input standing on its root element.
 Result<SourceBible> readOsis(XmlInput &input, const ImportOptions &options);

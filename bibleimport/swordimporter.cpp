@@ -1,10 +1,12 @@
 // Importers::fromSword: a Bible module installed for SWORD (libsword), read verse by verse.
-// The only file that includes SWORD headers.
+// With the repository client, the only file that includes SWORD headers.
 #include "importers.h"
 
 #include "biblecollector.h"
 #include "osisfragmentreader.h"
 #include "textbuilder.h"
+
+#include <QDir>
 
 #include <markupfiltmgr.h>
 #include <swmgr.h>
@@ -41,6 +43,9 @@ QString installedModules(sword::SWMgr &manager)
                            : QStringLiteral("installierte Bibelmodule: %1").arg(names.join(u", "));
 }
 
+Result<SourceBible> readModule(sword::SWMgr &manager, const QString &moduleName,
+                               const ImportOptions &options);
+
 } // namespace
 
 QList<Importers::SwordBible> Importers::swordBibles()
@@ -66,6 +71,24 @@ Result<SourceBible> Importers::fromSword(const QString &moduleName, const Import
     // /etc/sword.conf (Debian: /usr/share/sword). Render filters give UTF-8 plain text for
     // modules not in OSIS markup; OSIS entries are read raw.
     sword::SWMgr manager(new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8));
+    return readModule(manager, moduleName, options);
+}
+
+Result<SourceBible> Importers::fromSwordFolder(const QString &folder, const QString &moduleName,
+                                               const ImportOptions &options)
+{
+    // Only this folder: neither ~/.sword nor the system's modules.
+    sword::SWMgr manager(QDir(folder).absolutePath().append(u'/').toUtf8().constData(), true,
+                         new sword::MarkupFilterMgr(sword::FMT_PLAIN, sword::ENC_UTF8), false,
+                         false);
+    return readModule(manager, moduleName, options);
+}
+
+namespace {
+
+Result<SourceBible> readModule(sword::SWMgr &manager, const QString &moduleName,
+                               const ImportOptions &options)
+{
     sword::SWModule *module = manager.getModule(moduleName.toUtf8().constData());
     if (!module) {
         return Result<SourceBible>::failure(
@@ -108,7 +131,8 @@ Result<SourceBible> Importers::fromSword(const QString &moduleName, const Import
         if (position->getBook() != lastBookNumber || position->getTestament() != lastTestament) {
             lastBookNumber = position->getBook();
             lastTestament = position->getTestament();
-            bookIndex = bookIndexOfOsisCode(QString::fromLatin1(position->getOSISBookName()));
+            bookIndex =
+                Importers::bookIndexOfOsisCode(QString::fromLatin1(position->getOSISBookName()));
         }
         const int chapter = position->getChapter();
         const int verse = position->getVerse();
@@ -134,3 +158,5 @@ Result<SourceBible> Importers::fromSword(const QString &moduleName, const Import
     }
     return collector.take(fromModule(*module, module->getDescription()).simplified());
 }
+
+} // namespace

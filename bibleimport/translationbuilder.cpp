@@ -20,6 +20,8 @@ Result<QByteArray> TranslationBuilder::build(const SourceBible &bible, const Opt
     for (int b = 0; b < BookCatalogue::BookCount; ++b) {
         if (bible.books[b].isEmpty())
             continue;
+        if (options.cancelled && options.cancelled())
+            return Result<QByteArray>::failure(QStringLiteral("Abgebrochen."));
         if (options.progress)
             options.progress(b);
         auto built = BookBuilder::build(b, bible.books[b]);

@@ -20,6 +20,8 @@ public:
         int translationNumber = 0;
         int compression = 1;
         std::function<void(int bookIndex)> progress;
+        // Asked before each book; true stops the build with "Abgebrochen.".
+        std::function<bool()> cancelled;
     };
 
     static Result<QByteArray> build(const SourceBible &bible, const Options &options);

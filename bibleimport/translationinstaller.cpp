@@ -63,9 +63,9 @@ Result<SourceBible> TranslationInstaller::readSword(const QString &moduleName)
     return Importers::fromSword(moduleName, ImportOptions());
 }
 
-Result<TranslationInstaller::Installed> TranslationInstaller::install(const SourceBible &bible,
-                                                                      const QString &title,
-                                                                      const Progress &progress)
+Result<TranslationInstaller::Installed>
+TranslationInstaller::install(const SourceBible &bible, const QString &title,
+                              const Progress &progress, const std::function<bool()> &cancelled)
 {
     using Outcome = Result<Installed>;
     const QString name = (title.simplified().isEmpty() ? bible.title : title)
@@ -95,6 +95,7 @@ Result<TranslationInstaller::Installed> TranslationInstaller::install(const Sour
     TranslationBuilder::Options options;
     options.title = name;
     options.translationNumber = number;
+    options.cancelled = cancelled;
     int total = 0;
     for (const SourceBook &book : bible.books)
         total += book.isEmpty() ? 0 : 1;
@@ -102,6 +103,8 @@ Result<TranslationInstaller::Installed> TranslationInstaller::install(const Sour
     if (progress)
         options.progress = [&](int bookIndex) { progress(bookIndex, done++, total); };
     const auto bytes = TranslationBuilder::build(bible, options);
+    if (!bytes && cancelled && cancelled())
+        return Outcome::failure(bytes.error());
     if (!bytes)
         return Outcome::failure(QStringLiteral("Die Übersetzung „%1“ kann nicht gebaut werden: %2")
                                     .arg(name, bytes.error()));

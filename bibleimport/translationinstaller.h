@@ -45,8 +45,10 @@ public:
 
     // Second step: builds the translation with the lowest free number and writes it as
     // "<title>.btd" into the folder the program writes to. An empty title takes the source's.
+    // cancelled is asked before each book; a cancelled install writes nothing.
     Result<Installed> install(const SourceBible &bible, const QString &title,
-                              const Progress &progress = {});
+                              const Progress &progress = {},
+                              const std::function<bool()> &cancelled = {});
 
     // Takes a translation out of the folders the reader searches: into the user's trash, or
     // when there is none into "Entfernte Übersetzungen" in the user's data folder. Returns

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev libgl-dev
     zlib1g-dev libdeflate-dev liblzma-dev
-    libsword-dev sword-text-web
+    libsword-dev sword-text-web sword-text-kjv sword-text-sparv
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
     xz-utils xvfb xauth poppler-utils ccache
     dbus-daemon dbus-session-bus-common imagemagick trayer

@@ -18,6 +18,9 @@ int registerFile(const QStringList &args);
 int goodwords(const QStringList &args);
 // A graphics add-in from a JPEG, a title, a description and links (addincommand.cpp).
 int addIn(const QStringList &args);
+// The SWORD repositories: list a source's Bible modules, install one as a ".btd"
+// (repositorycommand.cpp).
+int repository(const QStringList &args);
 // Prints the usage to standard error.
 int usage();
 

@@ -44,6 +44,8 @@ int main(int argc, char *argv[])
         return Commands::registerFile(args);
     if (command == QLatin1String("goodwords"))
         return Commands::goodwords(args);
+    if (command == QLatin1String("repository"))
+        return Commands::repository(args);
     if (command == QLatin1String("bgf"))
         return Commands::addIn(args);
     return Commands::usage();

@@ -17,7 +17,10 @@ const char *Usage =
     "  btdtool register --in SOURCE.txt... --out Register.dat\n"
     "  btdtool goodwords --refs SOURCE.txt --translation FILE.btd --out goodword.dat\n"
     "  btdtool bgf PICTURE.jpg --title TEXT --description SOURCE.txt [--link \"Apg 13,4\"]...\n"
-    "              --out FILE.bgf   (up to ten links; the description is UTF-8)\n";
+    "              --out FILE.bgf   (up to ten links; the description is UTF-8)\n"
+    "  btdtool repository list URL\n"
+    "  btdtool repository install URL MODULE OUT.btd [--number N] [--title TEXT]\n"
+    "                URL: a SWORD repository (ftp, http or https)\n";
 
 } // namespace
 
