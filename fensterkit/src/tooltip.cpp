@@ -74,7 +74,6 @@ public:
     int reshow = DefaultInitial / 5;
     QPoint cursor;
     QRect toolRect;
-    bool trackingTurnedOn = false;
     QTimer showTimer;
     QTimer popTimer;
 };
@@ -292,7 +291,9 @@ void ToolTip::ToolRect(int left, int top, int width, int height)
         if (needsMoves && !d->control->hasMouseTracking()) {
             d->control->setMouseTracking(true);
             d->trackingTurnedOn = true;
-        } else if (!needsMoves && d->trackingTurnedOn) {
+        } else if (!needsMoves && d->trackingTurnedOn &&
+                   !(d->registered && !(d->behavior & ToolTips::TRACKING))) {
+            // A registered plain tip keeps the tracking it needs for its own moves.
             d->control->setMouseTracking(false);
             d->trackingTurnedOn = false;
         }
