@@ -150,7 +150,8 @@ bool Notepadfrm::mayLoseCharacters()
     const QString text =
         QStringLiteral("Der Notizblock speichert nur Zeichen des westeuropäischen Zeichensatzes. "
                        "Diese Zeichen würden als „?“ gespeichert und gingen verloren:\n\n") +
-        characters.join(u' ') + (more ? QStringLiteral(" …") : QString()) +
+        // The mark keeps the line left to right when it holds only right-to-left letters.
+        QChar(0x200E) + characters.join(u' ') + (more ? QStringLiteral(" …") : QString()) +
         QStringLiteral("\n\nTrotzdem speichern? Mit „Nein“ schreiben Sie weiter.");
     if (!Messages::askKeeping(text, QStringLiteral("Notizblock"), MessageSink::Icon::Warning))
         return false;
