@@ -157,8 +157,12 @@ void TestDeskWindows::notepadAsksWhenTheProgramEnds()
     QVERIFY(!mainWindow.close());
     QCOMPARE(m_sink.messages.size(), 1);
     QVERIFY(!QFile::exists(window->filePath()));
+    // Yes: the window closing with the main window does not ask a second time.
     m_sink.answers = {true};
     QVERIFY(mainWindow.close());
+    QVERIFY(window->close());
+    QCOMPARE(m_sink.messages.size(), 2);
+    QCOMPARE(NotepadFile::read(window->filePath()).value(), QStringLiteral("?"));
 }
 
 void TestDeskWindows::damagedNotepadFileIsKeptUntilChanged()

@@ -1,6 +1,10 @@
 cmake_minimum_required(VERSION 3.22)
-# The README's run command builds only the target "program". Every file the install rules copy
-# out of the build tree must be made by that target, or an install from such a tree fails.
+# The README's run command builds only the target "program": nothing of the test suite, and
+# every file the install rules copy out of the build tree, or an install from such a tree fails.
+file(READ "${SOURCE_DIR}/scripts/run.sh" run)
+if(NOT run MATCHES "scripts/build.sh --target program")
+    message(FATAL_ERROR "scripts/run.sh does not build the target \"program\"")
+endif()
 execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t graph program
     OUTPUT_VARIABLE graph ERROR_VARIABLE error RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -13,6 +17,13 @@ foreach(label IN LISTS labels)
     string(REGEX REPLACE "^label=\"(.*)\"$" "\\1" label "${label}")
     list(APPEND made "${label}")
 endforeach()
+
+set(suite ${made})
+list(FILTER suite INCLUDE REGEX "^tests/")
+if(suite)
+    list(JOIN suite "\n  " listed)
+    message(FATAL_ERROR "The target \"program\" builds parts of the test suite:\n  ${listed}")
+endif()
 
 file(GLOB_RECURSE scripts "${BUILD_DIR}/cmake_install.cmake")
 set(copied "")

@@ -131,7 +131,11 @@ bool Notepadfrm::mayLoseCharacters()
 {
     if (m_saved || (m_readFailed && !m_text1->document()->isModified()))
         return true;
-    const QString lost = NotepadFile::lostCharacters(m_text1->toPlainText());
+    const QString note = m_text1->toPlainText();
+    // Closing the main window closes this one too: one answer for the same note.
+    if (note == m_agreedNote)
+        return true;
+    const QString lost = NotepadFile::lostCharacters(note);
     if (lost.isEmpty())
         return true;
     QStringList characters;
@@ -146,9 +150,13 @@ bool Notepadfrm::mayLoseCharacters()
     const QString text =
         QStringLiteral("Der Notizblock speichert nur Zeichen des westeuropäischen Zeichensatzes. "
                        "Diese Zeichen würden als „?“ gespeichert und gingen verloren:\n\n") +
-        characters.join(u' ') + (more ? QStringLiteral(" …") : QString()) +
+        // The mark keeps the line left to right when it holds only right-to-left letters.
+        QChar(0x200E) + characters.join(u' ') + (more ? QStringLiteral(" …") : QString()) +
         QStringLiteral("\n\nTrotzdem speichern? Mit „Nein“ schreiben Sie weiter.");
-    return Messages::askKeeping(text, QStringLiteral("Notizblock"), MessageSink::Icon::Warning);
+    if (!Messages::askKeeping(text, QStringLiteral("Notizblock"), MessageSink::Icon::Warning))
+        return false;
+    m_agreedNote = note;
+    return true;
 }
 
 void Notepadfrm::keepWithinLimit()

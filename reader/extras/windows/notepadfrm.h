@@ -36,4 +36,6 @@ private:
     bool m_readFailed = false;
     bool m_saved = false;
     QPointer<QWidget> m_mainWindow;
+    // The note the user agreed to write with its lost characters.
+    QString m_agreedNote;
 };
