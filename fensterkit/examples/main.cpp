@@ -124,8 +124,8 @@ int main(int argc, char *argv[])
 
     // 4. A balloon tip on the button, shown at once below its middle.
     QObject *tip = nullptr;
-    call(child(system, "ToolTips"), "add", Q_RETURN_ARG(QObject *, tip),
-         Q_ARG(QObject *, window), Q_ARG(QObject *, button),
+    call(child(system, "ToolTips"), "add", Q_RETURN_ARG(QObject *, tip), Q_ARG(QObject *, window),
+         Q_ARG(QObject *, button),
          Q_ARG(QString, QStringLiteral("The library counts your presses.")),
          Q_ARG(QString, QStringLiteral("button")), Q_ARG(QString, QStringLiteral("Hello")),
          Q_ARG(int, TOOLTIP_BALLOON), Q_ARG(int, ICON_INFO), Q_ARG(int, TRACKING));

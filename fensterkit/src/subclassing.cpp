@@ -169,22 +169,21 @@ bool deliver(const SubclassDispatch *dispatch, QWidget *window, QEvent *event,
     Delivery *outer = s_delivery;
     s_delivery = &delivery;
     const QByteArray key = Subclassing::windowKey(window);
-    int result = 0;
+    // The results only matter to a window procedure; an event filter has no use for them.
     for (int k = 1; k <= count; ++k) {
         QPointer<QObject> handler = handlerAt(window, key, message.number, k);
         if (!handler) {
-            result = runOld(delivery);
+            runOld(delivery);
             continue;
         }
         const int response = handler->property("MsgResponse").toInt();
         if (k == 1 && response == GSubclass::emrPreprocess)
             runOld(delivery);
-        result = callHandler(handler, delivery, message);
-        if (k == count && response == GSubclass::emrPostProcess && !delivery.oldCalled)
-            result = runOld(delivery);
+        callHandler(handler, delivery, message);
+        if (k == count && response == GSubclass::emrPostProcess)
+            runOld(delivery);
     }
     s_delivery = outer;
-    Q_UNUSED(result)
     return delivery.oldCalled;
 }
 

@@ -135,12 +135,10 @@ TestFensterkitUnload::Used TestFensterkitUnload::useEverything(QLibrary &library
 
     int result = 0;
     call(used.subclass, "AttachMessage", Q_RETURN_ARG(int, result),
-         Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, client.button),
-         Q_ARG(int, WM_SIZE));
+         Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, client.button), Q_ARG(int, WM_SIZE));
     client.button->resize(client.button->width() + 1, 20);
     call(used.subclass, "DetachMessage", Q_RETURN_ARG(int, result),
-         Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, client.button),
-         Q_ARG(int, WM_SIZE));
+         Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, client.button), Q_ARG(int, WM_SIZE));
     used.timer->setProperty("Interval", 1);
     return used;
 }
@@ -178,9 +176,8 @@ void TestFensterkitUnload::unloadWaitsForWhatTheLibraryHolds()
         get(FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS, &object);
         auto widget = std::make_unique<QWidget>();
         int result = -1;
-        call(object, "AttachMessage", Q_RETURN_ARG(int, result),
-             Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, widget.get()),
-             Q_ARG(int, WM_PAINT));
+        call(object, "AttachMessage", Q_RETURN_ARG(int, result), Q_ARG(QObject *, &client.handler),
+             Q_ARG(QObject *, widget.get()), Q_ARG(int, WM_PAINT));
         QCOMPARE(result, 0);
         delete object; // the subclassing is process-wide: it outlives the GSubclass
         if (held == QLatin1String("attachment")) {
@@ -190,8 +187,7 @@ void TestFensterkitUnload::unloadWaitsForWhatTheLibraryHolds()
                 get(FK_CLSID_GSUBCLASS, FK_IID_GSUBCLASS, &again);
                 int detached = -1;
                 call(again, "DetachMessage", Q_RETURN_ARG(int, detached),
-                     Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, w),
-                     Q_ARG(int, WM_PAINT));
+                     Q_ARG(QObject *, &client.handler), Q_ARG(QObject *, w), Q_ARG(int, WM_PAINT));
                 delete again;
             };
             QCOMPARE(canUnload(), FK_S_FALSE);

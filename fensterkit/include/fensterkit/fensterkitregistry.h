@@ -145,7 +145,8 @@ inline Groups readFile(const QString &path)
             continue;
         const QString key =
             QString::fromUtf8(QByteArray::fromPercentEncoding(line.left(equals).trimmed()));
-        groups.last().values.append({key, Detail::unescaped(QString::fromUtf8(line.mid(equals + 1)))});
+        groups.last().values.append(
+            {key, Detail::unescaped(QString::fromUtf8(line.mid(equals + 1)))});
     }
     return groups;
 }
@@ -160,7 +161,8 @@ inline bool writeFile(const QString &path, const Groups &groups)
             text += '\n';
         text += '[' + group.name.toUtf8() + "]\n";
         for (const auto &entry : group.values) {
-            if (entry.second.contains(QLatin1Char('\n')) || entry.second.contains(QLatin1Char('\r')))
+            if (entry.second.contains(QLatin1Char('\n')) ||
+                entry.second.contains(QLatin1Char('\r')))
                 return false;
             text += entry.first.toUtf8() + '=' + entry.second.toUtf8() + '\n';
         }
@@ -259,9 +261,8 @@ inline bool unregisterIn(const QString &path, const QString &libraryPath)
     if (!QFileInfo::exists(path))
         return true;
     Groups groups = readFile(path);
-    groups.removeIf([&](const Group &group) {
-        return group.value(QStringLiteral("Library")) == libraryPath;
-    });
+    groups.removeIf(
+        [&](const Group &group) { return group.value(QStringLiteral("Library")) == libraryPath; });
     return writeFile(path, groups);
 }
 
@@ -287,8 +288,10 @@ inline bool answersAsFensterkit(QLibrary &library, QString *why = nullptr)
     const QMetaObject *meta = system->metaObject();
     const int classId = meta->indexOfClassInfo("ClassId");
     const int version = meta->indexOfClassInfo("Version");
-    const QString id = classId >= 0 ? QString::fromLatin1(meta->classInfo(classId).value()) : QString();
-    const QString number = version >= 0 ? QString::fromLatin1(meta->classInfo(version).value()) : QString();
+    const QString id =
+        classId >= 0 ? QString::fromLatin1(meta->classInfo(classId).value()) : QString();
+    const QString number =
+        version >= 0 ? QString::fromLatin1(meta->classInfo(version).value()) : QString();
     delete system;
     if (id.compare(QLatin1String(FK_CLSID_SYSTEM), Qt::CaseInsensitive) != 0)
         return fail(QStringLiteral("its System has another class id"));

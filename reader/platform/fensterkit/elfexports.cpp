@@ -38,7 +38,8 @@ QStringList exportedSymbols(const uchar *data, qint64 size, bool functionsOnly)
         Elf64_Shdr strings;
         if (section.sh_link >= header.e_shnum ||
             !readAt(data, size, header.e_shoff + section.sh_link * sizeof(Elf64_Shdr), &strings) ||
-            strings.sh_offset > quint64(size) || strings.sh_size > quint64(size) - strings.sh_offset)
+            strings.sh_offset > quint64(size) ||
+            strings.sh_size > quint64(size) - strings.sh_offset)
             return {};
         const quint64 count = section.sh_size / sizeof(Elf64_Sym);
         for (quint64 k = 0; k < count; ++k) {
@@ -47,10 +48,11 @@ QStringList exportedSymbols(const uchar *data, qint64 size, bool functionsOnly)
                 return {};
             const int binding = ELF64_ST_BIND(symbol.st_info);
             if ((functionsOnly && ELF64_ST_TYPE(symbol.st_info) != STT_FUNC) ||
-                symbol.st_shndx == SHN_UNDEF ||
-                (binding != STB_GLOBAL && binding != STB_WEAK) || symbol.st_name >= strings.sh_size)
+                symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK) ||
+                symbol.st_name >= strings.sh_size)
                 continue;
-            const char *name = reinterpret_cast<const char *>(data + strings.sh_offset + symbol.st_name);
+            const char *name =
+                reinterpret_cast<const char *>(data + strings.sh_offset + symbol.st_name);
             const size_t room = strings.sh_size - symbol.st_name;
             names.append(QString::fromLatin1(name, qsizetype(strnlen(name, room))));
         }
