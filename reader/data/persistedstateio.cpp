@@ -63,13 +63,6 @@ public:
                               std::numeric_limits<qint32>::max(), defaultValue));
     }
 
-    // The plain integer settings (font size, intervals, window mode) are 16-bit signed.
-    int int16(const QString &section, const QString &k, int defaultValue)
-    {
-        return int(integer(section, k, std::numeric_limits<qint16>::min(),
-                           std::numeric_limits<qint16>::max(), defaultValue));
-    }
-
     // A size the program offers only within min..max: a number outside is brought to the
     // nearer end (a stored 32767 must not hang a view), anything else gives the default.
     int clamped(const QString &section, const QString &k, int min, int max, int defaultValue)
@@ -137,14 +130,17 @@ void loadSettings(ValueReader &in, PersistedState &state)
                                         0xffffff, PersistedState::DefaultMarkedColor)));
     for (int i = 1; i <= PersistedState::TimerCountSlots; ++i) {
         state.setTimerCount(
-            i, in.int16(QStringLiteral("TimerCount"), key(i), PersistedState::DefaultTimerCount));
+            i, int(in.integer(QStringLiteral("TimerCount"), key(i), PersistedState::MinTimerCount,
+                              PersistedState::MaxTimerCount, PersistedState::DefaultTimerCount)));
     }
     state.setAddProg(in.text(QStringLiteral("AddProg"), QStringLiteral("Name")),
                      in.text(QStringLiteral("AddProg"), QStringLiteral("Path")));
 
     AlarmState alarm;
-    alarm.hour = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Hour"));
-    alarm.minute = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Minute"));
+    // A time of day the clock never shows would keep an armed alarm silent for good.
+    alarm.hour = quint8(in.integer(QStringLiteral("UserTimer"), QStringLiteral("Hour"), 0, 23, 0));
+    alarm.minute =
+        quint8(in.integer(QStringLiteral("UserTimer"), QStringLiteral("Minute"), 0, 59, 0));
     alarm.text = in.text(QStringLiteral("UserTimer"), QStringLiteral("InfoText"));
     // The main window reads these two when it loads; taking them here as well means that an
     // autosave before then cannot disarm the alarm or reset the window mode.
@@ -156,8 +152,9 @@ void loadSettings(ValueReader &in, PersistedState &state)
         history.set(i, in.text(QStringLiteral("FindText"), key(i)));
     state.setSearchHistory(history);
 
-    state.setAfterShowMode(in.int16(QStringLiteral("Options"), QStringLiteral("WindowState"),
-                                    PersistedState::DefaultAfterShowMode));
+    state.setAfterShowMode(int(in.integer(
+        QStringLiteral("Options"), QStringLiteral("WindowState"), PersistedState::MinAfterShowMode,
+        PersistedState::MaxAfterShowMode, PersistedState::DefaultAfterShowMode)));
 }
 
 // Our own section, so that the settings the program always had keep their shape.
