@@ -281,6 +281,9 @@ void TstTranslationInstaller::brokenSourceLeavesFoldersUnchanged_data()
     QTest::newRow("mismatched-tag")
         << QByteArray(zefaniaBible).replace("</VERS>\n      <VERS vnumber=\"2\">", "</CHAPTER>")
         << "ist fehlerhaft: XML-Fehler in Zeile";
+    // In German, with Qt's English words only in the log.
+    QTest::newRow("bad-encoding") << QByteArray(zefaniaBible).replace("Aue", "A\xff\xfe")
+                                  << "ungültige Zeichenkodierung";
     QTest::newRow("truncated-xz") << packed(zefaniaBible, QStringLiteral("xz")).chopped(20)
                                   << "xz-Datei";
     QTest::newRow("damaged-gz") << packed(zefaniaBible, QStringLiteral("gzip")).left(30)
