@@ -88,11 +88,27 @@ QString ProgramSession::resetMessage(const QStringList &resetValues)
     return text;
 }
 
+UserMessage ProgramSession::openFailureMessage(const QString &reason)
+{
+    return UserMessage::error(
+        QStringLiteral("Lesepult kann seine gespeicherten Einstellungen und Listen nicht "
+                       "lesen.\n\n%1\n\nLesepult beginnt mit den Grundeinstellungen. Ihre "
+                       "Änderungen bleiben erhalten, solange Lesepult läuft, und werden "
+                       "gespeichert, sobald dort kein Ordner, keine Pipe und kein Gerät mehr "
+                       "liegt.")
+            .arg(reason),
+        QStringLiteral("Lesepult"));
+}
+
 void ProgramSession::reportResetValues()
 {
-    if (m_resetReported || m_resetValues.isEmpty())
+    if (m_resetReported)
         return;
+    if (!m_store.openError().isEmpty())
+        Messages::show(openFailureMessage(m_store.openError()));
     m_resetReported = true;
+    if (m_resetValues.isEmpty())
+        return;
     Messages::show(resetMessage(m_resetValues), QStringLiteral("Lesepult"),
                    MessageSink::Icon::Warning);
 }

@@ -34,8 +34,11 @@ public:
     // user which sections were reset; empty when nothing was.
     const QStringList &resetValues() const { return m_resetValues; }
     static QString resetMessage(const QStringList &resetValues);
-    // Shows that message once, after start; later calls show nothing.
+    // Shows that message once, after start, behind the one about a store that could not be
+    // read at all; later calls show nothing.
     void reportResetValues();
+    // What the user reads when something else than a file lies where the store should be.
+    static UserMessage openFailureMessage(const QString &reason);
 
     // What the user reads when the store cannot be written: what failed, why and where.
     static UserMessage saveFailureMessage(const QString &storePath, const QString &reason);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryDir;
 
 // The per-user store of every setting and list the reader remembers: text values addressed by
 // section and key, kept in one INI file. Sections may contain dots ("UserBookmarks.BookIndex")
@@ -55,6 +56,14 @@ public:
     bool sync();
     // Why the last sync failed, in German; empty after a sync that worked.
     QString lastError() const { return m_lastError; }
+    // Why the file could not be read when the store was opened (a pipe, a device or a folder
+    // in its place), in German; empty when it was read or did not exist. Such a store starts
+    // empty, keeps its values in memory and writes nothing until a regular file (or nothing)
+    // is at the path again.
+    QString openError() const { return m_openError; }
+    // Empty when path holds a regular file or nothing; else why the store will not read or
+    // replace it, in German. Never blocks, whatever is at the path.
+    static QString checkPath(const QString &path);
     // Called after every sync with its outcome, whoever asked for it: lets the program tell
     // the user once and try again later.
     void setSyncObserver(std::function<void(bool ok)> observer)
@@ -64,13 +73,17 @@ public:
 
 private:
     void open();
+    void openStandIn();
+    void carryValuesTo(const QString &backingPath);
     void clearStaleLock();
 
     QString m_filePath;
     QString diagnose() const;
     void reopenKeepingValues();
 
+    std::unique_ptr<QTemporaryDir> m_standIn;
     std::unique_ptr<QSettings> m_settings;
     QString m_lastError;
+    QString m_openError;
     std::function<void(bool)> m_observer;
 };

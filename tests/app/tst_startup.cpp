@@ -27,6 +27,7 @@ private Q_SLOTS:
     void readingFontIsWrittenAtOnce();
     void resetValuesReportedOnce();
     void resetMessageEmptyForCleanStore();
+    void storeThatIsNoFileIsReported();
     void saveFailureToldOnceAndRetried();
 
 private:
@@ -233,6 +234,31 @@ void TestStartup::resetMessageEmptyForCleanStore()
     ProgramSession session(dir.path(), dir.filePath(QStringLiteral("store.conf")));
     session.reportResetValues();
     QVERIFY(sink.messages.isEmpty());
+}
+
+void TestStartup::storeThatIsNoFileIsReported()
+{
+    QTemporaryDir dir;
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
+    const QString storePath = dir.filePath(QStringLiteral("store.conf"));
+    QVERIFY(QDir().mkpath(storePath));
+    RecordingSink sink;
+    sink.answers = {false}; // the first start's update question
+    ProgramSession session(dir.path(), storePath);
+    TranslationTable table;
+    Startup::Steps steps = session.startupSteps();
+    Startup startup(dir.path(), table, steps);
+    startup.setPauseScale(0.0);
+    QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+    sink.clear();
+
+    session.reportResetValues();
+    session.reportResetValues();
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
+    QVERIFY2(sink.messages[0].text.contains(storePath + QStringLiteral(" ist ein Ordner")),
+             qPrintable(sink.messages[0].text));
+    QVERIFY(QFileInfo(storePath).isDir());
 }
 
 void TestStartup::readingFontIsWrittenAtOnce_data()
