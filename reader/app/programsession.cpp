@@ -8,6 +8,7 @@
 #include "translationtable.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
 namespace {
 const QString FirstTurn = QStringLiteral("FirstTurn");
@@ -37,6 +38,43 @@ UserMessage ProgramSession::saveFailureMessage(const QString &storePath, const Q
         QStringLiteral("Lesepult"));
 }
 
+UserMessage ProgramSession::exitFailureQuestion(const QString &storePath, const QString &reason,
+                                                const QStringList &unsavedParts)
+{
+    const QString what = unsavedParts.isEmpty() ? QStringLiteral("Ihre Einstellungen und Listen")
+                                                : unsavedParts.join(QStringLiteral(", "));
+    return {
+        QStringLiteral("Lesepult kann beim Beenden nicht speichern.\n\n%1\nDatei: %2\n\n"
+                       "Nicht gespeichert: %3.\n\nDie Änderungen bleiben erhalten, solange "
+                       "Lesepult läuft. Schaffen Sie Platz auf dem Datenträger oder geben Sie "
+                       "den Ordner zum Schreiben frei und wählen Sie „%4“. „%5“ verwirft "
+                       "diese Änderungen.")
+            .arg(reason, QDir::toNativeSeparators(storePath), what, retryAnswer(), quitAnswer()),
+        QStringLiteral("Bibelprogramm beenden"), MessageIcon::Warning, UserMessage::Buttons::Ok};
+}
+
+bool ProgramSession::saveAtExit(const std::function<void()> &windowValues)
+{
+    // The question below says all there is to say: no message of its own from the observer.
+    m_exiting = true;
+    const bool ask = !m_exitAsked;
+    m_exitAsked = true;
+    bool saved = false;
+    for (;;) {
+        if (windowValues)
+            windowValues();
+        saved = SavePersistedState(m_store, m_state);
+        if (saved || !ask)
+            break;
+        const UserMessage question = exitFailureQuestion(m_store.filePath(), m_store.lastError(),
+                                                         UnsavedParts(m_store.filePath(), m_state));
+        if (!Messages::choose(question, retryAnswer(), quitAnswer()))
+            break;
+    }
+    m_exiting = false;
+    return saved;
+}
+
 void ProgramSession::onStoreSynced(bool ok)
 {
     // One message per outage: every autosave until the disk is fixed would repeat it.
@@ -46,7 +84,7 @@ void ProgramSession::onStoreSynced(bool ok)
     }
     if (m_autosaver)
         m_autosaver->retryLater();
-    if (m_saveFailureShown)
+    if (m_saveFailureShown || m_exiting)
         return;
     m_saveFailureShown = true;
     Messages::show(saveFailureMessage(m_store.filePath(), m_store.lastError()));

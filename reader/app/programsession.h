@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class StateAutosaver;
@@ -46,6 +48,17 @@ public:
     bool saveFailureShown() const { return m_saveFailureShown; }
     StateAutosaver *autosaver() const { return m_autosaver.get(); }
 
+    // The save of the exit sequence; windowValues writes what the main window keeps itself.
+    // When the store cannot be written the user learns what was not saved and where, and
+    // chooses between "Erneut versuchen" (the lists stay in memory, the save runs again) and
+    // "Trotzdem beenden". Asks only in the first exit sequence: the one when the window is
+    // finally unloaded saves once more without a word. True when everything was saved.
+    bool saveAtExit(const std::function<void()> &windowValues = {});
+    static UserMessage exitFailureQuestion(const QString &storePath, const QString &reason,
+                                           const QStringList &unsavedParts);
+    static QString retryAnswer() { return QStringLiteral("Erneut versuchen"); }
+    static QString quitAnswer() { return QStringLiteral("Trotzdem beenden"); }
+
 private:
     void onStoreSynced(bool ok);
 
@@ -57,4 +70,6 @@ private:
     QStringList m_resetValues;
     bool m_resetReported = false;
     bool m_saveFailureShown = false;
+    bool m_exiting = false;
+    bool m_exitAsked = false;
 };

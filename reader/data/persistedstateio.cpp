@@ -5,7 +5,10 @@
 #include "persistedstate.h"
 #include "settingsstore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -365,6 +368,46 @@ bool SavePersistedState(SettingsStore &store, const PersistedState &state)
         store.save(QStringLiteral("AIGListPath"), key(k), state.addIns().path(k));
     }
     return store.sync();
+}
+
+QStringList UnsavedParts(const QString &storePath, const PersistedState &state)
+{
+    // Read from a copy: settings objects of one file in one process share their unsaved
+    // values, and those are just what is asked for.
+    PersistedState saved;
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("Lesepult.conf"));
+    const bool readable = SettingsStore::checkPath(storePath).isEmpty() &&
+                          (!QFileInfo::exists(storePath) || QFile::copy(storePath, copy));
+    if (readable) {
+        SettingsStore file(copy);
+        LoadPersistedState(file, saved, QString());
+    }
+    const auto settingsEqual = [&] {
+        for (int i = 1; i <= PersistedState::TimerCountSlots; ++i) {
+            if (saved.timerCount(i) != state.timerCount(i))
+                return false;
+        }
+        return saved.bookFontSize() == state.bookFontSize() &&
+               saved.markedColor() == state.markedColor() &&
+               saved.addProgName() == state.addProgName() &&
+               saved.addProgPath() == state.addProgPath() &&
+               saved.afterShowMode() == state.afterShowMode() &&
+               saved.alarm().armed == state.alarm().armed && saved.resume() == state.resume();
+    };
+    QStringList parts;
+    const auto check = [&](bool same, const char *name) {
+        if (!readable || !same)
+            parts.append(QString::fromUtf8(name));
+    };
+    check(saved.bookmarks() == state.bookmarks(), "Lesezeichen");
+    check(saved.markedTexts() == state.markedTexts(), "Wichtige Texte");
+    check(saved.notes() == state.notes(), "Notizen");
+    check(saved.readingList() == state.readMatrix().toReadingList(), "Leseliste");
+    check(saved.addIns() == state.addIns(), "Add-Ins");
+    check(saved.searchHistory() == state.searchHistory(), "Suchverlauf");
+    check(settingsEqual(), "Einstellungen");
+    return parts;
 }
 
 bool SaveReadingFont(SettingsStore &store, const PersistedState &state)

@@ -1,8 +1,10 @@
 #include "bibletextwriter.h"
+#include "persistedstateio.h"
 #include "programsession.h"
 #include "recordingsink.h"
 #include "startup.h"
 #include "stateautosaver.h"
+#include "tinydisk.h"
 #include "translationtable.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/mount.h>
 
 class TestStartup : public QObject
 {
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void resetMessageEmptyForCleanStore();
     void storeThatIsNoFileIsReported();
     void saveFailureToldOnceAndRetried();
+    void failedSaveAtExitAsks_data();
+    void failedSaveAtExitAsks();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -360,6 +366,112 @@ void TestStartup::saveFailureToldOnceAndRetried()
     QTRY_COMPARE(sink.messages.size(), 2);
     QTest::qWait(200);
     QCOMPARE(sink.messages.size(), 2);
+}
+
+namespace {
+
+// Answers as the user would, and lets the test change the disk meanwhile.
+class AnsweringSink : public RecordingSink
+{
+public:
+    bool ask(const QString &text, const QString &title, Icon icon) override
+    {
+        const bool answer = RecordingSink::ask(text, title, icon);
+        if (beforeAnswer)
+            beforeAnswer(int(messages.size()));
+        return answer;
+    }
+    std::function<void(int asked)> beforeAnswer;
+};
+
+} // namespace
+
+// A full or read-only disk at exit: the user reads what was not saved and where, tries again
+// once the disk is fixed, and nothing of the session is lost.
+void TestStartup::failedSaveAtExitAsks_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full-disk") << false << "Der Datenträger ist voll.";
+    QTest::newRow("read-only-disk") << true << "schreibgeschützt";
+}
+
+void TestStartup::failedSaveAtExitAsks()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+    TinyDisk disk;
+    if (!disk.isValid())
+        QSKIP("no right to mount a tmpfs here");
+    const QString storePath = disk.filePath(QStringLiteral("Lesepult.conf"));
+    const QByteArray mountPoint = QFile::encodeName(disk.path());
+    QTemporaryDir program;
+    AnsweringSink sink;
+    {
+        ProgramSession session(program.path(), storePath);
+        session.startupSteps().loadState({});
+        QVERIFY(SavePersistedState(session.store(), session.state())); // an earlier save
+        BookmarkEntry bookmark;
+        bookmark.book = 42;
+        bookmark.description = QStringLiteral("Römer 8");
+        session.state().bookmarks().add(bookmark);
+        session.state().markChapterRead(42, 3);
+        if (readOnly)
+            QVERIFY(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                            nullptr) == 0);
+        else
+            QVERIFY(disk.fill());
+
+        // "Erneut versuchen" while the disk is still unusable, then fixed before the third
+        // answer: the save goes through.
+        sink.answers = {true, true};
+        sink.beforeAnswer = [&](int asked) {
+            if (asked < 2)
+                return;
+            if (readOnly)
+                ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT, nullptr);
+            else
+                disk.free();
+        };
+        bool toolsPanelWritten = false;
+        QVERIFY(session.saveAtExit([&] {
+            session.store().save(QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
+                                 QStringLiteral("False"));
+            toolsPanelWritten = true;
+        }));
+        QVERIFY(toolsPanelWritten);
+        QCOMPARE(sink.messages.size(), 2); // no message of the autosaver's besides
+        for (const RecordingSink::Message &m : std::as_const(sink.messages)) {
+            QCOMPARE(m.title, QStringLiteral("Bibelprogramm beenden"));
+            QVERIFY2(m.text.contains(reason), qPrintable(m.text));
+            QVERIFY(m.text.contains(QStringLiteral("Datei: ") + storePath));
+            QVERIFY2(m.text.contains(QStringLiteral("Nicht gespeichert: Lesezeichen, Leseliste.")),
+                     qPrintable(m.text));
+            QVERIFY(m.text.contains(QStringLiteral("„Erneut versuchen“")));
+            QVERIFY(m.text.contains(QStringLiteral("„Trotzdem beenden“")));
+        }
+    }
+    SettingsStore reread(storePath);
+    QCOMPARE(reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0")),
+             QStringLiteral("Römer 8"));
+    QCOMPARE(reread.get(QStringLiteral("Options"), QStringLiteral("ToolsPanel")),
+             QStringLiteral("False"));
+
+    // "Trotzdem beenden" ends the asking; the second run of the exit sequence asks no more.
+    sink.clear();
+    sink.beforeAnswer = {};
+    {
+        ProgramSession session(program.path(), storePath);
+        session.startupSteps().loadState({});
+        session.state().notes().set(3, {1, 2, 40, QStringLiteral("Notiz")});
+        QVERIFY(disk.fill());
+        sink.answers = {false};
+        QVERIFY(!session.saveAtExit());
+        QVERIFY(!session.saveAtExit());
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages[0].text.contains(QStringLiteral("Nicht gespeichert: Notizen.")));
+        QVERIFY(disk.free());
+    }
 }
 
 QTEST_MAIN(TestStartup)
