@@ -16,14 +16,13 @@ const QString DialogWait = QStringLiteral("DialogWait");
 } // namespace
 
 ProgramSession::ProgramSession(const QString &programFolder)
-    : m_programFolder(programFolder)
+    : ProgramSession(programFolder, SettingsStore::defaultFilePath())
 {
-    m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
 }
 
 ProgramSession::ProgramSession(const QString &programFolder, const QString &storePath)
     : m_programFolder(programFolder)
-    , m_store(storePath)
+    , m_store(storePath, PersistedListKeys())
 {
     m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
 }

@@ -313,6 +313,29 @@ QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
     return in.rejected();
 }
 
+QList<StoreMend::ListKeys> PersistedListKeys()
+{
+    QList<StoreMend::ListKeys> lists;
+    const auto add = [&lists](std::initializer_list<const char *> sections, int slots) {
+        for (const char *s : sections)
+            lists.append({QString::fromLatin1(s), 0, slots - 1});
+    };
+    add({"UserBookmarks.ResBooks", "UserBookmarks.BookIndex", "UserBookmarks.BookPosition",
+         "UserBookmarks.BookmarkDescription"},
+        BookmarkList::SlotCount);
+    add({"UserMarkedTexts.ResBooks", "UserMarkedTexts.BookIndex", "UserMarkedTexts.MarkedStart",
+         "UserMarkedTexts.MarkedLenght", "UserMarkedTexts.MarkedDescription"},
+        MarkedTextList::SlotCount);
+    add({"UserNoteTexts.ResBooks", "UserNoteTexts.BookIndex", "UserNoteTexts.BookPosition",
+         "UserNoteTexts.MarkedDescription"},
+        NoteList::SlotCount);
+    add({"Readlist"}, ReadingList::Size);
+    add({"AIGListName", "AIGListPath"}, AddInList::SlotCount);
+    add({"FindText"}, SearchHistory::Size);
+    add({"PlaylistName", "PlaylistPath"}, 100);
+    return lists;
+}
+
 bool SavePersistedState(SettingsStore &store, const PersistedState &state)
 {
     const auto number = [](qint64 n) { return QString::number(n); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storemend.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,10 @@ class SettingsStore;
 QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
                                const QString &programFolder,
                                const std::function<void(const QString &)> &progress = {});
+
+// The sections of the lists whose keys are slot numbers, with their slots: what the store
+// keeps of them (SettingsStore).
+QList<StoreMend::ListKeys> PersistedListKeys();
 
 // Writes every value that is saved at exit, all list slots included, and syncs the store.
 // False when the store could not be written.

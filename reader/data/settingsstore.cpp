@@ -60,7 +60,7 @@ SettingsStore::SettingsStore()
 {
 }
 
-SettingsStore::SettingsStore(const QString &filePath)
+SettingsStore::SettingsStore(const QString &filePath, const QList<StoreMend::ListKeys> &lists)
     : m_filePath(filePath)
 {
     removeStaleTemporaries(m_filePath, StaleTemporaryAge);
@@ -69,7 +69,30 @@ SettingsStore::SettingsStore(const QString &filePath)
         openStandIn();
         return;
     }
+    dropStrayKeys(lists);
     open();
+}
+
+void SettingsStore::dropStrayKeys(const QList<StoreMend::ListKeys> &lists)
+{
+    if (lists.isEmpty())
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    file.close();
+    const std::optional<QByteArray> mended = StoreMend::withoutStrayKeys(text, lists);
+    if (!mended)
+        return;
+    // Under the lock the settings object writes under, so that another copy's save waits.
+    // Should the write fail, the store is read as it is: slowly, but whole.
+    clearStaleLock();
+    QLockFile lock(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
+    QString error;
+    if (!lock.tryLock(2000) || !AtomicFile::write(m_filePath, *mended, &error))
+        qWarning("SettingsStore: stray list keys stay in %s: %s", qUtf8Printable(m_filePath),
+                 qUtf8Printable(error));
 }
 
 SettingsStore::~SettingsStore() = default;

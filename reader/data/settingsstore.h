@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storemend.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +23,9 @@ class SettingsStore
 public:
     // The user's store under the XDG config folder (defaultFilePath()).
     SettingsStore();
-    // A store kept in filePath, created on the first write.
-    explicit SettingsStore(const QString &filePath);
+    // A store kept in filePath, created on the first write. Keys of the lists outside their
+    // slots are taken out of the file before it is read (StoreMend).
+    explicit SettingsStore(const QString &filePath, const QList<StoreMend::ListKeys> &lists = {});
     ~SettingsStore();
 
     SettingsStore(const SettingsStore &) = delete;
@@ -74,6 +77,7 @@ public:
 private:
     void open();
     void openStandIn();
+    void dropStrayKeys(const QList<StoreMend::ListKeys> &lists);
     void carryValuesTo(const QString &backingPath);
     void clearStaleLock();
 

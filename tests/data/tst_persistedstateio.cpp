@@ -31,7 +31,7 @@ private Q_SLOTS:
     void badValueGivesDefault_data();
     void badValueGivesDefault();
     void garbageInEveryKey();
-    void keysBeyondTheListsAreKept();
+    void keysBeyondTheListsAreDropped();
     void damagedFile();
     void bookFontSize_data();
     void bookFontSize();
@@ -529,30 +529,43 @@ void TestPersistedStateIo::garbageInEveryKey()
     QCOMPARE(state.searchHistory().at(9), garbage);
 }
 
-void TestPersistedStateIo::keysBeyondTheListsAreKept()
+void TestPersistedStateIo::keysBeyondTheListsAreDropped()
 {
+    // Keys beyond the lists carry nothing; a store as the program opens it drops them. Other
+    // keys, the program's or not, stay.
     {
         SettingsStore store(path());
         store.save(QStringLiteral("Readlist"), QStringLiteral("1208"), QStringLiteral("1"));
         store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501"),
                    QStringLiteral("7"));
+        store.save(QStringLiteral("UserNoteTexts.MarkedDescription"), QStringLiteral("251"),
+                   QStringLiteral("Notiz"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("500"),
+                   QStringLiteral("7"));
         store.save(QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
                    QStringLiteral("False"));
+        store.save(QStringLiteral("Fremd"), QStringLiteral("5000"), QStringLiteral("bleibt"));
         QVERIFY(store.sync());
     }
     PersistedState state;
-    load(state);
-    QCOMPARE(state.readingList().readCount(), 0);
     {
-        SettingsStore store(path());
+        SettingsStore store(path(), PersistedListKeys());
+        QStringList rejected;
+        rejected = LoadPersistedState(store, state, QString());
+        QVERIFY(rejected.isEmpty());
         QVERIFY(SavePersistedState(store, state));
     }
+    QCOMPARE(state.bookmarks().at(500).book, 7);
     const SettingsStore store(path());
-    QCOMPARE(store.get(QStringLiteral("Readlist"), QStringLiteral("1208")), QStringLiteral("1"));
-    QCOMPARE(store.get(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501")),
+    QVERIFY(!store.contains(QStringLiteral("Readlist"), QStringLiteral("1208")));
+    QVERIFY(!store.contains(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501")));
+    QVERIFY(
+        !store.contains(QStringLiteral("UserNoteTexts.MarkedDescription"), QStringLiteral("251")));
+    QCOMPARE(store.get(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("500")),
              QStringLiteral("7"));
     QCOMPARE(store.get(QStringLiteral("Options"), QStringLiteral("ToolsPanel")),
              QStringLiteral("False"));
+    QCOMPARE(store.get(QStringLiteral("Fremd"), QStringLiteral("5000")), QStringLiteral("bleibt"));
 }
 
 void TestPersistedStateIo::damagedFile()

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void staleTemporariesRemovedOnOpen();
     void symlinkedTemporaryIsLeftAlone();
     void unusablePathIsNeitherReadNorReplaced_data();
+    void strayListKeysDropped_data();
+    void strayListKeysDropped();
     void unusablePathIsNeitherReadNorReplaced();
 
 private:
@@ -443,6 +445,46 @@ void TestSettingsStore::unusablePathIsNeitherReadNorReplaced()
     watchdog.join();
     QVERIFY2(!rescued, "opening the store blocked on the pipe");
     QVERIFY(readFile().contains("FontSize=12"));
+}
+
+// Keys of a list beyond its slots are taken out of the file when the store opens; every other
+// line stays as it was.
+void TestSettingsStore::strayListKeysDropped_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("beyond-the-slots") << QByteArray("[L]\n0=a\n5=b\n6=c\n1000000=d\n[Other]\n6=x\n")
+                                      << QByteArray("[L]\n0=a\n5=b\n[Other]\n6=x\n");
+    QTest::newRow("number-beyond-64-bit")
+        << QByteArray("[L]\n99999999999999999999999=z\n1=a\n") << QByteArray("[L]\n1=a\n");
+    QTest::newRow("spaces-around-key") << QByteArray("[L]\n  7 = x\n1=y") << QByteArray("[L]\n1=y");
+    QTest::newRow("continued-value")
+        << QByteArray("[L]\n9=a\\\nb\\\nc\n1=d\n") << QByteArray("[L]\n1=d\n");
+    QTest::newRow("windows-line-ends")
+        << QByteArray("[L]\r\n7=x\r\n1=y\r\n") << QByteArray("[L]\r\n1=y\r\n");
+    QTest::newRow("last-line-without-end")
+        << QByteArray("[L]\n1=y\n8=x") << QByteArray("[L]\n1=y\n");
+    // Nothing to drop: the file is not written at all.
+    QTest::newRow("words-and-signs-stay")
+        << QByteArray("[L]\n-1=a\nabc=b\n%31=c\n") << QByteArray("[L]\n-1=a\nabc=b\n%31=c\n");
+    QTest::newRow("other-sections-stay")
+        << QByteArray("[M]\n9=a\n[L.x]\n9=b\n") << QByteArray("[M]\n9=a\n[L.x]\n9=b\n");
+}
+
+void TestSettingsStore::strayListKeysDropped()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeFile(before);
+    struct stat was = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &was), 0);
+    const SettingsStore store(path(), {{QStringLiteral("L"), 0, 5}});
+    QCOMPARE(readFile(), after);
+    struct stat is = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &is), 0);
+    QCOMPARE(is.st_ino == was.st_ino, before == after);
+    QCOMPARE(store.keys(QStringLiteral("L")).contains(QStringLiteral("6")), false);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
