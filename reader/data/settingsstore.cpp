@@ -238,6 +238,10 @@ bool SettingsStore::sync()
         m_standIn.reset();
     }
     clearStaleLock();
+    // A failure of a write the event loop made on its own sticks to the settings object and
+    // would fail this sync too, although it writes the file.
+    if (m_settings->status() != QSettings::NoError)
+        reopenKeepingValues();
     m_settings->sync();
     const bool ok = m_settings->status() == QSettings::NoError;
     if (ok) {
