@@ -40,14 +40,17 @@ UserMessage ProgramSession::saveFailureMessage(const QString &storePath, const Q
 UserMessage ProgramSession::exitFailureQuestion(const QString &storePath, const QString &reason,
                                                 const QStringList &unsavedParts)
 {
-    const QString what = unsavedParts.isEmpty() ? QStringLiteral("Ihre Einstellungen und Listen")
-                                                : unsavedParts.join(QStringLiteral(", "));
+    // Nothing of the lists may be missing from the file: an autosave got them there.
+    const QString what =
+        unsavedParts.isEmpty()
+            ? QStringLiteral("Ihre Listen sind schon gespeichert, nur die Einstellungen des "
+                             "Hauptfensters nicht.")
+            : QStringLiteral("Nicht gespeichert: %1.").arg(unsavedParts.join(QStringLiteral(", ")));
     return {
-        QStringLiteral("Lesepult kann beim Beenden nicht speichern.\n\n%1\nDatei: %2\n\n"
-                       "Nicht gespeichert: %3.\n\nDie Änderungen bleiben erhalten, solange "
-                       "Lesepult läuft. Schaffen Sie Platz auf dem Datenträger oder geben Sie "
-                       "den Ordner zum Schreiben frei und wählen Sie „%4“. „%5“ verwirft "
-                       "diese Änderungen.")
+        QStringLiteral("Lesepult kann beim Beenden nicht speichern.\n\n%1\nDatei: %2\n\n%3"
+                       "\n\nDie Änderungen bleiben erhalten, solange Lesepult läuft. Schaffen "
+                       "Sie Platz auf dem Datenträger oder geben Sie den Ordner zum Schreiben "
+                       "frei und wählen Sie „%4“. „%5“ verwirft diese Änderungen.")
             .arg(reason, QDir::toNativeSeparators(storePath), what, retryAnswer(), quitAnswer()),
         QStringLiteral("Bibelprogramm beenden"), MessageIcon::Warning, UserMessage::Buttons::Ok};
 }

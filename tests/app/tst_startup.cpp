@@ -472,6 +472,9 @@ void TestStartup::failedSaveAtExitAsks()
         QVERIFY(sink.messages[0].text.contains(QStringLiteral("Nicht gespeichert: Notizen.")));
         QVERIFY(disk.free());
     }
+    // Lists an autosave already wrote are not named as lost.
+    QVERIFY(ProgramSession::exitFailureQuestion(storePath, QStringLiteral("voll"), {})
+                .text.contains(QStringLiteral("Ihre Listen sind schon gespeichert")));
 }
 
 QTEST_MAIN(TestStartup)

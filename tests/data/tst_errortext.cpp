@@ -47,7 +47,8 @@ void TestErrorText::xml_data()
                                   << "ungültige Zeichenkodierung";
     QTest::newRow("tag-mismatch") << QByteArray("<a><b></a>")
                                   << "Start- und Endtag passen nicht zusammen";
-    QTest::newRow("cut-off") << QByteArray("<a><b>Text") << "das Dokument bricht vor seinem Ende ab";
+    QTest::newRow("cut-off") << QByteArray("<a><b>Text")
+                             << "das Dokument bricht vor seinem Ende ab";
     QTest::newRow("unknown-entity")
         << QByteArray("<a>&unbekannt;</a>") << "ungültige oder unbekannte Entität";
     QTest::newRow("extra-content")
