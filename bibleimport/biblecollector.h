@@ -18,6 +18,14 @@ public:
                   const QStringList &headingsInside = {});
     void dropWaitingHeadings();
 
+    // Whether a verse's numbers are numbers a data file holds (1..255). When they are not, the
+    // verse goes into the problem list with its book and the numbers as the source writes
+    // them, and the caller leaves it out: a number cut or brought into range would put the
+    // verse under another one, or merge two chapters.
+    bool acceptNumbers(int bookIndex, const SourceNumber &chapter, const SourceNumber &verse);
+    // The problem list stops after this many lines, with a last one saying how many more.
+    static constexpr int MaxProblemLines = 200;
+
     bool hasBooks() const;
     SourceBible take(const QString &title);
 
@@ -27,4 +35,6 @@ private:
     SourceBible m_bible;
     int m_waitingBook = -1;
     QStringList m_waiting;
+    QStringList m_problems;
+    int m_problemCount = 0;
 };

@@ -51,12 +51,12 @@ private:
     int m_book =
         -1; // the book the reader is in (div, chapter or verse), -1: none or not one of the 66
     bool m_inChapter = false;
-    int m_chapter = 0; // the open chapter's number, for verses with only an n attribute
+    SourceNumber m_chapter; // the open chapter's number, for verses with only an n attribute
     bool m_verseSeenInBook = false;
     bool m_inVerse = false;
     int m_verseBook = -1;
-    int m_verseChapter = 0;
-    int m_verseNumber = 0;
+    SourceNumber m_verseChapter;
+    SourceNumber m_verseNumber;
     QString m_lastCode;
     int m_lastIndex = -1;
 };
@@ -230,8 +230,8 @@ void OsisReader::startChapter(const QXmlStreamAttributes &attributes)
         }
     }
     m_chapter = ref.chapter;
-    if (m_chapter == 0)
-        m_chapter = attributes.value(QLatin1String("n")).toInt();
+    if (!m_chapter.digits)
+        m_chapter = SourceNumber::parse(attributes.value(QLatin1String("n")));
     m_inChapter = true;
     updateHeadingContext();
 }
@@ -253,7 +253,7 @@ void OsisReader::startVerse(const QXmlStreamAttributes &attributes)
     if (osisId.isEmpty()) {
         // No osisID: the number in n, in the open chapter.
         ref.chapter = m_chapter;
-        ref.verse = attributes.value(QLatin1String("n")).toInt();
+        ref.verse = SourceNumber::parse(attributes.value(QLatin1String("n")));
         m_verseBook = m_book;
     } else {
         m_verseBook = bookIndex(ref.book);
@@ -264,8 +264,9 @@ void OsisReader::startVerse(const QXmlStreamAttributes &attributes)
     }
     m_verseChapter = ref.chapter;
     m_verseNumber = ref.verse;
-    if (m_verseChapter <= 0 || m_verseNumber <= 0)
-        m_verseBook = -1; // not a verse reference: its content is not kept
+    // Not a verse of a data file: its content is not kept, and the import reports it.
+    if (!m_collector.acceptNumbers(m_verseBook, m_verseChapter, m_verseNumber))
+        m_verseBook = -1;
     m_inVerse = true;
     m_verseSeenInBook = true;
     m_inline.beginVerse();
@@ -278,7 +279,9 @@ void OsisReader::endVerse()
         return;
     m_inVerse = false;
     const QString text = m_inline.endVerse();
-    m_collector.addVerse(m_verseBook, m_verseChapter, m_verseNumber, text, m_inline.takeHeadings());
+    const bool kept = m_verseBook >= 0;
+    m_collector.addVerse(m_verseBook, kept ? int(m_verseChapter.value) : 0,
+                         kept ? int(m_verseNumber.value) : 0, text, m_inline.takeHeadings());
     updateHeadingContext();
 }
 

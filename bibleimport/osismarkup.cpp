@@ -11,15 +11,6 @@ bool isOneOf(QStringView name, std::initializer_list<QStringView> names)
     return false;
 }
 
-int leadingNumber(QStringView part)
-{
-    int value = 0;
-    qsizetype i = 0;
-    for (; i < part.size() && part[i].isDigit() && i < 6; ++i)
-        value = value * 10 + part[i].digitValue();
-    return i == 0 ? 0 : value;
-}
-
 } // namespace
 
 bool OsisMarkup::roleNeedsAttributes(QStringView name)
@@ -92,10 +83,10 @@ OsisMarkup::Reference OsisMarkup::parseOsisId(QStringView osisId)
     ref.book = osisId.left(dot1);
     const qsizetype dot2 = osisId.indexOf(u'.', dot1 + 1);
     if (dot2 < 0) {
-        ref.chapter = leadingNumber(osisId.mid(dot1 + 1));
+        ref.chapter = SourceNumber::parse(osisId.mid(dot1 + 1));
         return ref;
     }
-    ref.chapter = leadingNumber(osisId.mid(dot1 + 1, dot2 - dot1 - 1));
-    ref.verse = leadingNumber(osisId.mid(dot2 + 1));
+    ref.chapter = SourceNumber::parse(osisId.mid(dot1 + 1, dot2 - dot1 - 1));
+    ref.verse = SourceNumber::parse(osisId.mid(dot2 + 1));
     return ref;
 }

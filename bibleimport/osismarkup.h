@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inlinetext.h"
+#include "sourcebible.h"
 
 #include <QStringView>
 #include <QXmlStreamAttributes>
@@ -19,12 +20,13 @@ bool roleNeedsAttributes(QStringView name);
 
 struct Reference
 {
-    QStringView book; // the OSIS book code
-    int chapter = 0;  // 0: none
-    int verse = 0;    // 0: none
+    QStringView book;     // the OSIS book code
+    SourceNumber chapter; // no digits: none
+    SourceNumber verse;   // no digits: none
 };
 // The first reference of an osisID such as "Gen.1.1", "Gen.1.1 Gen.1.2", "Bible:Gen.1.1!a",
-// "Gen.1". Chapter and verse take the leading digits of their part ("4a" -> 4).
+// "Gen.1". Chapter and verse take the leading digits of their part ("4a" -> 4); the part's
+// text is kept for a report.
 Reference parseOsisId(QStringView osisId);
 
 } // namespace OsisMarkup

@@ -10,9 +10,10 @@
 // the file.
 namespace SourceFile {
 
-// Beyond this an unpacked source is taken for a broken or hostile file: a whole Bible in XML
-// is some 5 to 50 MB.
-inline constexpr qint64 MaxUnpackedSize = 512LL * 1024 * 1024;
+// Beyond this an unpacked source is taken for a broken or hostile file: the largest Bibles in
+// XML unpack to some 6 to 8 MB. An import then stays below 100 MB of memory, also for a small
+// packed file that would unpack to gigabytes.
+inline constexpr qint64 MaxUnpackedSize = 64LL * 1024 * 1024;
 
 Result<QByteArray> read(const QString &path);
 

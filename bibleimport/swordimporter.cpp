@@ -138,6 +138,8 @@ Result<SourceBible> readModule(sword::SWMgr &manager, const QString &moduleName,
         const int verse = position->getVerse();
         if (bookIndex < 0 || chapter <= 0 || verse <= 0)
             continue;
+        if (!collector.acceptNumbers(bookIndex, SourceNumber::of(chapter), SourceNumber::of(verse)))
+            continue;
         if (osis) {
             const QString raw = fromModule(*module, module->getRawEntry());
             if (raw.trimmed().isEmpty())

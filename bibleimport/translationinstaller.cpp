@@ -7,6 +7,7 @@
 #include "atomicfile.h"
 #include "bibletextfile.h"
 #include "btdformat.h"
+#include "errortext.h"
 #include "programfolder.h"
 #include "translationtable.h"
 
@@ -143,7 +144,7 @@ Result<QString> TranslationInstaller::remove(const Installed &translation)
                                             .arg(i));
     if (!file.rename(target))
         return Result<QString>::failure(QStringLiteral("„%1“ kann nicht entfernt werden: %2")
-                                            .arg(translation.title, file.errorString()));
+                                            .arg(translation.title, ErrorText::ofFile(file)));
     return target;
 }
 

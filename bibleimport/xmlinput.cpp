@@ -2,6 +2,8 @@
 
 #include "sourcefile.h"
 
+#include "errortext.h"
+
 QString XmlInput::open(const QString &path, const QString &formatName, const QStringList &rootNames,
                        Qt::CaseSensitivity caseSensitivity)
 {
@@ -22,7 +24,7 @@ QString XmlInput::open(const QString &path, const QString &formatName, const QSt
             .arg(SourceFile::shown(path))
             .arg(m_reader.lineNumber())
             .arg(m_reader.columnNumber())
-            .arg(m_reader.hasError() ? m_reader.errorString()
+            .arg(m_reader.hasError() ? ErrorText::ofXml(m_reader)
                                      : QStringLiteral("kein Wurzelelement"));
     }
     m_rootName = m_reader.name().toString();
@@ -42,7 +44,7 @@ QString XmlInput::errorMessage() const
         .arg(SourceFile::shown(m_path))
         .arg(m_reader.lineNumber())
         .arg(m_reader.columnNumber())
-        .arg(m_reader.errorString());
+        .arg(ErrorText::ofXml(m_reader));
 }
 
 QString XmlInput::noBookMessage() const

@@ -13,20 +13,14 @@ bool is(QStringView name, QLatin1StringView expected)
     return name.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
-int numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+SourceNumber numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
     // Attribute names also in any case: bnumber, BNUMBER.
     for (const QXmlStreamAttribute &a : attributes) {
-        if (a.name().compare(name, Qt::CaseInsensitive) == 0) {
-            const QStringView value = a.value().trimmed();
-            int n = 0;
-            qsizetype i = 0;
-            for (; i < value.size() && value[i].isDigit() && i < 6; ++i)
-                n = n * 10 + value[i].digitValue();
-            return i == 0 ? 0 : n;
-        }
+        if (a.name().compare(name, Qt::CaseInsensitive) == 0)
+            return SourceNumber::parse(a.value());
     }
-    return 0;
+    return {};
 }
 
 // The role of an element inside a chapter.
@@ -73,8 +67,8 @@ private:
     QString m_bibleName;
     QString m_infoTitle;
     int m_book = -1;
-    int m_chapter = 0;
-    int m_verse = 0;
+    SourceNumber m_chapter;
+    SourceNumber m_verse;
 };
 
 void ZefaniaReader::read()
@@ -120,8 +114,11 @@ void ZefaniaReader::startElement()
         if (is(name, QLatin1StringView("INFORMATION"))) {
             m_frames.append(Frame::Information);
         } else if (is(name, QLatin1StringView("BIBLEBOOK"))) {
-            const int number = numberAttribute(m_xml.attributes(), QLatin1StringView("bnumber"));
-            m_book = number >= 1 && number <= 66 ? number - 1 : -1;
+            const SourceNumber number =
+                numberAttribute(m_xml.attributes(), QLatin1StringView("bnumber"));
+            m_book = number.digits && number.value >= 1 && number.value <= 66
+                         ? int(number.value) - 1
+                         : -1;
             m_collector.dropWaitingHeadings();
             m_frames.append(Frame::Book);
         } else {
@@ -160,9 +157,10 @@ void ZefaniaReader::endElement()
         break;
     case Frame::Verse: {
         const QString text = m_inline.endVerse();
-        const bool numbered = m_chapter > 0 && m_verse > 0;
-        m_collector.addVerse(numbered ? m_book : -1, m_chapter, m_verse, text,
-                             m_inline.takeHeadings());
+        const bool numbered = m_collector.acceptNumbers(m_book, m_chapter, m_verse) &&
+                              m_chapter.fits() && m_verse.fits();
+        m_collector.addVerse(numbered ? m_book : -1, numbered ? int(m_chapter.value) : 0,
+                             numbered ? int(m_verse.value) : 0, text, m_inline.takeHeadings());
         break;
     }
     case Frame::Chapter:

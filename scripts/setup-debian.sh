@@ -9,7 +9,7 @@ packages=(
     zlib1g-dev libdeflate-dev liblzma-dev
     libsword-dev sword-text-web sword-text-kjv sword-text-sparv
     fonts-liberation2 adwaita-icon-theme tango-icon-theme qt6-translations-l10n
-    xz-utils xvfb xauth poppler-utils ccache
+    xz-utils xvfb xauth poppler-utils ccache time
     dbus-daemon dbus-session-bus-common imagemagick trayer
     clang clang-format libclang-rt-dev
     dpkg-dev file lintian appstream desktop-file-utils

@@ -37,11 +37,15 @@ UserMessage InstallerActions::install(const Result<SourceBible> &bible, const As
     const auto installed = m_installer.install(*bible, chosen, progress);
     if (!installed)
         return UserMessage::error(installed.error(), title());
-    return UserMessage::information(
+    QString text =
         QStringLiteral("Die Übersetzung „%1“ ist installiert.\n"
                        "Lesepult zeigt sie beim nächsten Start in seinen Übersetzungslisten.")
-            .arg(installed->title),
-        title());
+            .arg(installed->title);
+    if (bible->problems.isEmpty())
+        return UserMessage::information(text, title());
+    // Installed all the same: the user sees which verses are missing and why.
+    text += QStringLiteral("\n\nNicht übernommen:\n") + bible->problems.join(u'\n');
+    return {text, title(), MessageIcon::Warning, UserMessage::Buttons::Ok};
 }
 
 UserMessage

@@ -1,6 +1,7 @@
 #include "listfileio.h"
 
 #include "atomicfile.h"
+#include "errortext.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ int openRegularFile(const QString &path, QString *error)
             *error = QStringLiteral("Die Datei %1 darf nicht gelesen werden.").arg(shown);
         else
             *error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden (%2).")
-                         .arg(shown, QString::fromLocal8Bit(strerror(e)));
+                         .arg(shown, ErrorText::ofErrno(e));
         return -1;
     }
     struct stat info
@@ -58,7 +59,7 @@ bool readHead(const QString &path, qint64 limit, Head *head, QString *error)
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = file.errorString();
+        *error = ErrorText::ofFile(file);
         return false;
     }
     head->size = file.isSequential() ? -1 : file.size();
@@ -68,7 +69,7 @@ bool readHead(const QString &path, qint64 limit, Head *head, QString *error)
     while (got < wanted) {
         const qint64 n = file.read(head->bytes.data() + got, wanted - got);
         if (n < 0) {
-            *error = file.errorString();
+            *error = ErrorText::ofFile(file);
             return false;
         }
         if (n == 0)

@@ -30,13 +30,20 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    // One copy per user: a second would save its own lists over the first one's.
-    SingleInstance instance(SingleInstance::defaultServerPath());
-    if (instance.claim() == SingleInstance::Role::Secondary)
-        return 0;
-
     MessageBoxSink messages;
     MessageSink::install(&messages);
+
+    // One copy per user: a second would save its own lists over the first one's.
+    SingleInstance instance(SingleInstance::defaultServerPath(), SingleInstance::defaultLockPath());
+    switch (instance.claim()) {
+    case SingleInstance::Role::Secondary:
+        return 0;
+    case SingleInstance::Role::Locked:
+        Messages::show(SingleInstance::lockedMessage());
+        return 0;
+    default:
+        break;
+    }
 
     ProgramSession session(ProgramFolder::path());
     Startup::Steps steps = session.startupSteps();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -65,4 +66,18 @@ MessageSink::Answer MessageBoxSink::askThreeWay(const QString &text, const QStri
     default:
         return Answer::Cancel;
     }
+}
+
+bool MessageBoxSink::choose(const QString &text, const QString &title, Icon icon,
+                            const QString &first, const QString &second)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QPushButton *firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    box.addButton(second, QMessageBox::DestructiveRole);
+    box.setDefaultButton(firstButton);
+    box.setEscapeButton(firstButton);
+    box.exec();
+    return box.clickedButton() == firstButton;
 }

@@ -11,4 +11,6 @@ public:
     bool askKeeping(const QString &text, const QString &title, Icon icon) override;
     Answer askThreeWay(const QString &text, const QString &title, Icon icon,
                        bool defaultKeeps) override;
+    bool choose(const QString &text, const QString &title, Icon icon, const QString &first,
+                const QString &second) override;
 };

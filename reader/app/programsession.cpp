@@ -8,6 +8,7 @@
 #include "translationtable.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
 namespace {
 const QString FirstTurn = QStringLiteral("FirstTurn");
@@ -15,14 +16,13 @@ const QString DialogWait = QStringLiteral("DialogWait");
 } // namespace
 
 ProgramSession::ProgramSession(const QString &programFolder)
-    : m_programFolder(programFolder)
+    : ProgramSession(programFolder, SettingsStore::defaultFilePath())
 {
-    m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
 }
 
 ProgramSession::ProgramSession(const QString &programFolder, const QString &storePath)
     : m_programFolder(programFolder)
-    , m_store(storePath)
+    , m_store(storePath, PersistedListKeys())
 {
     m_store.setSyncObserver([this](bool ok) { onStoreSynced(ok); });
 }
@@ -37,6 +37,46 @@ UserMessage ProgramSession::saveFailureMessage(const QString &storePath, const Q
         QStringLiteral("Lesepult"));
 }
 
+UserMessage ProgramSession::exitFailureQuestion(const QString &storePath, const QString &reason,
+                                                const QStringList &unsavedParts)
+{
+    // Nothing of the lists may be missing from the file: an autosave got them there.
+    const QString what =
+        unsavedParts.isEmpty()
+            ? QStringLiteral("Ihre Listen sind schon gespeichert, nur die Einstellungen des "
+                             "Hauptfensters nicht.")
+            : QStringLiteral("Nicht gespeichert: %1.").arg(unsavedParts.join(QStringLiteral(", ")));
+    return {
+        QStringLiteral("Lesepult kann beim Beenden nicht speichern.\n\n%1\nDatei: %2\n\n%3"
+                       "\n\nDie Änderungen bleiben erhalten, solange Lesepult läuft. Schaffen "
+                       "Sie Platz auf dem Datenträger oder geben Sie den Ordner zum Schreiben "
+                       "frei und wählen Sie „%4“. „%5“ verwirft diese Änderungen.")
+            .arg(reason, QDir::toNativeSeparators(storePath), what, retryAnswer(), quitAnswer()),
+        QStringLiteral("Bibelprogramm beenden"), MessageIcon::Warning, UserMessage::Buttons::Ok};
+}
+
+bool ProgramSession::saveAtExit(const std::function<void()> &windowValues)
+{
+    // The question below says all there is to say: no message of its own from the observer.
+    m_exiting = true;
+    const bool ask = !m_exitAsked;
+    m_exitAsked = true;
+    bool saved = false;
+    for (;;) {
+        if (windowValues)
+            windowValues();
+        saved = SavePersistedState(m_store, m_state);
+        if (saved || !ask)
+            break;
+        const UserMessage question = exitFailureQuestion(m_store.filePath(), m_store.lastError(),
+                                                         UnsavedParts(m_store.filePath(), m_state));
+        if (!Messages::choose(question, retryAnswer(), quitAnswer()))
+            break;
+    }
+    m_exiting = false;
+    return saved;
+}
+
 void ProgramSession::onStoreSynced(bool ok)
 {
     // One message per outage: every autosave until the disk is fixed would repeat it.
@@ -46,7 +86,7 @@ void ProgramSession::onStoreSynced(bool ok)
     }
     if (m_autosaver)
         m_autosaver->retryLater();
-    if (m_saveFailureShown)
+    if (m_saveFailureShown || m_exiting)
         return;
     m_saveFailureShown = true;
     Messages::show(saveFailureMessage(m_store.filePath(), m_store.lastError()));
@@ -88,11 +128,27 @@ QString ProgramSession::resetMessage(const QStringList &resetValues)
     return text;
 }
 
+UserMessage ProgramSession::openFailureMessage(const QString &reason)
+{
+    return UserMessage::error(
+        QStringLiteral("Lesepult kann seine gespeicherten Einstellungen und Listen nicht "
+                       "lesen.\n\n%1\n\nLesepult beginnt mit den Grundeinstellungen. Ihre "
+                       "Änderungen bleiben erhalten, solange Lesepult läuft, und werden "
+                       "gespeichert, sobald dort kein Ordner, keine Pipe und kein Gerät mehr "
+                       "liegt.")
+            .arg(reason),
+        QStringLiteral("Lesepult"));
+}
+
 void ProgramSession::reportResetValues()
 {
-    if (m_resetReported || m_resetValues.isEmpty())
+    if (m_resetReported)
         return;
+    if (!m_store.openError().isEmpty())
+        Messages::show(openFailureMessage(m_store.openError()));
     m_resetReported = true;
+    if (m_resetValues.isEmpty())
+        return;
     Messages::show(resetMessage(m_resetValues), QStringLiteral("Lesepult"),
                    MessageSink::Icon::Warning);
 }

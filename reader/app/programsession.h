@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class StateAutosaver;
@@ -34,14 +36,28 @@ public:
     // user which sections were reset; empty when nothing was.
     const QStringList &resetValues() const { return m_resetValues; }
     static QString resetMessage(const QStringList &resetValues);
-    // Shows that message once, after start; later calls show nothing.
+    // Shows that message once, after start, behind the one about a store that could not be
+    // read at all; later calls show nothing.
     void reportResetValues();
+    // What the user reads when something else than a file lies where the store should be.
+    static UserMessage openFailureMessage(const QString &reason);
 
     // What the user reads when the store cannot be written: what failed, why and where.
     static UserMessage saveFailureMessage(const QString &storePath, const QString &reason);
     // Until the store can be written again, the user has been told.
     bool saveFailureShown() const { return m_saveFailureShown; }
     StateAutosaver *autosaver() const { return m_autosaver.get(); }
+
+    // The save of the exit sequence; windowValues writes what the main window keeps itself.
+    // When the store cannot be written the user learns what was not saved and where, and
+    // chooses between "Erneut versuchen" (the lists stay in memory, the save runs again) and
+    // "Trotzdem beenden". Asks only in the first exit sequence: the one when the window is
+    // finally unloaded saves once more without a word. True when everything was saved.
+    bool saveAtExit(const std::function<void()> &windowValues = {});
+    static UserMessage exitFailureQuestion(const QString &storePath, const QString &reason,
+                                           const QStringList &unsavedParts);
+    static QString retryAnswer() { return QStringLiteral("Erneut versuchen"); }
+    static QString quitAnswer() { return QStringLiteral("Trotzdem beenden"); }
 
 private:
     void onStoreSynced(bool ok);
@@ -54,4 +70,6 @@ private:
     QStringList m_resetValues;
     bool m_resetReported = false;
     bool m_saveFailureShown = false;
+    bool m_exiting = false;
+    bool m_exitAsked = false;
 };

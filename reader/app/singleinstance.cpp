@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "settingsstore.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -12,13 +14,14 @@ constexpr int ConnectMs = 1000;
 constexpr int AnswerMs = 3000;
 } // namespace
 
-SingleInstance::SingleInstance(const QString &serverPath, QObject *parent)
+SingleInstance::SingleInstance(const QString &serverPath, const QString &lockPath, QObject *parent)
     : QObject(parent)
     , m_serverPath(serverPath)
+    , m_lockPath(lockPath)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() = default; // releases the run's lock
 
 QString SingleInstance::defaultServerPath()
 {
@@ -28,13 +31,24 @@ QString SingleInstance::defaultServerPath()
     return QDir(folder).filePath(QStringLiteral("Lesepult.socket"));
 }
 
+QString SingleInstance::defaultLockPath()
+{
+    return QFileInfo(SettingsStore::defaultFilePath())
+        .dir()
+        .filePath(QStringLiteral("Lesepult.lock"));
+}
+
 SingleInstance::Role SingleInstance::claim()
 {
     if (m_claimed)
         return m_role;
     m_claimed = true;
-    if (m_serverPath.isEmpty())
-        return m_role = Role::Alone;
+    bool lockUsable = false;
+    if (m_serverPath.isEmpty()) {
+        if (!takeRunLock(&lockUsable))
+            return m_role = Role::Locked;
+        return m_role = lockUsable ? Role::Primary : Role::Alone;
+    }
 
     // Two copies started at the same moment must not both find no server and both listen:
     // the lock orders them. A lock left by a killed copy names a dead process and is taken.
@@ -44,9 +58,37 @@ SingleInstance::Role SingleInstance::claim()
 
     if (askRunningCopy())
         return m_role = Role::Secondary;
-    if (!locked)
-        return m_role = Role::Alone;
-    return m_role = listen() ? Role::Primary : Role::Alone;
+    // A copy that runs without a usable runtime folder holds only the run's lock.
+    if (!takeRunLock(&lockUsable))
+        return m_role = Role::Locked;
+    const bool listening = locked && listen();
+    return m_role = listening || lockUsable ? Role::Primary : Role::Alone;
+}
+
+UserMessage SingleInstance::lockedMessage()
+{
+    return UserMessage::information(
+        QStringLiteral("Lesepult läuft bereits.\n\nBitte wechseln Sie zum geöffneten "
+                       "Lesepult-Fenster. Ein zweites Lesepult würde Ihre Listen überschreiben."),
+        QStringLiteral("Lesepult"));
+}
+
+bool SingleInstance::takeRunLock(bool *usable)
+{
+    *usable = false;
+    if (m_lockPath.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_lockPath).absolutePath());
+    auto lock = std::make_unique<QLockFile>(m_lockPath);
+    // Only a live copy's lock counts; a killed copy's names a dead process and is taken.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(2000)) {
+        m_runLock = std::move(lock);
+        *usable = true;
+        return true;
+    }
+    // A folder that cannot hold the file is no sign of another copy.
+    return lock->error() != QLockFile::LockFailedError;
 }
 
 bool SingleInstance::askRunningCopy()

@@ -1,5 +1,7 @@
 #include "atomicfile.h"
 
+#include "errortext.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -36,7 +38,9 @@ QString reason(const QFileDevice &file)
         kind = QStringLiteral("Die Datei kann nicht geschrieben werden.");
         break;
     }
-    const QString detail = file.errorString();
+    // A full disk says all there is to say.
+    const QString detail =
+        file.error() == QFileDevice::ResourceError ? QString() : ErrorText::ofFile(file);
     return detail.isEmpty() ? kind : kind + QStringLiteral(" (") + detail + u')';
 }
 

@@ -12,7 +12,7 @@ namespace AtomicFile {
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Why a write through file failed, in German for the user: the kind of failure (full disk,
-// no permission, ...) followed by the system's own words.
+// no permission, ...) followed by the system's words for it, in German too.
 QString reason(const QFileDevice &file);
 
 // Tries to write size bytes the way write() would, without touching path. The reason of the

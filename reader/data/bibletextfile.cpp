@@ -1,5 +1,6 @@
 #include "bibletextfile.h"
 
+#include "errortext.h"
 #include "programfolder.h"
 #include "sectioncache.h"
 #include "windows1252.h"
@@ -16,7 +17,7 @@ Result<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(file.errorString());
+        return Result<QByteArray>::failure(ErrorText::ofFile(file));
     if (offset < 0 || length < 0 || offset + length > file.size())
         return QByteArray(); // does not lie inside the file
     if (!file.seek(offset))

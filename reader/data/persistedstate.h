@@ -33,9 +33,15 @@ public:
     static constexpr int MinReadingFontSize = 8;
     static constexpr int MaxReadingFontSize = 48;
     static constexpr int DefaultMarkedColor = 33023; // orange: R 255 + 256 * G 128
+    // Seconds of the automatic scroll and page turn: what their boxes of three digits hold.
     static constexpr int DefaultTimerCount = 60;
+    static constexpr int MinTimerCount = 1;
+    static constexpr int MaxTimerCount = 999;
     static constexpr int TimerCountSlots = 3;
+    // Nothing, flash and minimise, or bring to front.
     static constexpr int DefaultAfterShowMode = 1; // minimise the list window
+    static constexpr int MinAfterShowMode = 0;
+    static constexpr int MaxAfterShowMode = 2;
     static QString defaultReadingFontName() { return QStringLiteral("Times New Roman"); }
 
     explicit PersistedState(QObject *parent = nullptr);

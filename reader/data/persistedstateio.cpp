@@ -5,7 +5,10 @@
 #include "persistedstate.h"
 #include "settingsstore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -61,13 +64,6 @@ public:
     {
         return qint32(integer(section, k, std::numeric_limits<qint32>::min(),
                               std::numeric_limits<qint32>::max(), defaultValue));
-    }
-
-    // The plain integer settings (font size, intervals, window mode) are 16-bit signed.
-    int int16(const QString &section, const QString &k, int defaultValue)
-    {
-        return int(integer(section, k, std::numeric_limits<qint16>::min(),
-                           std::numeric_limits<qint16>::max(), defaultValue));
     }
 
     // A size the program offers only within min..max: a number outside is brought to the
@@ -137,14 +133,17 @@ void loadSettings(ValueReader &in, PersistedState &state)
                                         0xffffff, PersistedState::DefaultMarkedColor)));
     for (int i = 1; i <= PersistedState::TimerCountSlots; ++i) {
         state.setTimerCount(
-            i, in.int16(QStringLiteral("TimerCount"), key(i), PersistedState::DefaultTimerCount));
+            i, int(in.integer(QStringLiteral("TimerCount"), key(i), PersistedState::MinTimerCount,
+                              PersistedState::MaxTimerCount, PersistedState::DefaultTimerCount)));
     }
     state.setAddProg(in.text(QStringLiteral("AddProg"), QStringLiteral("Name")),
                      in.text(QStringLiteral("AddProg"), QStringLiteral("Path")));
 
     AlarmState alarm;
-    alarm.hour = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Hour"));
-    alarm.minute = in.byte(QStringLiteral("UserTimer"), QStringLiteral("Minute"));
+    // A time of day the clock never shows would keep an armed alarm silent for good.
+    alarm.hour = quint8(in.integer(QStringLiteral("UserTimer"), QStringLiteral("Hour"), 0, 23, 0));
+    alarm.minute =
+        quint8(in.integer(QStringLiteral("UserTimer"), QStringLiteral("Minute"), 0, 59, 0));
     alarm.text = in.text(QStringLiteral("UserTimer"), QStringLiteral("InfoText"));
     // The main window reads these two when it loads; taking them here as well means that an
     // autosave before then cannot disarm the alarm or reset the window mode.
@@ -156,8 +155,9 @@ void loadSettings(ValueReader &in, PersistedState &state)
         history.set(i, in.text(QStringLiteral("FindText"), key(i)));
     state.setSearchHistory(history);
 
-    state.setAfterShowMode(in.int16(QStringLiteral("Options"), QStringLiteral("WindowState"),
-                                    PersistedState::DefaultAfterShowMode));
+    state.setAfterShowMode(int(in.integer(
+        QStringLiteral("Options"), QStringLiteral("WindowState"), PersistedState::MinAfterShowMode,
+        PersistedState::MaxAfterShowMode, PersistedState::DefaultAfterShowMode)));
 }
 
 // Our own section, so that the settings the program always had keep their shape.
@@ -313,6 +313,29 @@ QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
     return in.rejected();
 }
 
+QList<StoreMend::ListKeys> PersistedListKeys()
+{
+    QList<StoreMend::ListKeys> lists;
+    const auto add = [&lists](std::initializer_list<const char *> sections, int slots) {
+        for (const char *s : sections)
+            lists.append({QString::fromLatin1(s), 0, slots - 1});
+    };
+    add({"UserBookmarks.ResBooks", "UserBookmarks.BookIndex", "UserBookmarks.BookPosition",
+         "UserBookmarks.BookmarkDescription"},
+        BookmarkList::SlotCount);
+    add({"UserMarkedTexts.ResBooks", "UserMarkedTexts.BookIndex", "UserMarkedTexts.MarkedStart",
+         "UserMarkedTexts.MarkedLenght", "UserMarkedTexts.MarkedDescription"},
+        MarkedTextList::SlotCount);
+    add({"UserNoteTexts.ResBooks", "UserNoteTexts.BookIndex", "UserNoteTexts.BookPosition",
+         "UserNoteTexts.MarkedDescription"},
+        NoteList::SlotCount);
+    add({"Readlist"}, ReadingList::Size);
+    add({"AIGListName", "AIGListPath"}, AddInList::SlotCount);
+    add({"FindText"}, SearchHistory::Size);
+    add({"PlaylistName", "PlaylistPath"}, 100);
+    return lists;
+}
+
 bool SavePersistedState(SettingsStore &store, const PersistedState &state)
 {
     const auto number = [](qint64 n) { return QString::number(n); };
@@ -368,6 +391,46 @@ bool SavePersistedState(SettingsStore &store, const PersistedState &state)
         store.save(QStringLiteral("AIGListPath"), key(k), state.addIns().path(k));
     }
     return store.sync();
+}
+
+QStringList UnsavedParts(const QString &storePath, const PersistedState &state)
+{
+    // Read from a copy: settings objects of one file in one process share their unsaved
+    // values, and those are just what is asked for.
+    PersistedState saved;
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("Lesepult.conf"));
+    const bool readable = SettingsStore::checkPath(storePath).isEmpty() &&
+                          (!QFileInfo::exists(storePath) || QFile::copy(storePath, copy));
+    if (readable) {
+        SettingsStore file(copy);
+        LoadPersistedState(file, saved, QString());
+    }
+    const auto settingsEqual = [&] {
+        for (int i = 1; i <= PersistedState::TimerCountSlots; ++i) {
+            if (saved.timerCount(i) != state.timerCount(i))
+                return false;
+        }
+        return saved.bookFontSize() == state.bookFontSize() &&
+               saved.markedColor() == state.markedColor() &&
+               saved.addProgName() == state.addProgName() &&
+               saved.addProgPath() == state.addProgPath() &&
+               saved.afterShowMode() == state.afterShowMode() &&
+               saved.alarm().armed == state.alarm().armed && saved.resume() == state.resume();
+    };
+    QStringList parts;
+    const auto check = [&](bool same, const char *name) {
+        if (!readable || !same)
+            parts.append(QString::fromUtf8(name));
+    };
+    check(saved.bookmarks() == state.bookmarks(), "Lesezeichen");
+    check(saved.markedTexts() == state.markedTexts(), "Wichtige Texte");
+    check(saved.notes() == state.notes(), "Notizen");
+    check(saved.readingList() == state.readMatrix().toReadingList(), "Leseliste");
+    check(saved.addIns() == state.addIns(), "Add-Ins");
+    check(saved.searchHistory() == state.searchHistory(), "Suchverlauf");
+    check(settingsEqual(), "Einstellungen");
+    return parts;
 }
 
 bool SaveReadingFont(SettingsStore &store, const PersistedState &state)

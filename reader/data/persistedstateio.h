@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storemend.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,19 @@ QStringList LoadPersistedState(SettingsStore &store, PersistedState &state,
                                const QString &programFolder,
                                const std::function<void(const QString &)> &progress = {});
 
+// The sections of the lists whose keys are slot numbers, with their slots: what the store
+// keeps of them (SettingsStore).
+QList<StoreMend::ListKeys> PersistedListKeys();
+
 // Writes every value that is saved at exit, all list slots included, and syncs the store.
 // False when the store could not be written.
 bool SavePersistedState(SettingsStore &store, const PersistedState &state);
+
+// The parts of state that the store file at storePath does not hold as they are in state, by
+// the names the user knows them by ("Lesezeichen", "Wichtige Texte", "Notizen", "Leseliste",
+// "Add-Ins", "Suchverlauf", "Einstellungen"); every part when the file cannot be read. Reads
+// the file and writes nothing.
+QStringList UnsavedParts(const QString &storePath, const PersistedState &state);
 
 // Writes the reading font's name and size together and syncs the store; the font commands
 // keep it at once instead of at exit. False when the store could not be written.

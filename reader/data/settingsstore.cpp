@@ -10,9 +10,13 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,11 +60,39 @@ SettingsStore::SettingsStore()
 {
 }
 
-SettingsStore::SettingsStore(const QString &filePath)
+SettingsStore::SettingsStore(const QString &filePath, const QList<StoreMend::ListKeys> &lists)
     : m_filePath(filePath)
 {
     removeStaleTemporaries(m_filePath, StaleTemporaryAge);
+    m_openError = checkPath(m_filePath);
+    if (!m_openError.isEmpty()) {
+        openStandIn();
+        return;
+    }
+    dropStrayKeys(lists);
     open();
+}
+
+void SettingsStore::dropStrayKeys(const QList<StoreMend::ListKeys> &lists)
+{
+    if (lists.isEmpty())
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    file.close();
+    const std::optional<QByteArray> mended = StoreMend::withoutStrayKeys(text, lists);
+    if (!mended)
+        return;
+    // Under the lock the settings object writes under, so that another copy's save waits.
+    // Should the write fail, the store is read as it is: slowly, but whole.
+    clearStaleLock();
+    QLockFile lock(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
+    QString error;
+    if (!lock.tryLock(2000) || !AtomicFile::write(m_filePath, *mended, &error))
+        qWarning("SettingsStore: stray list keys stay in %s: %s", qUtf8Printable(m_filePath),
+                 qUtf8Printable(error));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -76,6 +108,40 @@ void SettingsStore::open()
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
     // Never fall back to writing the file in place: a half-written store would lose lists.
     m_settings->setAtomicSyncRequired(true);
+}
+
+void SettingsStore::openStandIn()
+{
+    // The values live in a private file meanwhile: the settings object reads and writes its
+    // file by itself (when the event loop gets to it and when destroyed too), and reading a
+    // pipe would block the program for good.
+    m_standIn = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<QSettings>(m_standIn->filePath(QStringLiteral("Lesepult.conf")),
+                                             QSettings::IniFormat);
+}
+
+QString SettingsStore::checkPath(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // Opened without blocking: a pipe would otherwise wait for a writer that never comes.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // Absent, unreadable or unreachable: the usual reading and saving report those.
+        return {};
+    }
+    struct stat info
+    {
+    };
+    const bool known = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    if (!known || S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(shown);
+    return QStringLiteral("%1 ist keine gewöhnliche Datei (sondern etwa eine Pipe oder ein "
+                          "Gerät) und wird weder gelesen noch überschrieben.")
+        .arg(shown);
 }
 
 QString SettingsStore::get(const QString &section, const QString &key,
@@ -159,7 +225,23 @@ void SettingsStore::clearStaleLock()
 
 bool SettingsStore::sync()
 {
+    // A store opened over a pipe or a folder writes once the user has moved it away.
+    if (m_standIn) {
+        const QString unusable = checkPath(m_filePath);
+        if (!unusable.isEmpty()) {
+            m_lastError = unusable;
+            if (m_observer)
+                m_observer(false);
+            return false;
+        }
+        carryValuesTo(m_filePath);
+        m_standIn.reset();
+    }
     clearStaleLock();
+    // A failure of a write the event loop made on its own sticks to the settings object and
+    // would fail this sync too, although it writes the file.
+    if (m_settings->status() != QSettings::NoError)
+        reopenKeepingValues();
     m_settings->sync();
     const bool ok = m_settings->status() == QSettings::NoError;
     if (ok) {
@@ -188,13 +270,20 @@ void SettingsStore::reopenKeepingValues()
 {
     // QSettings keeps reporting an error once one happened. Carry every value, the unwritten
     // ones included, over to a fresh object so that a later sync can succeed.
+    carryValuesTo(m_filePath);
+}
+
+void SettingsStore::carryValuesTo(const QString &backingPath)
+{
     QList<std::pair<QString, QVariant>> values;
     const QStringList all = m_settings->allKeys();
     values.reserve(all.size());
     for (const QString &key : all)
         values.append({key, m_settings->value(key)});
+    // Gone first: settings objects of one file share its state, the failure included.
     m_settings.reset();
-    open();
+    m_settings = std::make_unique<QSettings>(backingPath, QSettings::IniFormat);
+    m_settings->setAtomicSyncRequired(true);
     for (const auto &[key, value] : std::as_const(values))
         m_settings->setValue(key, value);
 }

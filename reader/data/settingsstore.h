@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storemend.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryDir;
 
 // The per-user store of every setting and list the reader remembers: text values addressed by
 // section and key, kept in one INI file. Sections may contain dots ("UserBookmarks.BookIndex")
@@ -20,8 +23,9 @@ class SettingsStore
 public:
     // The user's store under the XDG config folder (defaultFilePath()).
     SettingsStore();
-    // A store kept in filePath, created on the first write.
-    explicit SettingsStore(const QString &filePath);
+    // A store kept in filePath, created on the first write. Keys of the lists outside their
+    // slots are taken out of the file before it is read (StoreMend).
+    explicit SettingsStore(const QString &filePath, const QList<StoreMend::ListKeys> &lists = {});
     ~SettingsStore();
 
     SettingsStore(const SettingsStore &) = delete;
@@ -55,6 +59,14 @@ public:
     bool sync();
     // Why the last sync failed, in German; empty after a sync that worked.
     QString lastError() const { return m_lastError; }
+    // Why the file could not be read when the store was opened (a pipe, a device or a folder
+    // in its place), in German; empty when it was read or did not exist. Such a store starts
+    // empty, keeps its values in memory and writes nothing until a regular file (or nothing)
+    // is at the path again.
+    QString openError() const { return m_openError; }
+    // Empty when path holds a regular file or nothing; else why the store will not read or
+    // replace it, in German. Never blocks, whatever is at the path.
+    static QString checkPath(const QString &path);
     // Called after every sync with its outcome, whoever asked for it: lets the program tell
     // the user once and try again later.
     void setSyncObserver(std::function<void(bool ok)> observer)
@@ -64,13 +76,18 @@ public:
 
 private:
     void open();
+    void openStandIn();
+    void dropStrayKeys(const QList<StoreMend::ListKeys> &lists);
+    void carryValuesTo(const QString &backingPath);
     void clearStaleLock();
 
     QString m_filePath;
     QString diagnose() const;
     void reopenKeepingValues();
 
+    std::unique_ptr<QTemporaryDir> m_standIn;
     std::unique_ptr<QSettings> m_settings;
     QString m_lastError;
+    QString m_openError;
     std::function<void(bool)> m_observer;
 };

@@ -116,11 +116,13 @@ QString pictureFile(const QString &folder)
 
 void removePicture(const QString &folder)
 {
+    // Only the name itself goes. Changing a file's permissions reaches through a link planted
+    // under that name to any file it points to, so none are changed: deleting needs no write
+    // permission on the file here, a read-only picture goes as well.
     const QString path = pictureFile(folder);
-    if (!QFile::exists(path))
-        return;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(path);
+    const QFileInfo entry(path);
+    if (entry.isSymLink() || entry.isFile())
+        QFile::remove(path);
 }
 
 QByteArray build(const QByteArray &picture, const QString &name, const BuildOptions &options)

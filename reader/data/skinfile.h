@@ -20,7 +20,8 @@ bool extract(const QString &path, const QString &target, int kind, QString *name
 
 // "btsf.dat" in the folder: where a skin's picture is extracted for loading.
 QString pictureFile(const QString &folder);
-// Deletes the picture file, read-only or not; failures are ignored.
+// Deletes the picture file, read-only or not; a link in its place goes without its target
+// being touched. Failures are ignored.
 void removePicture(const QString &folder);
 
 struct BuildOptions

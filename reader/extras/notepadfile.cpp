@@ -1,6 +1,7 @@
 #include "notepadfile.h"
 
 #include "atomicfile.h"
+#include "errortext.h"
 #include "windows1252.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ Result<QString> NotepadFile::read(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return Result<QString>::failure(
             QStringLiteral("Der Notizblock %1 kann nicht gelesen werden: %2")
-                .arg(path, file.errorString()));
+                .arg(path, ErrorText::ofFile(file)));
     const std::optional<QString> note = decode(file.readAll());
     if (!note)
         return Result<QString>::failure(

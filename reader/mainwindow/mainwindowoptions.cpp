@@ -1,5 +1,6 @@
 #include "mainwindowoptions.h"
 
+#include "persistedstate.h"
 #include "settingsstore.h"
 
 MainWindowOptions MainWindowOptions::read(const SettingsStore &store)
@@ -16,7 +17,11 @@ MainWindowOptions MainWindowOptions::read(const SettingsStore &store)
     o.alarmOn = store.get(QStringLiteral("UserTimer"), QStringLiteral("On")) == u"1";
     o.newMenuShow = numberAt(QStringLiteral("NewMenuShow"), 1);
     o.newMenuXP = numberAt(QStringLiteral("NewMenuXP"), 1);
-    o.windowState = numberAt(QStringLiteral("WindowState"), 1);
+    // A mode the menu does not offer is reset (and reported) by the load as well.
+    o.windowState = numberAt(QStringLiteral("WindowState"), PersistedState::DefaultAfterShowMode);
+    if (o.windowState < PersistedState::MinAfterShowMode ||
+        o.windowState > PersistedState::MaxAfterShowMode)
+        o.windowState = PersistedState::DefaultAfterShowMode;
     return o;
 }
 

@@ -312,11 +312,17 @@ void MDIFrm::closeEvent(QCloseEvent *event)
 void MDIFrm::runExitSequence()
 {
     setWindowTitle(QStringLiteral("Lesepult Einstellungen werden gespeichert. Bitte warten !!!"));
-    SavePersistedState(m_store, m_state);
-    m_store.save(
-        QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
-        MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
-    m_store.sync();
+    const auto toolsPanel = [this] {
+        m_store.save(
+            QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
+            MainWindowOptions::booleanText(action(QStringLiteral("mnuIconliste"))->isChecked()));
+    };
+    if (m_exitSave) {
+        m_exitSave(toolsPanel);
+    } else {
+        toolsPanel();
+        SavePersistedState(m_store, m_state);
+    }
     SkinFile::removePicture(ProgramPaths(m_programFolder).writeFolder());
     if (m_navigator)
         m_navigator->releaseWindowEffects();

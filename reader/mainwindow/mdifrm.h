@@ -73,6 +73,10 @@ public:
 
     // Saves everything; runs when the user confirms closing and again at destruction.
     void runExitSequence();
+    // The save of the exit sequence, given what the window writes itself; by default the
+    // state is saved and a failure goes unnoticed.
+    using ExitSave = std::function<void(const std::function<void()> &windowValues)>;
+    void setExitSave(ExitSave save) { m_exitSave = std::move(save); }
 
 Q_SIGNALS:
     // The alarm went off, just before its message shows; the system bell may be silent.
@@ -91,6 +95,7 @@ private:
     void showMusicPlayer();
     void showPrinterSetup();
 
+    ExitSave m_exitSave;
     PersistedState &m_state;
     SettingsStore &m_store;
     QString m_programFolder;

@@ -72,3 +72,12 @@ MessageSink::Answer Messages::askThreeWay(const UserMessage &question)
 {
     return askThreeWay(question.text, question.title, question.icon, question.defaultKeeps);
 }
+
+bool Messages::choose(const UserMessage &question, const QString &first, const QString &second)
+{
+    if (g_sink)
+        return g_sink->choose(question.text, question.title, question.icon, first, second);
+    qWarning().noquote() << question.title << ":" << question.text << "(no one to answer:" << second
+                         << ")";
+    return false;
+}

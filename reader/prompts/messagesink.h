@@ -32,6 +32,17 @@ public:
         return yes ? Answer::Yes : Answer::No;
     }
 
+    // A question answered by one of two buttons with the caller's words; true for the first,
+    // which Enter and Escape answer as well, so it must be the answer that keeps the user's
+    // data. A sink without such buttons asks Yes/No, Yes for the first.
+    virtual bool choose(const QString &text, const QString &title, Icon icon, const QString &first,
+                        const QString &second)
+    {
+        Q_UNUSED(first);
+        Q_UNUSED(second);
+        return ask(text, title, icon);
+    }
+
     // The sink stays owned by the caller; pass nullptr to remove it.
     static void install(MessageSink *sink);
     static MessageSink *installed();
@@ -53,4 +64,6 @@ MessageSink::Answer askThreeWay(const QString &text, const QString &title,
                                 MessageSink::Icon icon = MessageSink::Icon::Question,
                                 bool defaultKeeps = false);
 MessageSink::Answer askThreeWay(const UserMessage &question);
+// Two buttons with the given words; without a sink nobody can answer: the second.
+bool choose(const UserMessage &question, const QString &first, const QString &second);
 } // namespace Messages

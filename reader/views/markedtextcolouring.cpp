@@ -1,6 +1,7 @@
 #include "markedtextcolouring.h"
 
 #include "markedtextlist.h"
+#include "textspan.h"
 
 #include <QColor>
 #include <QTextCharFormat>
@@ -46,9 +47,10 @@ void apply(QTextDocument *document, const MarkedTextList &marked, int translatio
     const int end = document->characterCount() - 1;
     for (const int slot : marked.slotsOf(translation, book)) {
         const MarkedTextEntry &entry = marked.at(slot);
+        const TextSpan span = TextSpan::of(entry.start, entry.length, end);
         QTextCursor range(document);
-        range.setPosition(std::clamp(entry.start, 0, end));
-        range.setPosition(std::clamp(entry.start + entry.length, 0, end), QTextCursor::KeepAnchor);
+        range.setPosition(span.from);
+        range.setPosition(span.to, QTextCursor::KeepAnchor);
         range.mergeCharFormat(marking);
     }
 }

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void secondClaimAsksTheFirst();
     void staleSocketIsReplaced();
     void noFolderRunsAlone();
+    void unusableRuntimeFolderFallsBackToLock_data();
+    void unusableRuntimeFolderFallsBackToLock();
     void strangerGetsNoAnswer();
     void realSecondStartKeepsTheFirstsChanges();
 };
@@ -99,6 +101,51 @@ void TestSingleInstance::noFolderRunsAlone()
     plain.close();
     QCOMPARE(SingleInstance(plain.fileName() + QStringLiteral("/Lesepult.socket")).claim(),
              SingleInstance::Role::Alone);
+}
+
+// Without a socket the lock beside the store keeps a second copy out, whichever of the two
+// could use the runtime folder: two copies never both write the lists.
+void TestSingleInstance::unusableRuntimeFolderFallsBackToLock_data()
+{
+    QTest::addColumn<QString>("firstSocket");
+    QTest::addColumn<QString>("secondSocket");
+    QTest::newRow("no-runtime-folder") << "none"
+                                       << "none";
+    QTest::newRow("runtime-folder-is-a-file") << "file"
+                                              << "file";
+    QTest::newRow("first-without-second-with") << "none"
+                                               << "usable";
+}
+
+void TestSingleInstance::unusableRuntimeFolderFallsBackToLock()
+{
+    QFETCH(QString, firstSocket);
+    QFETCH(QString, secondSocket);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("datei")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const auto socketPath = [&](const QString &kind) {
+        if (kind == u"file")
+            return plain.fileName() + QStringLiteral("/Lesepult.socket");
+        if (kind == u"usable")
+            return dir.filePath(QStringLiteral("Lesepult.socket"));
+        return QString();
+    };
+    const QString lockPath = dir.filePath(QStringLiteral("config/Lesepult/Lesepult.lock"));
+    {
+        SingleInstance first(socketPath(firstSocket), lockPath);
+        QCOMPARE(first.claim(), SingleInstance::Role::Primary);
+        QVERIFY(QFileInfo::exists(lockPath));
+        SingleInstance second(socketPath(secondSocket), lockPath);
+        QCOMPARE(second.claim(), SingleInstance::Role::Locked);
+    }
+    // The first copy ended: its lock went with it.
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QCOMPARE(SingleInstance(socketPath(secondSocket), lockPath).claim(),
+             SingleInstance::Role::Primary);
+    QVERIFY(
+        SingleInstance::lockedMessage().text.startsWith(QStringLiteral("Lesepult läuft bereits.")));
 }
 
 void TestSingleInstance::strangerGetsNoAnswer()

@@ -1,8 +1,10 @@
 #include "bibletextwriter.h"
+#include "persistedstateio.h"
 #include "programsession.h"
 #include "recordingsink.h"
 #include "startup.h"
 #include "stateautosaver.h"
+#include "tinydisk.h"
 #include "translationtable.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/mount.h>
 
 class TestStartup : public QObject
 {
@@ -27,7 +31,10 @@ private Q_SLOTS:
     void readingFontIsWrittenAtOnce();
     void resetValuesReportedOnce();
     void resetMessageEmptyForCleanStore();
+    void storeThatIsNoFileIsReported();
     void saveFailureToldOnceAndRetried();
+    void failedSaveAtExitAsks_data();
+    void failedSaveAtExitAsks();
 
 private:
     static void makeTranslation(const QString &folder, const QString &name, int number);
@@ -235,6 +242,31 @@ void TestStartup::resetMessageEmptyForCleanStore()
     QVERIFY(sink.messages.isEmpty());
 }
 
+void TestStartup::storeThatIsNoFileIsReported()
+{
+    QTemporaryDir dir;
+    makeTranslation(dir.path(), QStringLiteral("Lutherbibel"), 0);
+    const QString storePath = dir.filePath(QStringLiteral("store.conf"));
+    QVERIFY(QDir().mkpath(storePath));
+    RecordingSink sink;
+    sink.answers = {false}; // the first start's update question
+    ProgramSession session(dir.path(), storePath);
+    TranslationTable table;
+    Startup::Steps steps = session.startupSteps();
+    Startup startup(dir.path(), table, steps);
+    startup.setPauseScale(0.0);
+    QCOMPARE(startup.run(), Startup::Outcome::MainWindowOpened);
+    sink.clear();
+
+    session.reportResetValues();
+    session.reportResetValues();
+    QCOMPARE(sink.messages.size(), 1);
+    QCOMPARE(sink.messages[0].icon, MessageSink::Icon::Error);
+    QVERIFY2(sink.messages[0].text.contains(storePath + QStringLiteral(" ist ein Ordner")),
+             qPrintable(sink.messages[0].text));
+    QVERIFY(QFileInfo(storePath).isDir());
+}
+
 void TestStartup::readingFontIsWrittenAtOnce_data()
 {
     QTest::addColumn<QString>("face");
@@ -334,6 +366,115 @@ void TestStartup::saveFailureToldOnceAndRetried()
     QTRY_COMPARE(sink.messages.size(), 2);
     QTest::qWait(200);
     QCOMPARE(sink.messages.size(), 2);
+}
+
+namespace {
+
+// Answers as the user would, and lets the test change the disk meanwhile.
+class AnsweringSink : public RecordingSink
+{
+public:
+    bool ask(const QString &text, const QString &title, Icon icon) override
+    {
+        const bool answer = RecordingSink::ask(text, title, icon);
+        if (beforeAnswer)
+            beforeAnswer(int(messages.size()));
+        return answer;
+    }
+    std::function<void(int asked)> beforeAnswer;
+};
+
+} // namespace
+
+// A full or read-only disk at exit: the user reads what was not saved and where, tries again
+// once the disk is fixed, and nothing of the session is lost.
+void TestStartup::failedSaveAtExitAsks_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full-disk") << false << "Der Datenträger ist voll.";
+    QTest::newRow("read-only-disk") << true << "schreibgeschützt";
+}
+
+void TestStartup::failedSaveAtExitAsks()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+    TinyDisk disk;
+    if (!disk.isValid())
+        QSKIP("no right to mount a tmpfs here");
+    const QString storePath = disk.filePath(QStringLiteral("Lesepult.conf"));
+    const QByteArray mountPoint = QFile::encodeName(disk.path());
+    QTemporaryDir program;
+    AnsweringSink sink;
+    {
+        ProgramSession session(program.path(), storePath);
+        session.startupSteps().loadState({});
+        QVERIFY(SavePersistedState(session.store(), session.state())); // an earlier save
+        BookmarkEntry bookmark;
+        bookmark.book = 42;
+        bookmark.description = QStringLiteral("Römer 8");
+        session.state().bookmarks().add(bookmark);
+        session.state().markChapterRead(42, 3);
+        if (readOnly)
+            QVERIFY(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                            nullptr) == 0);
+        else
+            QVERIFY(disk.fill());
+
+        // "Erneut versuchen" while the disk is still unusable, then fixed before the third
+        // answer: the save goes through.
+        sink.answers = {true, true};
+        sink.beforeAnswer = [&](int asked) {
+            if (asked < 2)
+                return;
+            if (readOnly)
+                ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT, nullptr);
+            else
+                disk.free();
+        };
+        bool toolsPanelWritten = false;
+        QVERIFY(session.saveAtExit([&] {
+            session.store().save(QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
+                                 QStringLiteral("False"));
+            toolsPanelWritten = true;
+        }));
+        QVERIFY(toolsPanelWritten);
+        QCOMPARE(sink.messages.size(), 2); // no message of the autosaver's besides
+        for (const RecordingSink::Message &m : std::as_const(sink.messages)) {
+            QCOMPARE(m.title, QStringLiteral("Bibelprogramm beenden"));
+            QVERIFY2(m.text.contains(reason), qPrintable(m.text));
+            QVERIFY(m.text.contains(QStringLiteral("Datei: ") + storePath));
+            QVERIFY2(m.text.contains(QStringLiteral("Nicht gespeichert: Lesezeichen, Leseliste.")),
+                     qPrintable(m.text));
+            QVERIFY(m.text.contains(QStringLiteral("„Erneut versuchen“")));
+            QVERIFY(m.text.contains(QStringLiteral("„Trotzdem beenden“")));
+        }
+    }
+    SettingsStore reread(storePath);
+    QCOMPARE(reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0")),
+             QStringLiteral("Römer 8"));
+    QCOMPARE(reread.get(QStringLiteral("Options"), QStringLiteral("ToolsPanel")),
+             QStringLiteral("False"));
+
+    // "Trotzdem beenden" ends the asking; the second run of the exit sequence asks no more.
+    sink.clear();
+    sink.beforeAnswer = {};
+    {
+        ProgramSession session(program.path(), storePath);
+        session.startupSteps().loadState({});
+        session.state().notes().set(3, {1, 2, 40, QStringLiteral("Notiz")});
+        QVERIFY(disk.fill());
+        sink.answers = {false};
+        QVERIFY(!session.saveAtExit());
+        QVERIFY(!session.saveAtExit());
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages[0].text.contains(QStringLiteral("Nicht gespeichert: Notizen.")));
+        QVERIFY(disk.free());
+    }
+    // Lists an autosave already wrote are not named as lost.
+    QVERIFY(ProgramSession::exitFailureQuestion(storePath, QStringLiteral("voll"), {})
+                .text.contains(QStringLiteral("Ihre Listen sind schon gespeichert")));
 }
 
 QTEST_MAIN(TestStartup)

@@ -71,6 +71,19 @@ QStringList snapshot(const QString &folder)
     return lines;
 }
 
+// A packed file that unpacks to far more than any Bible: megabytes of zeros, packed by the
+// program, and the packed member repeated (one packed file of several members is one file).
+QByteArray bomb(const QString &program, int megabytes, int members)
+{
+    QProcess p;
+    p.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("head -c %1M /dev/zero | %2 -9 -c").arg(megabytes).arg(program)});
+    if (!p.waitForFinished(120000))
+        return {};
+    return p.readAllStandardOutput().repeated(members);
+}
+
 QString btdtool()
 {
     return QStringLiteral(LESEPULT_BIN_DIR "/btdtool");
@@ -107,6 +120,9 @@ private Q_SLOTS:
     void fullDiskLeavesFolderUnchanged();
     void removeTakesFileOutOfFolder();
     void damagedFileIsListedByName();
+    void unpackingBombsRefused_data();
+    void unpackingBombsRefused();
+    void bombImportStaysSmall();
     void fileNames_data();
     void fileNames();
 
@@ -281,6 +297,9 @@ void TstTranslationInstaller::brokenSourceLeavesFoldersUnchanged_data()
     QTest::newRow("mismatched-tag")
         << QByteArray(zefaniaBible).replace("</VERS>\n      <VERS vnumber=\"2\">", "</CHAPTER>")
         << "ist fehlerhaft: XML-Fehler in Zeile";
+    // In German, with Qt's English words only in the log.
+    QTest::newRow("bad-encoding") << QByteArray(zefaniaBible).replace("Aue", "A\xff\xfe")
+                                  << "ungültige Zeichenkodierung";
     QTest::newRow("truncated-xz") << packed(zefaniaBible, QStringLiteral("xz")).chopped(20)
                                   << "xz-Datei";
     QTest::newRow("damaged-gz") << packed(zefaniaBible, QStringLiteral("gzip")).left(30)
@@ -465,6 +484,69 @@ void TstTranslationInstaller::fileNames()
     QFETCH(QString, title);
     QFETCH(QString, expected);
     QCOMPARE(TranslationInstaller::fileNameFor(title), expected);
+}
+
+// Sources that unpack beyond 64 MB are refused before they fill the memory; a real Bible
+// unpacks to some 6 MB.
+void TstTranslationInstaller::unpackingBombsRefused_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("gzip-80-mb") << "gzip" << 80 << 1 << true;
+    QTest::newRow("gzip-members-to-100-mb") << "gzip" << 20 << 5 << true;
+    QTest::newRow("xz-70-mb") << "xz" << 70 << 1 << true;
+    QTest::newRow("gzip-60-mb-is-read") << "gzip" << 60 << 1 << false;
+}
+
+void TstTranslationInstaller::unpackingBombsRefused()
+{
+    QFETCH(QString, program);
+    QFETCH(int, megabytes);
+    QFETCH(int, members);
+    QFETCH(bool, refused);
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        QSKIP("packer not installed");
+    const QByteArray packed = bomb(program, megabytes, members);
+    QVERIFY(!packed.isEmpty());
+    const QString source = write(QStringLiteral("bombe.xml"), packed);
+    const auto bible = TranslationInstaller::readFile(source);
+    QVERIFY(!bible.ok());
+    // Below the limit the zeros are unpacked and then found to be no XML.
+    const QString expected = refused ? QStringLiteral("ist entpackt zu groß für eine Bibel")
+                                     : QStringLiteral("ist keine XML-Datei");
+    QVERIFY2(bible.error().contains(expected), qPrintable(bible.error()));
+}
+
+// A 10 MB gzip file that unpacks to 10 GB, imported by the tool in a process of its own: its
+// peak memory, as GNU time measures it, stays far below what the unpacked text would take.
+void TstTranslationInstaller::bombImportStaysSmall()
+{
+    const QString time =
+        QStandardPaths::findExecutable(QStringLiteral("time"), {QStringLiteral("/usr/bin")});
+    if (QStandardPaths::findExecutable(QStringLiteral("gzip")).isEmpty() || time.isEmpty())
+        QSKIP("gzip or GNU time not installed");
+    const QByteArray packed = bomb(QStringLiteral("gzip"), 200, 50);
+    QVERIFY(packed.size() > 9 * 1024 * 1024);
+    const QString source = write(QStringLiteral("bombe.xml.gz"), packed);
+    const QString target = m_dir->filePath(QStringLiteral("bombe.btd"));
+    QProcess tool;
+    tool.start(time,
+               {QStringLiteral("-f"), QStringLiteral("peak %M"), btdtool(), QStringLiteral("build"),
+                QStringLiteral("--zefania"), source, QStringLiteral("--number"),
+                QStringLiteral("0"), QStringLiteral("--out"), target});
+    QVERIFY(tool.waitForFinished(120000));
+    QCOMPARE(tool.exitCode(), 1); // refused
+    const QString report = QString::fromLocal8Bit(tool.readAllStandardError());
+    QVERIFY2(report.contains(QStringLiteral("ist entpackt zu groß für eine Bibel")),
+             qPrintable(report));
+    QVERIFY(!QFile::exists(target));
+    const qsizetype at = report.lastIndexOf(QStringLiteral("peak "));
+    QVERIFY(at >= 0);
+    const long peakMegabytes = report.mid(at + 5).trimmed().toLong() / 1024;
+    qInfo("peak memory of the refused import: %ld MB", peakMegabytes);
+    QVERIFY2(peakMegabytes > 0 && peakMegabytes < 100, qPrintable(report));
 }
 
 QTEST_MAIN(TstTranslationInstaller)

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void replacedFileOnFullDiskStaysWhole_data();
     void replacedFileOnFullDiskStaysWhole();
     void skinPictureLinkIsNotFollowed();
+    void failedWriteOfTheEventLoopIsNotKept();
 };
 
 namespace {
@@ -212,6 +213,30 @@ void TestFileSafety::skinPictureLinkIsNotFollowed()
     QCOMPARE(contents(victim), QByteArray("nicht anfassen"));
     QVERIFY(!QFileInfo(picture).isSymLink());
     QCOMPARE(contents(picture), png);
+}
+
+// The settings object writes by itself when the event loop gets to its changes. Such a write
+// that fails on a full disk must not make the next save fail once the disk has room again:
+// at exit the user would be told that nothing could be saved although it was.
+void TestFileSafety::failedWriteOfTheEventLoopIsNotKept()
+{
+    TinyDisk disk;
+    if (!disk.isValid())
+        QSKIP("no right to mount a tmpfs here");
+    const QString path = disk.filePath(QStringLiteral("Lesepult.conf"));
+    SettingsStore store(path);
+    PersistedState state;
+    QVERIFY(SavePersistedState(store, state));
+    QVERIFY(disk.fill());
+    state.bookmarks().add(bookmark(QStringLiteral("nachher")));
+    QVERIFY(!SavePersistedState(store, state));
+    store.save(QStringLiteral("Options"), QStringLiteral("ToolsPanel"), QStringLiteral("False"));
+    QCoreApplication::processEvents(); // the settings object's own write fails here
+    QVERIFY(disk.free());
+    QVERIFY2(SavePersistedState(store, state), qPrintable(store.lastError()));
+    const SettingsStore reread(path);
+    QCOMPARE(reread.get(QStringLiteral("UserBookmarks.BookmarkDescription"), QStringLiteral("0")),
+             QStringLiteral("nachher"));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

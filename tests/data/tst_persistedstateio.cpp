@@ -31,7 +31,7 @@ private Q_SLOTS:
     void badValueGivesDefault_data();
     void badValueGivesDefault();
     void garbageInEveryKey();
-    void keysBeyondTheListsAreKept();
+    void keysBeyondTheListsAreDropped();
     void damagedFile();
     void bookFontSize_data();
     void bookFontSize();
@@ -445,7 +445,23 @@ void TestPersistedStateIo::badValueGivesDefault_data()
     row("alarm-on-true-text", "UserTimer", "On", "True", "0", false);
     row("alarm-on-minus-one", "UserTimer", "On", "-1", "0", false);
     row("window-state-word", "Options", "WindowState", "x", "1", true);
-    row("window-state-3-kept", "Options", "WindowState", "3", "3", false);
+    // Modes and intervals the windows do not offer: the menu has three modes, the seconds
+    // boxes three digits, the clock 24 hours.
+    row("window-state-3", "Options", "WindowState", "3", "1", true);
+    row("window-state-7", "Options", "WindowState", "7", "1", true);
+    row("window-state-negative", "Options", "WindowState", "-3", "1", true);
+    row("window-state-32767", "Options", "WindowState", "32767", "1", true);
+    row("window-state-0-fits", "Options", "WindowState", "0", "0", false);
+    row("window-state-2-fits", "Options", "WindowState", "2", "2", false);
+    row("timer-0", "TimerCount", "1", "0", "60", true);
+    row("timer-negative", "TimerCount", "3", "-5", "60", true);
+    row("timer-four-digits", "TimerCount", "2", "1000", "60", true);
+    row("timer-1-fits", "TimerCount", "1", "1", "1", false);
+    row("timer-999-fits", "TimerCount", "3", "999", "999", false);
+    row("hour-24", "UserTimer", "Hour", "24", "0", true);
+    row("hour-23-fits", "UserTimer", "Hour", "23", "23", false);
+    row("minute-60", "UserTimer", "Minute", "60", "0", true);
+    row("minute-59-fits", "UserTimer", "Minute", "59", "59", false);
     row("readlist-300", "Readlist", "627", "300", "0", true);
     row("find-text-1mb", "FindText", "0", huge, "", true);
     row("add-in-path-1mb", "AIGListPath", "7", huge, "", true);
@@ -513,30 +529,43 @@ void TestPersistedStateIo::garbageInEveryKey()
     QCOMPARE(state.searchHistory().at(9), garbage);
 }
 
-void TestPersistedStateIo::keysBeyondTheListsAreKept()
+void TestPersistedStateIo::keysBeyondTheListsAreDropped()
 {
+    // Keys beyond the lists carry nothing; a store as the program opens it drops them. Other
+    // keys, the program's or not, stay.
     {
         SettingsStore store(path());
         store.save(QStringLiteral("Readlist"), QStringLiteral("1208"), QStringLiteral("1"));
         store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501"),
                    QStringLiteral("7"));
+        store.save(QStringLiteral("UserNoteTexts.MarkedDescription"), QStringLiteral("251"),
+                   QStringLiteral("Notiz"));
+        store.save(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("500"),
+                   QStringLiteral("7"));
         store.save(QStringLiteral("Options"), QStringLiteral("ToolsPanel"),
                    QStringLiteral("False"));
+        store.save(QStringLiteral("Fremd"), QStringLiteral("5000"), QStringLiteral("bleibt"));
         QVERIFY(store.sync());
     }
     PersistedState state;
-    load(state);
-    QCOMPARE(state.readingList().readCount(), 0);
     {
-        SettingsStore store(path());
+        SettingsStore store(path(), PersistedListKeys());
+        QStringList rejected;
+        rejected = LoadPersistedState(store, state, QString());
+        QVERIFY(rejected.isEmpty());
         QVERIFY(SavePersistedState(store, state));
     }
+    QCOMPARE(state.bookmarks().at(500).book, 7);
     const SettingsStore store(path());
-    QCOMPARE(store.get(QStringLiteral("Readlist"), QStringLiteral("1208")), QStringLiteral("1"));
-    QCOMPARE(store.get(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501")),
+    QVERIFY(!store.contains(QStringLiteral("Readlist"), QStringLiteral("1208")));
+    QVERIFY(!store.contains(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("501")));
+    QVERIFY(
+        !store.contains(QStringLiteral("UserNoteTexts.MarkedDescription"), QStringLiteral("251")));
+    QCOMPARE(store.get(QStringLiteral("UserBookmarks.BookIndex"), QStringLiteral("500")),
              QStringLiteral("7"));
     QCOMPARE(store.get(QStringLiteral("Options"), QStringLiteral("ToolsPanel")),
              QStringLiteral("False"));
+    QCOMPARE(store.get(QStringLiteral("Fremd"), QStringLiteral("5000")), QStringLiteral("bleibt"));
 }
 
 void TestPersistedStateIo::damagedFile()

@@ -7,8 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestSettingsStore : public QObject
 {
@@ -32,6 +37,10 @@ private Q_SLOTS:
     void staleTemporariesRemovedOnOpen_data();
     void staleTemporariesRemovedOnOpen();
     void symlinkedTemporaryIsLeftAlone();
+    void unusablePathIsNeitherReadNorReplaced_data();
+    void strayListKeysDropped_data();
+    void strayListKeysDropped();
+    void unusablePathIsNeitherReadNorReplaced();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Lesepult.conf")); }
@@ -375,6 +384,107 @@ void TestSettingsStore::symlinkedTemporaryIsLeftAlone()
     QCOMPARE(SettingsStore::removeStaleTemporaries(path(), std::chrono::seconds(0)), 0);
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QFile::exists(target));
+}
+
+// Something else than a file at the store's path. A pipe there must not block the opening
+// (the program would hang before its first window); a watchdog opens the pipe's other end
+// after a while, which frees a reader stuck in it, and tells the test that it had to.
+void TestSettingsStore::unusablePathIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << "fifo"
+                          << "ist keine gewöhnliche Datei";
+    QTest::newRow("folder") << "dir"
+                            << "ist ein Ordner";
+}
+
+void TestSettingsStore::unusablePathIsNeitherReadNorReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray name = QFile::encodeName(path());
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path()));
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done || kind != u"fifo")
+            return;
+        rescued = true;
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    {
+        SettingsStore store(path());
+        QVERIFY2(store.openError().contains(reason), qPrintable(store.openError()));
+        QVERIFY(store.openError().contains(path()));
+        // The values stay in memory, and nothing is written over what is there.
+        store.save(QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("12"));
+        QVERIFY(!store.sync());
+        QCOMPARE(store.lastError(), store.openError());
+        QCOMPARE(store.get(QStringLiteral("Font"), QStringLiteral("FontSize")),
+                 QStringLiteral("12"));
+        QVERIFY(!SettingsStore::checkPath(path()).isEmpty());
+
+        // Once the user has moved it away, the next save writes the values.
+        if (kind == u"fifo")
+            QVERIFY(QFile::remove(path()));
+        else
+            QVERIFY(QDir(path()).removeRecursively());
+        QVERIFY(store.sync());
+        QVERIFY(store.lastError().isEmpty());
+    }
+    done = true;
+    watchdog.join();
+    QVERIFY2(!rescued, "opening the store blocked on the pipe");
+    QVERIFY(readFile().contains("FontSize=12"));
+}
+
+// Keys of a list beyond its slots are taken out of the file when the store opens; every other
+// line stays as it was.
+void TestSettingsStore::strayListKeysDropped_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("beyond-the-slots") << QByteArray("[L]\n0=a\n5=b\n6=c\n1000000=d\n[Other]\n6=x\n")
+                                      << QByteArray("[L]\n0=a\n5=b\n[Other]\n6=x\n");
+    QTest::newRow("number-beyond-64-bit")
+        << QByteArray("[L]\n99999999999999999999999=z\n1=a\n") << QByteArray("[L]\n1=a\n");
+    QTest::newRow("spaces-around-key") << QByteArray("[L]\n  7 = x\n1=y") << QByteArray("[L]\n1=y");
+    QTest::newRow("continued-value")
+        << QByteArray("[L]\n9=a\\\nb\\\nc\n1=d\n") << QByteArray("[L]\n1=d\n");
+    QTest::newRow("windows-line-ends")
+        << QByteArray("[L]\r\n7=x\r\n1=y\r\n") << QByteArray("[L]\r\n1=y\r\n");
+    QTest::newRow("last-line-without-end")
+        << QByteArray("[L]\n1=y\n8=x") << QByteArray("[L]\n1=y\n");
+    // Nothing to drop: the file is not written at all.
+    QTest::newRow("words-and-signs-stay")
+        << QByteArray("[L]\n-1=a\nabc=b\n%31=c\n") << QByteArray("[L]\n-1=a\nabc=b\n%31=c\n");
+    QTest::newRow("other-sections-stay")
+        << QByteArray("[M]\n9=a\n[L.x]\n9=b\n") << QByteArray("[M]\n9=a\n[L.x]\n9=b\n");
+}
+
+void TestSettingsStore::strayListKeysDropped()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeFile(before);
+    struct stat was = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &was), 0);
+    const SettingsStore store(path(), {{QStringLiteral("L"), 0, 5}});
+    QCOMPARE(readFile(), after);
+    struct stat is = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &is), 0);
+    QCOMPARE(is.st_ino == was.st_ino, before == after);
+    QCOMPARE(store.keys(QStringLiteral("L")).contains(QStringLiteral("6")), false);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

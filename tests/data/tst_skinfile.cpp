@@ -1,9 +1,13 @@
 #include "skinfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestSkinFile : public QObject
 {
@@ -16,6 +20,8 @@ private Q_SLOTS:
     void replacesLongerTarget();
     void failureLeavesTargetUntouched();
     void removePicture();
+    void removePictureNeverFollowsLink_data();
+    void removePictureNeverFollowsLink();
 
 private:
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("s.bsf"));
@@ -133,6 +139,53 @@ void TestSkinFile::removePicture()
     QFile::setPermissions(target, QFile::ReadOwner);
     SkinFile::removePicture(m_dir.path());
     QVERIFY(!QFile::exists(target));
+}
+
+// A link planted under the picture's name, to a file of another owner where the test may
+// give one away: the link goes, the file it points to keeps its bytes, mode and owner.
+void TestSkinFile::removePictureNeverFollowsLink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("link-to-foreign-file") << false;
+    QTest::newRow("dangling-link") << true;
+}
+
+void TestSkinFile::removePictureNeverFollowsLink()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString foreign = elsewhere.filePath(QStringLiteral("fremd.txt"));
+    {
+        QFile f(foreign);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nicht deins");
+    }
+    QVERIFY(::chmod(QFile::encodeName(foreign).constData(), 0444) == 0);
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid(); // nobody, when the test may give it away
+    if (root)
+        QVERIFY(::chown(QFile::encodeName(foreign).constData(), owner, owner) == 0);
+    if (dangling)
+        QVERIFY(QFile::remove(foreign));
+
+    const QString link = SkinFile::pictureFile(m_dir.path());
+    QVERIFY(QFile::link(foreign, link));
+    SkinFile::removePicture(m_dir.path());
+
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(link));
+    if (dangling) {
+        QVERIFY(!QFileInfo::exists(foreign));
+        return;
+    }
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(foreign).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    QCOMPARE(st.st_uid, owner);
+    QFile f(foreign);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("nicht deins"));
 }
 
 QTEST_APPLESS_MAIN(TestSkinFile)

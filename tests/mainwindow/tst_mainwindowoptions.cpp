@@ -103,8 +103,12 @@ void TestMainWindowOptions::numbers_data()
     QTest::addColumn<int>("value");
     QTest::newRow("window-state-2") << "WindowState"
                                     << "2" << 2;
-    QTest::newRow("window-state-3-kept") << "WindowState"
-                                         << "3" << 3;
+    QTest::newRow("window-state-3-to-default") << "WindowState"
+                                               << "3" << 1;
+    QTest::newRow("window-state-negative-to-default") << "WindowState"
+                                                      << "-3" << 1;
+    QTest::newRow("window-state-0") << "WindowState"
+                                    << "0" << 0;
     QTest::newRow("window-state-word") << "WindowState"
                                        << "oben" << 1;
     QTest::newRow("window-state-fraction") << "WindowState"

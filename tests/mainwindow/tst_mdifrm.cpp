@@ -745,8 +745,9 @@ void TestMDIFrm::windowState_data()
     QTest::newRow("normal") << "0" << 0 << "mnuSetWindowNo";
     QTest::newRow("minimise") << "1" << 1 << "mnuSetWindowMin";
     QTest::newRow("to-front") << "2" << 2 << "mnuSetWindowTop";
-    QTest::newRow("three") << "3" << 3 << "";
-    QTest::newRow("negative") << "-1" << -1 << "";
+    // Modes the menu does not offer are reset, as the load resets them.
+    QTest::newRow("three") << "3" << 1 << "mnuSetWindowMin";
+    QTest::newRow("negative") << "-1" << 1 << "mnuSetWindowMin";
     QTest::newRow("absent") << QString() << 1 << "mnuSetWindowMin";
     QTest::newRow("word") << "oben" << 1 << "mnuSetWindowMin";
 }

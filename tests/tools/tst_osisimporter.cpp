@@ -50,6 +50,7 @@ private Q_SLOTS:
     void titleOnlyVerse();
     void splitEmptyAndMissingVerses();
     void unknownBooksSkipped();
+    void oddNumbersReported();
     void errors_data();
     void errors();
 
@@ -303,6 +304,43 @@ void TstOsisImporter::namespaces()
         QCOMPARE(gen.entries.size(), 1);
         QCOMPARE(gen.entries[0].text, QStringLiteral("Am fremd Anfang und so"));
     }
+}
+
+// Numbers a data file cannot hold: the verse is left out and named with the number as the
+// osisID or the n attribute writes it; a verse part ("4a") is its verse, as before.
+void TstOsisImporter::oddNumbersReported()
+{
+    const QByteArray body = R"(<div type='book' osisID='Gen'><chapter osisID='Gen.1'>
+<verse osisID='Gen.1.1'>Eins.</verse>
+<verse osisID='Gen.1.2147483648'>Zu groß.</verse>
+<verse osisID='Gen.1.4a'>Vier a.</verse>
+<verse n='abc'>Kein Vers.</verse>
+<verse osisID='Gen.1.0'>Null.</verse>
+</chapter><chapter osisID='Gen.300'>
+<verse osisID='Gen.300.1'>Kapitel 300.</verse>
+</chapter><chapter n='2'>
+<verse n='-1'>Negativ.</verse>
+<verse n='1'>Zwei eins.</verse>
+</chapter></div>)";
+    const auto result = import(osis(body));
+    QVERIFY2(result.ok(), qPrintable(result.error()));
+    QStringList seen;
+    for (const SourceEntry &e : result->books[Gen].entries)
+        seen.append(QStringLiteral("%1:%2 %3").arg(e.chapter).arg(e.verse).arg(e.text));
+    QCOMPARE(seen, (QStringList{QStringLiteral("1:1 Eins."), QStringLiteral("1:4 Vier a."),
+                                QStringLiteral("2:1 Zwei eins.")}));
+    const QString tail = QStringLiteral(" ist keine Zahl von 1 bis 255, der Vers wurde nicht "
+                                        "übernommen.");
+    QCOMPARE(result->problems,
+             (QStringList{
+                 QStringLiteral("1.Mose, Kapitel „1“, Vers „2147483648“: die Versnummer "
+                                "„2147483648“") +
+                     tail,
+                 QStringLiteral("1.Mose, Kapitel „1“, Vers „abc“: die Versnummer „abc“") + tail,
+                 QStringLiteral("1.Mose, Kapitel „1“, Vers „0“: die Versnummer „0“") + tail,
+                 QStringLiteral("1.Mose, Kapitel „300“, Vers „1“: die Kapitelnummer „300“") + tail,
+                 QStringLiteral("1.Mose, Kapitel „2“, Vers „-1“: die Versnummer „-1“") + tail,
+             }));
 }
 
 void TstOsisImporter::nestedNotes()

@@ -18,6 +18,9 @@ private Q_SLOTS:
     void lowerCaseAndBibleName();
     void errors_data();
     void errors();
+    void oddNumbersReported_data();
+    void oddNumbersReported();
+    void chaptersBeyondTheIndexNeverMerge();
 
 private:
     Result<SourceBible> import(const QByteArray &content, bool keepNotes = false);
@@ -166,6 +169,82 @@ void TstZefaniaImporter::errors()
     QVERIFY(!missing.ok());
     QVERIFY2(missing.error().endsWith(QStringLiteral("wurde nicht gefunden.")),
              qPrintable(missing.error()));
+}
+
+// A verse whose number a data file cannot hold is left out and named in the problem list with
+// its book, chapter and the number as written; the verses around it are kept as they were.
+void TstZefaniaImporter::oddNumbersReported_data()
+{
+    QTest::addColumn<QByteArray>("chapter");
+    QTest::addColumn<QByteArray>("verse");
+    QTest::addColumn<QString>("problem");
+
+    const QString verseProblem = QStringLiteral(
+        "1.Mose, Kapitel „%1“, Vers „%2“: die Versnummer „%2“ ist keine Zahl von 1 bis 255, der "
+        "Vers wurde nicht übernommen.");
+    const QString chapterProblem = QStringLiteral(
+        "1.Mose, Kapitel „%1“, Vers „%2“: die Kapitelnummer „%1“ ist keine Zahl von 1 bis 255, "
+        "der Vers wurde nicht übernommen.");
+    // Once cut to its first six digits and taken as verse 214748.
+    QTest::newRow("verse-beyond-32-bit")
+        << QByteArray("1") << QByteArray("2147483648")
+        << verseProblem.arg(QStringLiteral("1"), QStringLiteral("2147483648"));
+    QTest::newRow("verse-256") << QByteArray("1") << QByteArray("256")
+                               << verseProblem.arg(QStringLiteral("1"), QStringLiteral("256"));
+    QTest::newRow("verse-0") << QByteArray("1") << QByteArray("0")
+                             << verseProblem.arg(QStringLiteral("1"), QStringLiteral("0"));
+    QTest::newRow("verse-negative") << QByteArray("1") << QByteArray("-3")
+                                    << verseProblem.arg(QStringLiteral("1"), QStringLiteral("-3"));
+    QTest::newRow("verse-word") << QByteArray("1") << QByteArray("abc")
+                                << verseProblem.arg(QStringLiteral("1"), QStringLiteral("abc"));
+    QTest::newRow("verse-empty") << QByteArray("1") << QByteArray("")
+                                 << verseProblem.arg(QStringLiteral("1"), QStringLiteral(""));
+    QTest::newRow("chapter-300") << QByteArray("300") << QByteArray("1")
+                                 << chapterProblem.arg(QStringLiteral("300"), QStringLiteral("1"));
+    QTest::newRow("chapter-0") << QByteArray("0") << QByteArray("1")
+                               << chapterProblem.arg(QStringLiteral("0"), QStringLiteral("1"));
+}
+
+void TstZefaniaImporter::oddNumbersReported()
+{
+    QFETCH(QByteArray, chapter);
+    QFETCH(QByteArray, verse);
+    QFETCH(QString, problem);
+    const QByteArray xml = R"(<XMLBIBLE><BIBLEBOOK bnumber="1">
+      <CHAPTER cnumber="1"><VERS vnumber="1">Erster.</VERS></CHAPTER>
+      <CHAPTER cnumber=")" +
+                           chapter + R"("><VERS vnumber=")" + verse +
+                           R"(">Seltsam.</VERS></CHAPTER>
+      <CHAPTER cnumber="2"><VERS vnumber="1">Zweiter.</VERS></CHAPTER>
+    </BIBLEBOOK></XMLBIBLE>)";
+    const auto result = import(xml);
+    QVERIFY2(result.ok(), qPrintable(result.error()));
+    QCOMPARE(result->problems, QStringList{problem});
+    QStringList seen;
+    for (const SourceEntry &e : result->books[0].entries)
+        seen.append(QStringLiteral("%1:%2 %3").arg(e.chapter).arg(e.verse).arg(e.text));
+    QCOMPARE(seen, (QStringList{QStringLiteral("1:1 Erster."), QStringLiteral("2:1 Zweiter.")}));
+}
+
+void TstZefaniaImporter::chaptersBeyondTheIndexNeverMerge()
+{
+    // Chapters 255, 256 and 257: once all three went into chapter 255.
+    QByteArray xml = "<XMLBIBLE><BIBLEBOOK bnumber=\"19\">";
+    for (int c = 255; c <= 257; ++c) {
+        xml += "<CHAPTER cnumber=\"" + QByteArray::number(c) + "\">";
+        for (int v = 1; v <= 2; ++v)
+            xml += "<VERS vnumber=\"" + QByteArray::number(v) + "\">Text</VERS>";
+        xml += "</CHAPTER>";
+    }
+    xml += "</BIBLEBOOK></XMLBIBLE>";
+    const auto result = import(xml);
+    QVERIFY2(result.ok(), qPrintable(result.error()));
+    const SourceBook &psalms = result->books[18];
+    QCOMPARE(psalms.entries.size(), 2);
+    QCOMPARE(psalms.entries[1].chapter, 255);
+    QCOMPARE(result->problems.size(), 4);
+    QVERIFY(result->problems[0].startsWith(QStringLiteral("Psalm, Kapitel „256“, Vers „1“")));
+    QVERIFY(result->problems[3].startsWith(QStringLiteral("Psalm, Kapitel „257“, Vers „2“")));
 }
 
 QTEST_GUILESS_MAIN(TstZefaniaImporter)

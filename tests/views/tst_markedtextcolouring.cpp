@@ -18,6 +18,8 @@ class TestMarkedTextColouring : public QObject
 
 private Q_SLOTS:
     void colouredRanges();
+    void storedExtremes_data();
+    void storedExtremes();
     void defaultKeepsBlackTextReadable();
     void contrast_data();
     void contrast();
@@ -52,6 +54,42 @@ void TestMarkedTextColouring::colouredRanges()
         seen += colourAt(document, at) == orange ? u'x' : u'.';
     QCOMPARE(seen, QStringLiteral(".xxx..........."
                                   "xxxxxx"));
+}
+
+// Starts and lengths as a hostile or damaged store may hold them: no range may wrap round
+// and colour the text before its start.
+void TestMarkedTextColouring::storedExtremes_data()
+{
+    QTest::addColumn<qint32>("start");
+    QTest::addColumn<qint32>("length");
+    QTest::addColumn<QString>("seen");
+
+    QTest::newRow("start-near-largest-plus-length")
+        << qint32(2147483000) << qint32(2000) << QStringLiteral("..........");
+    QTest::newRow("largest-length")
+        << qint32(4) << qint32(2147483647) << QStringLiteral("....xxxxxx");
+    QTest::newRow("largest-both") << qint32(2147483647) << qint32(2147483647)
+                                  << QStringLiteral("..........");
+    QTest::newRow("smallest-length")
+        << qint32(6) << qint32(-2147483647 - 1) << QStringLiteral("xxxxxx....");
+}
+
+void TestMarkedTextColouring::storedExtremes()
+{
+    QFETCH(qint32, start);
+    QFETCH(qint32, length);
+    QFETCH(QString, seen);
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("0123456789"));
+    MarkedTextList marked;
+    marked.set(0, {1, 1, start, length, QStringLiteral("gespeichert")});
+    const QColor orange(255, 128, 0);
+    MarkedTextColouring::apply(&document, marked, 1, 1, orange);
+
+    QString coloured;
+    for (int at = 0; at + 1 < document.characterCount(); ++at)
+        coloured += colourAt(document, at) == orange ? u'x' : u'.';
+    QCOMPARE(coloured, seen);
 }
 
 void TestMarkedTextColouring::defaultKeepsBlackTextReadable()

@@ -75,6 +75,8 @@ int build(const QStringList &args)
         return 1;
     }
     err() << "read " << bible->title << " in " << timer.elapsed() << " ms" << Qt::endl;
+    for (const QString &problem : std::as_const(bible->problems))
+        err() << "btdtool: " << problem << Qt::endl;
 
     TranslationBuilder::Options options;
     options.title = p.value(QStringLiteral("title"));

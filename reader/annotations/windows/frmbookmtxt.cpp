@@ -10,6 +10,7 @@
 #include "messagesink.h"
 #include "multibutton.h"
 #include "persistedstate.h"
+#include "textspan.h"
 #include "translationtable.h"
 
 #include <QBoxLayout>
@@ -157,9 +158,8 @@ QString FrmBookmTxt::markedText(int slot) const
     }
     QTextCursor range(&book);
     range.movePosition(QTextCursor::End);
-    const int end = range.position();
-    const qint64 last = qint64(entry.start) + entry.length;
-    range.setPosition(std::clamp(entry.start, 0, end));
-    range.setPosition(int(std::clamp<qint64>(last, 0, end)), QTextCursor::KeepAnchor);
+    const TextSpan span = TextSpan::of(entry.start, entry.length, range.position());
+    range.setPosition(span.from);
+    range.setPosition(span.to, QTextCursor::KeepAnchor);
     return range.selection().toPlainText();
 }

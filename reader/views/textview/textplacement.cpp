@@ -1,5 +1,7 @@
 #include "textplacement.h"
 
+#include "textspan.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPoint>
 #include <QScrollBar>
@@ -72,10 +74,10 @@ void putCaret(QTextEdit *text, int position)
 
 void select(QTextEdit *text, int start, int length)
 {
-    const int end = endOf(text);
+    const TextSpan span = TextSpan::of(start, length, endOf(text));
     QTextCursor cursor = text->textCursor();
-    cursor.setPosition(std::clamp(start, 0, end));
-    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(span.from);
+    cursor.setPosition(span.to, QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
 }
 
