@@ -34,7 +34,8 @@ QString sizeText(qint64 bytes)
 {
     if (bytes <= 0)
         return QStringLiteral("–");
-    return QStringLiteral("%1 MB").arg(QLocale(QLocale::German).toString(bytes / 1048576.0, 'f', 1));
+    return QStringLiteral("%1 MB").arg(
+        QLocale(QLocale::German).toString(bytes / 1048576.0, 'f', 1));
 }
 
 QString markText(const SwordRepository::Module &module, SwordRepository::Mark mark)
@@ -69,8 +70,10 @@ RepositoryPanel::RepositoryPanel(ProgramPaths paths, QWidget *parent)
     m_sources = new QComboBox;
     m_sources->setObjectName(QStringLiteral("ComboSource"));
     m_refresh = makeButton(QStringLiteral("CmdRefreshSource"), QStringLiteral("Liste laden"));
-    m_addSource = makeButton(QStringLiteral("CmdAddSource"), QStringLiteral("Quelle hinzufügen ..."));
-    m_removeSource = makeButton(QStringLiteral("CmdRemoveSource"), QStringLiteral("Quelle entfernen"));
+    m_addSource =
+        makeButton(QStringLiteral("CmdAddSource"), QStringLiteral("Quelle hinzufügen ..."));
+    m_removeSource =
+        makeButton(QStringLiteral("CmdRemoveSource"), QStringLiteral("Quelle entfernen"));
     auto *sourceRow = new QHBoxLayout;
     sourceRow->addWidget(new QLabel(QStringLiteral("Quelle:")));
     sourceRow->addWidget(m_sources, 1);
@@ -212,7 +215,9 @@ void RepositoryPanel::showModules()
                 item->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
         }
         // German is open at once; the other languages on demand.
-        languageItem->setExpanded(&group == &groups.first() && group.name == SwordRepository::languageName(QStringLiteral("de")));
+        languageItem->setExpanded(&group == &groups.first() &&
+                                  group.name ==
+                                      SwordRepository::languageName(QStringLiteral("de")));
     }
     for (int c = 1; c < m_list->columnCount(); ++c)
         m_list->resizeColumnToContents(c);
@@ -405,7 +410,8 @@ void RepositoryPanel::finishInstall(const QStringList &installed, const QStringL
         Q_EMIT translationsInstalled(installed);
     QString text;
     if (!installed.isEmpty()) {
-        const bool told = SingleInstance::tellTranslationsChanged(SingleInstance::defaultServerPath());
+        const bool told =
+            SingleInstance::tellTranslationsChanged(SingleInstance::defaultServerPath());
         text = QStringLiteral("Installiert: %1.\n%2")
                    .arg(installed.join(QStringLiteral(", ")),
                         told ? QStringLiteral("Das laufende Lesepult zeigt sie schon in seinen "

@@ -64,8 +64,7 @@ private:
     void setBusy(bool busy);
     void runOnWorker(std::function<void()> job);
     void reportProgress(int percent, const QString &text);
-    void finishInstall(const QStringList &installed, const QStringList &failures,
-                       bool cancelled);
+    void finishInstall(const QStringList &installed, const QStringList &failures, bool cancelled);
     QList<SwordRepository::Module> chosenModules() const;
     QString currentSource() const;
 

@@ -18,12 +18,13 @@
 
 namespace {
 
-const QByteArray germanConf = "[GerTest]\nDataPath=./modules/texts/ztext/spaRV1909eb/\n"
-                              "ModDrv=zText\nSourceType=OSIS\nEncoding=UTF-8\nCompressType=ZIP\n"
-                              "BlockType=BOOK\nVersification=KJV\nLang=de\n"
-                              "Description=Testbibel auf Deutsch\nVersion=1.2\n"
-                              "Category=Biblical Texts\nInstallSize=2974639\n"
-                              "DistributionLicense=Public Domain\nAbout=Eine Bibel\\par zum Testen\n";
+const QByteArray germanConf =
+    "[GerTest]\nDataPath=./modules/texts/ztext/spaRV1909eb/\n"
+    "ModDrv=zText\nSourceType=OSIS\nEncoding=UTF-8\nCompressType=ZIP\n"
+    "BlockType=BOOK\nVersification=KJV\nLang=de\n"
+    "Description=Testbibel auf Deutsch\nVersion=1.2\n"
+    "Category=Biblical Texts\nInstallSize=2974639\n"
+    "DistributionLicense=Public Domain\nAbout=Eine Bibel\\par zum Testen\n";
 const QByteArray cipherConf = "[GerGeheim]\nDataPath=./modules/texts/ztext/gergeheim/\n"
                               "ModDrv=zText\nLang=de\nCipherKey=\nDescription=Verschlossene Bibel\n"
                               "Category=Biblical Texts\n";
