@@ -1,12 +1,15 @@
 #include "repositorypanel.h"
 
+#include "goodwords.h"
 #include "messagesink.h"
 #include "multibutton.h"
 #include "singleinstance.h"
 #include "translationinstaller.h"
+#include "translationlanguage.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -362,6 +365,7 @@ void RepositoryPanel::installChosen()
         TranslationInstaller installer(paths);
         QStringList installed;
         QStringList failures;
+        QString goodWordsFrom;
         const auto n = int(modules.size());
         for (int i = 0; i < n && !m_cancelRequested; ++i) {
             const SwordRepository::Module &module = modules[i];
@@ -391,16 +395,23 @@ void RepositoryPanel::installChosen()
             }
             repository->recordInstalled(module, done->path);
             installed.append(done->title);
+            // The good words follow the reader's German Bible.
+            const QString goodWords =
+                QDir(paths.programFolder()).filePath(QStringLiteral("goodword.dat"));
+            if (goodWordsFrom.isEmpty() && QFileInfo(goodWords).isWritable() &&
+                TranslationLanguage::isGerman(done->path) &&
+                GoodWords::rebuild(goodWords, done->path).ok())
+                goodWordsFrom = done->title;
         }
         const bool cancelled = m_cancelRequested;
         QMetaObject::invokeMethod(
-            this, [=, this] { finishInstall(installed, failures, cancelled); },
+            this, [=, this] { finishInstall(installed, failures, cancelled, goodWordsFrom); },
             Qt::QueuedConnection);
     });
 }
 
 void RepositoryPanel::finishInstall(const QStringList &installed, const QStringList &failures,
-                                    bool cancelled)
+                                    bool cancelled, const QString &goodWordsFrom)
 {
     m_progress->setValue(installed.isEmpty() ? 0 : 100);
     m_busy = false;
@@ -417,6 +428,8 @@ void RepositoryPanel::finishInstall(const QStringList &installed, const QStringL
                         told ? QStringLiteral("Das laufende Lesepult zeigt sie schon in seinen "
                                               "Übersetzungslisten.")
                              : QStringLiteral("Lesepult zeigt sie in seinen Übersetzungslisten."));
+        if (!goodWordsFrom.isEmpty())
+            text += QStringLiteral("\nDas Gute Wort kommt nun aus „%1“.").arg(goodWordsFrom);
     }
     if (!failures.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +

@@ -64,7 +64,8 @@ private:
     void setBusy(bool busy);
     void runOnWorker(std::function<void()> job);
     void reportProgress(int percent, const QString &text);
-    void finishInstall(const QStringList &installed, const QStringList &failures, bool cancelled);
+    void finishInstall(const QStringList &installed, const QStringList &failures, bool cancelled,
+                       const QString &goodWordsFrom);
     QList<SwordRepository::Module> chosenModules() const;
     QString currentSource() const;
 

@@ -9,11 +9,11 @@ bool TranslationLanguage::isGerman(const QString &dataFile)
 {
     // Short words every German Bible uses in these verses and no English or Spanish one does.
     static const QSet<QString> german = {
-        QStringLiteral("und"),   QStringLiteral("der"),   QStringLiteral("die"),
-        QStringLiteral("das"),   QStringLiteral("den"),   QStringLiteral("dem"),
-        QStringLiteral("nicht"), QStringLiteral("ist"),   QStringLiteral("ich"),
-        QStringLiteral("gott"),  QStringLiteral("mit"),   QStringLiteral("auf"),
-        QStringLiteral("welt"),  QStringLiteral("sohn"),  QStringLiteral("herr"),
+        QStringLiteral("und"),    QStringLiteral("der"),  QStringLiteral("die"),
+        QStringLiteral("das"),    QStringLiteral("den"),  QStringLiteral("dem"),
+        QStringLiteral("nicht"),  QStringLiteral("ist"),  QStringLiteral("ich"),
+        QStringLiteral("gott"),   QStringLiteral("mit"),  QStringLiteral("auf"),
+        QStringLiteral("welt"),   QStringLiteral("sohn"), QStringLiteral("herr"),
         QStringLiteral("himmel"), QStringLiteral("erde"), QStringLiteral("wird"),
     };
     struct Verse
