@@ -151,9 +151,8 @@ public:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(*body) != body->size()) {
             if (m_state.firstError.isEmpty())
-                m_state.firstError =
-                    QStringLiteral("%1 kann nicht geschrieben werden: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString());
+                m_state.firstError = QStringLiteral("%1 kann nicht geschrieben werden: %2")
+                                         .arg(QDir::toNativeSeparators(path), file.errorString());
             return -1;
         }
         return 0;
@@ -207,8 +206,7 @@ public:
     bool isUserDisclaimerConfirmed() const override { return true; }
 
 protected:
-    sword::RemoteTransport *createHTTPTransport(const char *host,
-                                                sword::StatusReporter *) override
+    sword::RemoteTransport *createHTTPTransport(const char *host, sword::StatusReporter *) override
     {
         return new HttpTransport(host, m_state);
     }
@@ -312,9 +310,9 @@ Result<SwordRepository::Source> SwordRepository::addSource(const QString &url,
             QStringLiteral("„%1“ ist keine Adresse einer Quelle. Erwartet wird eine FTP-, HTTP- "
                            "oder HTTPS-Adresse wie https://server.example/sword.")
                 .arg(url.trimmed()));
-    const QString host =
-        address.port() > 0 ? QStringLiteral("%1:%2").arg(address.host()).arg(address.port())
-                           : address.host();
+    const QString host = address.port() > 0
+                             ? QStringLiteral("%1:%2").arg(address.host()).arg(address.port())
+                             : address.host();
     QString directory = address.path();
     while (directory.endsWith(u'/'))
         directory.chop(1);
@@ -395,8 +393,8 @@ QList<SwordRepository::Module> SwordRepository::modules(const QString &caption) 
 {
     QList<Module> list;
     sword::InstallSource *is = d->source(caption);
-    if (!is || !QFileInfo::exists(QString::fromUtf8(is->localShadow.c_str()) +
-                                  QStringLiteral("/mods.d")))
+    if (!is ||
+        !QFileInfo::exists(QString::fromUtf8(is->localShadow.c_str()) + QStringLiteral("/mods.d")))
         return list;
     for (const auto &[name, module] : is->getMgr()->getModules()) {
         if (!isBible(module))
@@ -461,8 +459,7 @@ Result<SourceBible> SwordRepository::fetchBible(const QString &caption, const QS
             QStringLiteral("Kein Platz für das Herunterladen: %1").arg(tree.errorString()));
     int rc = 0;
     {
-        sword::SWMgr target((tree.path() + u'/').toUtf8().constData(), true, nullptr, false,
-                            false);
+        sword::SWMgr target((tree.path() + u'/').toUtf8().constData(), true, nullptr, false, false);
         rc = d->manager->installModule(&target, nullptr, moduleName.toUtf8().constData(), is);
     }
     d->state.received = nullptr;

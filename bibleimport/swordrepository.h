@@ -28,13 +28,13 @@ public:
 
     struct Module
     {
-        QString name; // the module's name ("GerLut1912")
+        QString name;     // the module's name ("GerLut1912")
         QString language; // code as the module gives it ("de", "en", "grc")
         QString description;
-        QString version; // "1.0" when the module names none
+        QString version;        // "1.0" when the module names none
         qint64 installSize = 0; // bytes, 0 when unknown
         QString licence;
-        QString about; // plain text, paragraphs as line breaks
+        QString about;         // plain text, paragraphs as line breaks
         bool ciphered = false; // needs an unlock key: refused
     };
 
@@ -92,7 +92,7 @@ public:
     static int compareVersions(const QString &a, const QString &b);
     struct LanguageGroup
     {
-        QString name; // German name of the language
+        QString name;          // German name of the language
         QList<Module> modules; // by description
     };
     // The modules grouped by language: German first, then the languages by name.

@@ -4,6 +4,8 @@
 #include "importers.h"
 #include "messagesink.h"
 #include "multibutton.h"
+#include "repositorypanel.h"
+#include "singleinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -53,7 +56,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     setObjectName(QStringLiteral("FrmUpdate"));
     setWindowTitle(QStringLiteral("LesepultUpdate – Bibelübersetzungen verwalten"));
     setAcceptDrops(true);
-    resize(720, 600);
+    resize(900, 720);
 
     m_installed = makeList(QStringLiteral("ListInstalled"),
                            {QStringLiteral("Titel"), QStringLiteral("Nr."), QStringLiteral("Ort")});
@@ -70,7 +73,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
         makeList(QStringLiteral("ListSword"),
                  {QStringLiteral("Titel"), QStringLiteral("Modul"), QStringLiteral("Sprache")});
     m_takeSword = makeButton(QStringLiteral("CmdSword"), QStringLiteral("Übernehmen"));
-    auto *swordBox = new QGroupBox(QStringLiteral("Bibelmodule dieses Systems (SWORD)"));
+    auto *swordBox = new QWidget;
     auto *swordLayout = new QVBoxLayout(swordBox);
     swordLayout->addWidget(m_sword);
     auto *swordButtons = new QHBoxLayout;
@@ -80,7 +83,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
 
     auto *fileButton =
         makeButton(QStringLiteral("CmdImportFile"), QStringLiteral("Datei wählen ..."));
-    auto *fileBox = new QGroupBox(QStringLiteral("Bibeldatei importieren"));
+    auto *fileBox = new QWidget;
     auto *fileLayout = new QHBoxLayout(fileBox);
     auto *hint = new QLabel(QStringLiteral("OSIS- oder Zefania-XML-Datei (auch .xml.gz oder "
                                            ".xml.xz) hierher ziehen oder"));
@@ -103,10 +106,20 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     bottom->addWidget(startButton);
     bottom->addWidget(closeButton);
 
+    m_repository = new RepositoryPanel(m_actions.installer().paths());
+    auto *fileTab = new QWidget;
+    auto *fileTabLayout = new QVBoxLayout(fileTab);
+    fileTabLayout->addWidget(fileBox);
+    fileTabLayout->addStretch();
+    m_sections = new QTabWidget;
+    m_sections->setObjectName(QStringLiteral("TabSources"));
+    m_sections->addTab(m_repository, QStringLiteral("Bibeln aus dem Internet (SWORD-Quellen)"));
+    m_sections->addTab(swordBox, QStringLiteral("Bibelmodule dieses Systems"));
+    m_sections->addTab(fileTab, QStringLiteral("Bibeldatei importieren"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(installedBox, 3);
-    layout->addWidget(swordBox, 2);
-    layout->addWidget(fileBox);
+    layout->addWidget(installedBox, 2);
+    layout->addWidget(m_sections, 5);
     layout->addWidget(m_status);
     layout->addWidget(m_progress);
     layout->addLayout(bottom);
@@ -122,6 +135,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_installed, &QTreeWidget::currentItemChanged, this, [this] { setBusy(m_busy); });
     connect(m_sword, &QTreeWidget::currentItemChanged, this, [this] { setBusy(m_busy); });
+    connect(m_repository, &RepositoryPanel::translationsInstalled, this, &FrmUpdate::refresh);
 
     for (const Importers::SwordBible &bible : Importers::swordBibles())
         new QTreeWidgetItem(m_sword, {bible.description, bible.name, bible.language});
@@ -149,6 +163,12 @@ void FrmUpdate::refresh()
     m_installed->resizeColumnToContents(2);
     m_sword->resizeColumnToContents(1);
     setBusy(m_busy);
+}
+
+void FrmUpdate::showGermanModules()
+{
+    m_sections->setCurrentWidget(m_repository);
+    m_repository->showGerman();
 }
 
 void FrmUpdate::setBusy(bool busy)
@@ -197,6 +217,8 @@ void FrmUpdate::run(const std::function<UserMessage(const InstallerActions::Prog
     m_progress->setValue(installed ? 1 : 0);
     setBusy(false);
     refresh();
+    if (installed)
+        SingleInstance::tellTranslationsChanged(SingleInstance::defaultServerPath());
     m_status->setText(message.isEmpty() ? QStringLiteral("Abgebrochen.")
                                         : message.text.section(u'\n', 0, 0));
     Messages::show(message);

@@ -10,7 +10,9 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTreeWidget;
+class RepositoryPanel;
 
 // LesepultUpdate's window: the translations the reader finds, the SWORD Bible modules of this
 // system, import of files by dialog or drag and drop with a progress bar per book, removal
@@ -28,6 +30,9 @@ public:
     void importFiles(const QStringList &paths);
     void importSwordModule(const QString &moduleName);
     void refresh();
+    // Opens the section of the repositories on the German Bibles.
+    void showGermanModules();
+    RepositoryPanel *repositoryPanel() const { return m_repository; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -45,6 +50,8 @@ private:
     InstallerActions::AskTitle m_askTitle;
     QTreeWidget *m_installed = nullptr;
     QTreeWidget *m_sword = nullptr;
+    QTabWidget *m_sections = nullptr;
+    RepositoryPanel *m_repository = nullptr;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QList<QPushButton *> m_buttons;

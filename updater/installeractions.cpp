@@ -39,7 +39,8 @@ UserMessage InstallerActions::install(const Result<SourceBible> &bible, const As
         return UserMessage::error(installed.error(), title());
     QString text =
         QStringLiteral("Die Übersetzung „%1“ ist installiert.\n"
-                       "Lesepult zeigt sie beim nächsten Start in seinen Übersetzungslisten.")
+                       "Lesepult zeigt sie in seinen Übersetzungslisten, ein laufendes Lesepult "
+                       "sofort.")
             .arg(installed->title);
     if (bible->problems.isEmpty())
         return UserMessage::information(text, title());

@@ -24,8 +24,12 @@ int main(int argc, char *argv[])
 
     FrmUpdate window{ProgramPaths(ProgramFolder::path())};
     window.show();
-    // Files named on the command line (a file manager's "Open with") are imported at once.
-    const QStringList files = QApplication::arguments().mid(1);
+    // Files named on the command line (a file manager's "Open with") are imported at once;
+    // Lesepult's first start asks for the German Bibles of the repositories.
+    QStringList files = QApplication::arguments().mid(1);
+    if (files.removeAll(QStringLiteral("--deutsche-bibel")) > 0)
+        QMetaObject::invokeMethod(
+            &window, [&window] { window.showGermanModules(); }, Qt::QueuedConnection);
     if (!files.isEmpty())
         QMetaObject::invokeMethod(
             &window, [&window, files] { window.importFiles(files); }, Qt::QueuedConnection);

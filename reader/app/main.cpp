@@ -6,6 +6,7 @@
 #include "programsession.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "translationselectors.h"
 #include "translationtable.h"
 
 #include <QApplication>
@@ -63,6 +64,13 @@ int main(int argc, char *argv[])
         mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
         mainWindow->raise();
         mainWindow->activateWindow();
+    });
+    // LesepultUpdate installed a translation: the table and every open selector take it in.
+    QObject::connect(&instance, &SingleInstance::translationsChanged, &app, [] {
+        TranslationTable &table = TranslationTable::instance();
+        table.clear();
+        Startup::discoverTranslations(ProgramFolder::path(), table);
+        TranslationSelectors::refill(table);
     });
     Startup startup(ProgramFolder::path(), TranslationTable::instance(), steps);
     if (startup.run() == Startup::Outcome::NoTranslations)

@@ -5,7 +5,10 @@
 #include "messagesink.h"
 #include "persistedstateio.h"
 #include "stateautosaver.h"
+#include "translationlanguage.h"
 #include "translationtable.h"
+
+#include <QProcess>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -13,6 +16,7 @@
 namespace {
 const QString FirstTurn = QStringLiteral("FirstTurn");
 const QString DialogWait = QStringLiteral("DialogWait");
+const QString GermanBibleOffered = QStringLiteral("GermanBibleOffered");
 } // namespace
 
 ProgramSession::ProgramSession(const QString &programFolder)
@@ -100,6 +104,28 @@ QString ProgramSession::updateQuestion()
                           "wenn eine neue Version des Programms erhältlich ist ?");
 }
 
+QString ProgramSession::germanBibleQuestion()
+{
+    return QStringLiteral("Es ist noch keine deutsche Bibel installiert. Jetzt eine hinzufügen?");
+}
+
+void ProgramSession::offerGermanBible(const TranslationTable &table)
+{
+    if (m_store.contains(FirstTurn, GermanBibleOffered))
+        return;
+    for (const auto &item : table.selectorItems()) {
+        if (TranslationLanguage::isGerman(table.path(item.slot)))
+            return;
+    }
+    const bool yes = Messages::ask(germanBibleQuestion(), QStringLiteral("Lesepult"));
+    m_store.save(FirstTurn, GermanBibleOffered,
+                 yes ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    m_store.sync();
+    if (yes)
+        QProcess::startDetached(Startup::updateProgramPath(m_programFolder),
+                                {QStringLiteral("--deutsche-bibel")}, m_programFolder);
+}
+
 QString ProgramSession::resetMessage(const QStringList &resetValues)
 {
     if (resetValues.isEmpty())
@@ -161,6 +187,7 @@ Startup::Steps ProgramSession::startupSteps()
         if (Messages::ask(updateQuestion(), QStringLiteral("Updateservice")))
             QDesktopServices::openUrl(MakerContact::updateNotificationMail());
     };
+    steps.offerGermanBible = [this](const TranslationTable &table) { offerGermanBible(table); };
     steps.loadState = [this](const std::function<void(const QString &)> &progress) {
         m_resetValues = LoadPersistedState(m_store, m_state, m_programFolder, progress);
         // Only a loaded state may be saved: an earlier save would write defaults over the

@@ -13,6 +13,7 @@
 #include <memory>
 
 class StateAutosaver;
+class TranslationTable;
 
 // What lives for the whole run: the settings store, the user's state loaded from it and the
 // autosaver that keeps the store up to date after every change.
@@ -31,6 +32,10 @@ public:
     Startup::Steps startupSteps();
 
     static QString updateQuestion();
+    static QString germanBibleQuestion();
+    // Asks once, when no translation of the table is German, and opens LesepultUpdate on the
+    // German modules after Yes; the answer is kept, so that No is not asked again.
+    void offerGermanBible(const TranslationTable &table);
 
     // Values the load had to replace ("section/key"), and the one message that tells the
     // user which sections were reset; empty when nothing was.

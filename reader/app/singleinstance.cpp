@@ -91,6 +91,21 @@ bool SingleInstance::takeRunLock(bool *usable)
     return lock->error() != QLockFile::LockFailedError;
 }
 
+bool SingleInstance::tellTranslationsChanged(const QString &serverPath)
+{
+    if (serverPath.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverPath);
+    if (!socket.waitForConnected(ConnectMs))
+        return false;
+    socket.write(TranslationsRequest);
+    socket.waitForBytesWritten(AnswerMs);
+    const bool answered = socket.waitForReadyRead(AnswerMs) && socket.readLine(64) == RaiseAnswer;
+    socket.disconnectFromServer();
+    return answered;
+}
+
 bool SingleInstance::askRunningCopy()
 {
     QLocalSocket socket;
@@ -128,7 +143,7 @@ void SingleInstance::onNewConnection()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // Only the one request is understood; anything else closes the connection.
+            // Only these requests are understood; anything else closes the connection.
             if (!socket->canReadLine() && socket->bytesAvailable() < 64)
                 return;
             const QByteArray line = socket->readLine(64);
@@ -136,6 +151,10 @@ void SingleInstance::onNewConnection()
                 socket->write(RaiseAnswer);
                 socket->flush();
                 Q_EMIT raiseRequested();
+            } else if (line == TranslationsRequest) {
+                socket->write(RaiseAnswer);
+                socket->flush();
+                Q_EMIT translationsChanged();
             }
             socket->disconnectFromServer();
         });

@@ -52,10 +52,18 @@ public:
     // The request a second start sends, and the first's answer.
     static constexpr char RaiseRequest[] = "raise\n";
     static constexpr char RaiseAnswer[] = "ok\n";
+    // Sent by LesepultUpdate after it installed a translation; answered like a raise.
+    static constexpr char TranslationsRequest[] = "translations\n";
+
+    // Tells the copy running on serverPath that the translations changed; false when no copy
+    // answered (none runs).
+    static bool tellTranslationsChanged(const QString &serverPath);
 
 Q_SIGNALS:
     // A later start asked this copy to show its main window.
     void raiseRequested();
+    // The update program added or removed translations.
+    void translationsChanged();
 
 private:
     bool askRunningCopy();

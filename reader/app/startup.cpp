@@ -75,6 +75,8 @@ Startup::Outcome Startup::run()
     const bool firstStart = m_steps.isFirstStart && m_steps.isFirstStart();
     if (firstStart && m_steps.askForUpdateNotification)
         m_steps.askForUpdateNotification();
+    if (firstStart && m_steps.offerGermanBible)
+        m_steps.offerGermanBible(m_table);
     auto progress = [&](const QString &text) { showLoadInfo(splash, text); };
     if (m_steps.loadState)
         m_steps.loadState(progress);

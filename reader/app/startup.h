@@ -22,6 +22,8 @@ public:
     {
         std::function<bool()> isFirstStart;
         std::function<void()> askForUpdateNotification;
+        // First start only, after the update question: offers a German Bible when there is none.
+        std::function<void(const TranslationTable &table)> offerGermanBible;
         // Loads settings and lists, showing each step's text through the callback.
         std::function<void(const std::function<void(const QString &)> &progress)> loadState;
         std::function<void()> convertReadingList;

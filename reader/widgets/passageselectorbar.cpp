@@ -1,6 +1,7 @@
 #include "passageselectorbar.h"
 
 #include "fulltitles.h"
+#include "translationselectors.h"
 #include "navigator.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
@@ -246,6 +247,7 @@ void PassageSelectorBar::fillTranslations(const TranslationTable &translations)
     for (const auto &item : translations.selectorItems())
         m_translationSelector->addItem(item.title, item.slot);
     FullTitles::show(m_translationSelector, true);
+    TranslationSelectors::track(m_translationSelector, true);
     const QSignalBlocker quiet(m_translationSelector);
     m_translationSelector->setCurrentIndex(m_translationSelector->count() > 0 ? 0 : -1);
     const int entry = m_translationSelector->currentIndex();

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void unusableRuntimeFolderFallsBackToLock_data();
     void unusableRuntimeFolderFallsBackToLock();
     void strangerGetsNoAnswer();
+    void updateProgramTellsOfNewTranslations();
     void realSecondStartKeepsTheFirstsChanges();
 };
 
@@ -72,6 +73,24 @@ void TestSingleInstance::secondClaimAsksTheFirst()
     QCOMPARE(QFileInfo(path).permissions() &
                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
              QFile::Permissions());
+}
+
+void TestSingleInstance::updateProgramTellsOfNewTranslations()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lesepult.socket"));
+    // Nobody runs: the update program learns that nobody was told.
+    QVERIFY(!SingleInstance::tellTranslationsChanged(path));
+    SingleInstance first(path);
+    QSignalSpy changed(&first, &SingleInstance::translationsChanged);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QCOMPARE(first.claim(), SingleInstance::Role::Primary);
+    bool told = false;
+    std::thread updater([&] { told = SingleInstance::tellTranslationsChanged(path); });
+    QTRY_COMPARE(changed.size(), 1);
+    updater.join();
+    QVERIFY(told);
+    QCOMPARE(raised.size(), 0);
 }
 
 void TestSingleInstance::staleSocketIsReplaced()

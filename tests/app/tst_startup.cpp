@@ -151,11 +151,13 @@ void TestStartup::firstAndLaterStarts()
         delete window;
         QCOMPARE(startup.loadInfoShown(), loadTexts);
         QCOMPARE(table.entry(3).title, QStringLiteral("Lutherbibel"));
-        // The update question comes on the first start only.
-        QCOMPARE(sink.messages.size(), run == 0 ? 1 : 0);
+        // The update question comes on the first start only, and after it the offer of a
+        // German Bible: this fixture's text is no German.
+        QCOMPARE(sink.messages.size(), run == 0 ? 2 : 0);
         if (run == 0) {
             QCOMPARE(sink.messages[0].title, QStringLiteral("Updateservice"));
             QCOMPARE(sink.messages[0].text, ProgramSession::updateQuestion());
+            QCOMPARE(sink.messages[1].text, ProgramSession::germanBibleQuestion());
         }
         QCOMPARE(session.store().get(QStringLiteral("FirstTurn"), QStringLiteral("DialogWait")),
                  QStringLiteral("FALSE"));

@@ -151,8 +151,9 @@ void TstSwordRepository::installReadsBack()
     QVERIFY(m_repository->addSource(m_url, QStringLiteral("Test")).ok());
     QVERIFY(m_repository->refresh(QStringLiteral("Test")).ok());
     QList<int> percents;
-    const auto bible = m_repository->fetchBible(
-        QStringLiteral("Test"), module, [&](int percent, const QString &) { percents.append(percent); });
+    const auto bible =
+        m_repository->fetchBible(QStringLiteral("Test"), module,
+                                 [&](int percent, const QString &) { percents.append(percent); });
     QVERIFY2(bible.ok(), qPrintable(bible.error()));
     const auto system = Importers::fromSword(module, ImportOptions());
     QVERIFY2(system.ok(), qPrintable(system.error()));
@@ -172,10 +173,12 @@ void TstSwordRepository::refusesCipheredModule()
     QVERIFY(m_repository->addSource(m_url, QStringLiteral("Test")).ok());
     QVERIFY(m_repository->refresh(QStringLiteral("Test")).ok());
     const qsizetype before = m_server->requested().size();
-    const auto bible = m_repository->fetchBible(QStringLiteral("Test"), QStringLiteral("GerGeheim"));
+    const auto bible =
+        m_repository->fetchBible(QStringLiteral("Test"), QStringLiteral("GerGeheim"));
     QVERIFY(!bible.ok());
     QVERIFY2(bible.error().contains(QStringLiteral("verschlüsselt")), qPrintable(bible.error()));
-    QVERIFY2(bible.error().contains(QStringLiteral("Freischaltschlüssel")), qPrintable(bible.error()));
+    QVERIFY2(bible.error().contains(QStringLiteral("Freischaltschlüssel")),
+             qPrintable(bible.error()));
     QCOMPARE(m_server->requested().size(), before);
 }
 
@@ -191,7 +194,8 @@ void TstSwordRepository::cancelMidDownloadLeavesNothing()
     m_url = m_server->start();
     QVERIFY(m_repository->addSource(m_url, QStringLiteral("Test")).ok());
     QVERIFY(m_repository->refresh(QStringLiteral("Test")).ok());
-    const auto bible = m_repository->fetchBible(QStringLiteral("Test"), QStringLiteral("spaRV1909eb"));
+    const auto bible =
+        m_repository->fetchBible(QStringLiteral("Test"), QStringLiteral("spaRV1909eb"));
     QVERIFY(!bible.ok());
     QCOMPARE(bible.error(), QStringLiteral("Abgebrochen."));
     QVERIFY(m_repository->isCancelled());
@@ -221,14 +225,14 @@ void TstSwordRepository::faults_data()
                               << QStringLiteral("gibt es auf dem Server");
     QTest::newRow("list-stalled") << list << int(F::Stall) << false
                                   << QStringLiteral("antwortet nicht: seit 10 Sekunden");
-    QTest::newRow("list-truncated") << list << int(F::Truncate) << false
-                                    << QStringLiteral("brach ab");
+    QTest::newRow("list-truncated")
+        << list << int(F::Truncate) << false << QStringLiteral("brach ab");
     QTest::newRow("list-damaged") << list << int(F::Garbage) << false
                                   << QStringLiteral("(mods.d.tar.gz) ist beschädigt");
-    QTest::newRow("module-file-404") << data << int(F::NotFound) << true
-                                     << QStringLiteral("gibt es auf dem Server");
-    QTest::newRow("module-file-truncated") << data << int(F::Truncate) << true
-                                           << QStringLiteral("brach ab");
+    QTest::newRow("module-file-404")
+        << data << int(F::NotFound) << true << QStringLiteral("gibt es auf dem Server");
+    QTest::newRow("module-file-truncated")
+        << data << int(F::Truncate) << true << QStringLiteral("brach ab");
 }
 
 void TstSwordRepository::faults()
@@ -279,11 +283,12 @@ void TstSwordRepository::sourcesPersist()
     QVERIFY2(added.ok(), qPrintable(added.error()));
     QCOMPARE(added->url, QStringLiteral("https://bibeln.example/sword"));
     QVERIFY(!added->standard);
-    QVERIFY(!m_repository->addSource(QStringLiteral("https://bibeln.example/sword"), QString()).ok());
+    QVERIFY(
+        !m_repository->addSource(QStringLiteral("https://bibeln.example/sword"), QString()).ok());
     QVERIFY(!m_repository->addSource(QStringLiteral("gopher://bibeln.example/"), QString()).ok());
-    QVERIFY(!m_repository->addSource(QStringLiteral("ftp://other.example/x"),
-                                     QStringLiteral("Eigene"))
-                 .ok());
+    QVERIFY(
+        !m_repository->addSource(QStringLiteral("ftp://other.example/x"), QStringLiteral("Eigene"))
+             .ok());
 
     m_repository = std::make_unique<SwordRepository>(m_home->path());
     const auto sources = m_repository->sources();
@@ -321,10 +326,14 @@ void TstSwordRepository::compareVersions_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("equal") << "2.60" << "2.60" << 0;
-    QTest::newRow("numeric-not-text") << "1.10" << "1.9" << 1;
-    QTest::newRow("missing-part-is-zero") << "1.0" << "1" << 0;
-    QTest::newRow("older") << "1.2.1" << "1.3" << -1;
+    QTest::newRow("equal") << "2.60"
+                           << "2.60" << 0;
+    QTest::newRow("numeric-not-text") << "1.10"
+                                      << "1.9" << 1;
+    QTest::newRow("missing-part-is-zero") << "1.0"
+                                          << "1" << 0;
+    QTest::newRow("older") << "1.2.1"
+                           << "1.3" << -1;
 }
 
 void TstSwordRepository::compareVersions()

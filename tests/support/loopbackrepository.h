@@ -32,9 +32,11 @@ public:
         QDir root(m_root.path());
         root.mkpath(QStringLiteral("mods.d"));
         for (const QString &name : modules) {
-            const QString conf = QStringLiteral("%1/mods.d/%2.conf").arg(SystemSword, name.toLower());
-            QFile::copy(QFile::exists(conf) ? conf
-                                            : QStringLiteral("%1/mods.d/%2.conf").arg(SystemSword, name),
+            const QString conf =
+                QStringLiteral("%1/mods.d/%2.conf").arg(SystemSword, name.toLower());
+            QFile::copy(QFile::exists(conf)
+                            ? conf
+                            : QStringLiteral("%1/mods.d/%2.conf").arg(SystemSword, name),
                         root.filePath(QStringLiteral("mods.d/%1.conf").arg(name)));
             const QString data = QStringLiteral("modules/texts/ztext/%1").arg(name);
             root.mkpath(data);
@@ -131,7 +133,8 @@ private:
             body = "<html><body><pre>\n";
             for (const QFileInfo &entry :
                  QDir(local).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-                const QString name = entry.fileName() + (entry.isDir() ? QStringLiteral("/") : QString());
+                const QString name =
+                    entry.fileName() + (entry.isDir() ? QStringLiteral("/") : QString());
                 body += QStringLiteral("<a href=\"%1\">%1</a>\n").arg(name).toUtf8();
             }
             body += "</pre></body></html>\n";
@@ -140,7 +143,8 @@ private:
             file.open(QIODevice::ReadOnly);
             body = file.readAll();
         } else {
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
             return;
         }

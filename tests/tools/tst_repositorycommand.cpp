@@ -70,7 +70,8 @@ void TstRepositoryCommand::init()
 
 void TstRepositoryCommand::listPrintsOneLinePerBible()
 {
-    const Run run = btdtool({QStringLiteral("repository"), QStringLiteral("list"), m_server->start()});
+    const Run run =
+        btdtool({QStringLiteral("repository"), QStringLiteral("list"), m_server->start()});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{
@@ -101,11 +102,11 @@ void TstRepositoryCommand::failures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("ciphered") << QStringList{"install", "URL", "GerGeheim", "OUT"}
                               << "verschlüsselt";
-    QTest::newRow("unknown-module") << QStringList{"install", "URL", "NoSuch", "OUT"}
-                                    << "bietet kein Bibelmodul NoSuch an";
+    QTest::newRow("unknown-module")
+        << QStringList{"install", "URL", "NoSuch", "OUT"} << "bietet kein Bibelmodul NoSuch an";
     QTest::newRow("no-server") << QStringList{"list", "CLOSED"} << "nimmt keine Verbindung an";
-    QTest::newRow("not-an-address") << QStringList{"list", "gopher://127.0.0.1/"}
-                                    << "keine Adresse einer Quelle";
+    QTest::newRow("not-an-address")
+        << QStringList{"list", "gopher://127.0.0.1/"} << "keine Adresse einer Quelle";
 }
 
 void TstRepositoryCommand::failures()

@@ -1,6 +1,8 @@
 // The program folder's text files, made from their UTF-8 sources in the repository.
 #include "commands.h"
 
+#include "goodwords.h"
+
 #include "atomicfile.h"
 #include "bookcatalogue.h"
 #include "linefile.h"
@@ -183,7 +185,7 @@ int goodwords(const QStringList &args)
                   << " is not in " << options.translation << Qt::endl;
             return 1;
         }
-        words.append(*text + QStringLiteral(" (") + verse->toString() + QLatin1Char(')'));
+        words.append(GoodWords::line(*text, verse->toString()));
     }
     return write(options.out, LineFile::encode(words), int(words.size())) ? 0 : 1;
 }

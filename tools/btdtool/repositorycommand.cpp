@@ -32,8 +32,8 @@ Result<QList<SwordRepository::Module>> open(const QString &url, OneSource *sourc
 {
     using Outcome = Result<QList<SwordRepository::Module>>;
     if (!source->folder.isValid())
-        return Outcome::failure(QStringLiteral("Kein temporärer Ordner: %1")
-                                    .arg(source->folder.errorString()));
+        return Outcome::failure(
+            QStringLiteral("Kein temporärer Ordner: %1").arg(source->folder.errorString()));
     source->repository = std::make_unique<SwordRepository>(source->folder.path());
     const auto added = source->repository->addSource(url);
     if (!added)
@@ -87,9 +87,10 @@ int repository(const QStringList &args)
             return fail(file.error());
         QString error;
         if (!AtomicFile::write(words[4], *file, &error))
-            return fail(QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(words[4], error));
-        err() << "btdtool: " << words[3] << " -> " << words[4] << " (" << file->size()
-              << " Bytes)" << Qt::endl;
+            return fail(
+                QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(words[4], error));
+        err() << "btdtool: " << words[3] << " -> " << words[4] << " (" << file->size() << " Bytes)"
+              << Qt::endl;
         return 0;
     }
     return usage();

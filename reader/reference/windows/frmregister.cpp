@@ -3,6 +3,7 @@
 #include "usermessage.h"
 
 #include "childwindowsize.h"
+#include "translationselectors.h"
 #include "keyreleasefilter.h"
 #include "navigator.h"
 
@@ -97,6 +98,7 @@ void FrmRegister::fill()
     m_combo1->clear();
     for (const auto &item : m_translations.selectorItems())
         m_combo1->addItem(item.title, item.slot);
+    TranslationSelectors::track(m_combo1, false);
     if (m_combo1->count() > 0)
         m_combo1->setCurrentIndex(0);
     m_combo1->blockSignals(false);

@@ -5,6 +5,7 @@
 #include "bookcatalogue.h"
 #include "fixedframe.h"
 #include "fulltitles.h"
+#include "translationselectors.h"
 #include "handcursor.h"
 #include "messagesink.h"
 #include "multibutton.h"
@@ -192,6 +193,7 @@ void FrmCapList::loadControls()
     for (const auto &item : m_translations.selectorItems())
         m_combo2->addItem(item.title, item.slot);
     FullTitles::show(m_combo2, false);
+    TranslationSelectors::track(m_combo2, false);
     if (m_combo2->count() > 0)
         m_combo2->setCurrentIndex(0);
     updateOpeners();

@@ -7,6 +7,7 @@
 #include "bookcatalogue.h"
 #include "fixedframe.h"
 #include "fulltitles.h"
+#include "translationselectors.h"
 #include "handcursor.h"
 #include "messagesink.h"
 #include "multibutton.h"
@@ -236,6 +237,7 @@ void FrmFind::loadControls()
     for (const auto &item : m_translations.selectorItems())
         m_combo3->addItem(item.title, item.slot);
     FullTitles::show(m_combo3, false);
+    TranslationSelectors::track(m_combo3, false);
     if (m_combo3->count() > 0)
         m_combo3->setCurrentIndex(0);
     if (m_combo1->count() == 0)
