@@ -52,6 +52,9 @@ MDIFrm::MDIFrm(PersistedState &state, SettingsStore &store, const QString &progr
     m_workLayout->setSpacing(0);
     m_toolbox = new Toolbox(client);
     m_area = new QMdiArea(client);
+    // A closed window hands the front to the one used before it; in the order of creation
+    // the book view, made first, came up uninvited.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->setObjectName(QStringLiteral("MDIClient"));
     // The application-workspace colour of the platform's palette.
     m_area->setBackground(m_area->palette().brush(QPalette::Dark));

@@ -22,8 +22,8 @@ Passage resolve(const VerseIndex &index, const Passage &wanted, qint32 position)
     if (position < 0)
         position = wanted.position;
     if (position < 0 && wanted.hasHeading() && !index.headings().isEmpty()) {
-        const int entry = PassageSelection::keptEntry(wanted.headingEntry(),
-                                                      int(index.headings().size()));
+        const int entry =
+            PassageSelection::keptEntry(wanted.headingEntry(), int(index.headings().size()));
         place.heading = Passage::numberOf(entry);
         position = index.headings().at(entry).position;
     }

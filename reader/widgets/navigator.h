@@ -38,7 +38,7 @@ public:
     virtual void showBookView() = 0;
     // The book view moves to the book as if the user had chosen it, keeping its translation.
     virtual void showBookInBookView(int book) = 0;
-    // Closes the book view and opens it again where it stood; its font size changed.
+    // The book font size changed: the book view lays itself out anew where it stands.
     virtual void reopenBookView() = 0;
     virtual void showNotesList() = 0;
     virtual void playSound(Sound clip) = 0;

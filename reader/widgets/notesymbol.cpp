@@ -7,8 +7,8 @@
 
 namespace NoteSymbol {
 
-void update(QWidget *symbol, Navigator &navigator, const NoteList &notes, int translation,
-            int book, qint32 first, qint32 last)
+void update(QWidget *symbol, Navigator &navigator, const NoteList &notes, int translation, int book,
+            qint32 first, qint32 last)
 {
     const NoteIndicator indicator = NoteIndicator::build(notes, translation, book, first, last);
     symbol->setVisible(indicator.isShown());

@@ -11,7 +11,7 @@ class QWidget;
 // has no balloons. Both views show it the same way.
 namespace NoteSymbol {
 
-void update(QWidget *symbol, Navigator &navigator, const NoteList &notes, int translation,
-            int book, qint32 first, qint32 last);
+void update(QWidget *symbol, Navigator &navigator, const NoteList &notes, int translation, int book,
+            qint32 first, qint32 last);
 
 } // namespace NoteSymbol

@@ -513,11 +513,12 @@ bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
     // A blank on its own still opens the list, as the keyboard expects.
     if (m_typedBook.isEmpty() && text == u" ")
         return QWidget::eventFilter(watched, event);
-    m_typedAt = now;
     m_typedBook += text;
     const int book = bookStartingWith(m_typedBook);
     if (book >= 0 && book != m_bookSelector->currentIndex())
         chooseBook(book);
+    // The pause counts from when the book is open: a slow load must not split "1K" in two.
+    m_typedAt = QDateTime::currentMSecsSinceEpoch();
     return true;
 }
 

@@ -27,9 +27,8 @@ VerseIndexRecord rec(int chapter, int verse, qint32 position)
 // Headings at 5 (before 1:1) and 45 (inside chapter 1); chapters 1 (three verses) and 2 (two).
 VerseIndex book()
 {
-    return VerseIndex(
-        {rec(1, 1, 10), rec(1, 2, 30), rec(1, 3, 50), rec(2, 1, 70), rec(2, 2, 90)},
-        {{QStringLiteral("Anfang"), 5}, {QStringLiteral("Mitte"), 45}});
+    return VerseIndex({rec(1, 1, 10), rec(1, 2, 30), rec(1, 3, 50), rec(2, 1, 70), rec(2, 2, 90)},
+                      {{QStringLiteral("Anfang"), 5}, {QStringLiteral("Mitte"), 45}});
 }
 
 Passage place(int chapter, int verse, int heading, qint32 position)
@@ -48,8 +47,7 @@ void TestPassagePlace::resolve_data()
     QTest::addColumn<qint32>("position");
     QTest::addColumn<Passage>("expected");
 
-    QTest::newRow("book-only-opens-first-verse")
-        << Passage::at(3, 7) << -1 << place(1, 1, 1, 10);
+    QTest::newRow("book-only-opens-first-verse") << Passage::at(3, 7) << -1 << place(1, 1, 1, 10);
     QTest::newRow("chapter-and-verse") << Passage::at(3, 7, 1, 3) << -1 << place(1, 3, 2, 50);
     QTest::newRow("verse-before-the-second-heading-keeps-the-first")
         << Passage::at(3, 7, 1, 2) << -1 << place(1, 2, 1, 30);
@@ -57,8 +55,7 @@ void TestPassagePlace::resolve_data()
         << Passage::at(3, 7, 9, 1) << -1 << place(2, 1, 2, 70);
     QTest::newRow("verse-beyond-chapter-gives-last")
         << Passage::at(3, 7, 2, 9) << -1 << place(2, 2, 2, 90);
-    QTest::newRow("heading-by-number")
-        << Passage::atHeading(3, 7, 2) << -1 << place(1, 2, 2, 45);
+    QTest::newRow("heading-by-number") << Passage::atHeading(3, 7, 2) << -1 << place(1, 2, 2, 45);
     QTest::newRow("heading-beyond-list-gives-last")
         << Passage::atHeading(3, 7, 5) << -1 << place(1, 2, 2, 45);
     QTest::newRow("chosen-chapter-position-opens-verse-one")

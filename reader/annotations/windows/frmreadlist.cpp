@@ -139,7 +139,7 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     });
 
     // The window's size of old, or what the texts need at a larger font.
-    setFixedSize(QSize(680, 398).expandedTo(sizeHint()));
+    setFixedSize(QSize(680, 398).expandedTo(minimumSizeHint()));
     showPage(0);
     showReadCount();
     HandCursor::ApplyHandCursor(this);

@@ -104,10 +104,8 @@ void BookViews::OpenPassageInBookView(const Passage &passage)
 
 void BookViews::reopenBookView()
 {
-    if (m_window) {
-        m_window->close();
-        delete m_window; // closing only schedules the deletion; the new view must not meet it
-    }
+    // The view reads the book again in the new size where it stands: the same window, its
+    // place on the screen and its register kept, only text and pages laid out anew.
     OpenBookViewAt(
         Passage::at(m_position.translation, m_position.book, m_position.chapter, m_position.verse));
 }

@@ -40,7 +40,7 @@ public:
     void OpenBookViewAt(const Passage &passage);
     // Opens the view at the chapter and verse holding the passage's position.
     void OpenPassageInBookView(const Passage &passage);
-    // Closes the view and opens it again at its position.
+    // The font size changed: the view reads its book again in that size, at its position.
     void reopenBookView();
     void selectBook(int bookIndex);
 

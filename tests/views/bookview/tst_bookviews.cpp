@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -55,6 +56,31 @@ private Q_SLOTS:
         m_store.reset();
         m_state.reset();
         m_sink.reset();
+    }
+
+    // Closing the window in front brings back the one used before it, never the book view
+    // that was opened first and not used since.
+    void closingBringsBackTheWindowUsedBefore()
+    {
+        m_frame->action(QStringLiteral("MnuBuchöffnen"))->trigger();
+        QMdiArea *area = m_frame->mdiArea();
+        QList<QMdiSubWindow *> texts;
+        for (int book = 0; book < 3; ++book) {
+            FrmTxt *view = m_textViews->OpenTextView(Passage::at(0, book % 2, 1, 1));
+            QVERIFY(view);
+            texts.append(qobject_cast<QMdiSubWindow *>(view->parentWidget()));
+        }
+        QCOMPARE(area->activeSubWindow(), texts[2]);
+        texts[2]->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(area->activeSubWindow(), texts[1]);
+        // The first text view used again, then closed: the second comes back, not the book.
+        area->setActiveSubWindow(texts[0]);
+        texts[0]->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(area->activeSubWindow(), texts[1]);
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.last(), texts[1]);
     }
 
     void menuCommandOpensOneClosedBook()
@@ -123,10 +149,15 @@ private Q_SLOTS:
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         QCOMPARE(m_books->position().book, 0);
+        const QPointer<FrmBook> before = m_books->view();
+        const QPoint place = before->parentWidget()->pos();
         m_frame->chooseBookFontSize(PersistedState::LargeBookFont);
         QCoreApplication::processEvents();
         FrmBook *view = m_books->view();
         QVERIFY(view);
+        // Laid out anew in place: the same window where it stood.
+        QCOMPARE(view, before.data());
+        QCOMPARE(view->parentWidget()->pos(), place);
         QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
         QVERIFY(view->pages().pageCount() > mediumPages);
         QCOMPARE(view->controls()
