@@ -53,6 +53,7 @@ MDIFrm::MDIFrm(PersistedState &state, SettingsStore &store, const QString &progr
     m_toolbox = new Toolbox(client);
     m_area = new QMdiArea(client);
     m_area->setObjectName(QStringLiteral("MDIClient"));
+    m_area->setAccessibleName(QStringLiteral("Fenster"));
     // The application-workspace colour of the platform's palette.
     m_area->setBackground(m_area->palette().brush(QPalette::Dark));
     m_workLayout->addWidget(m_toolbox);

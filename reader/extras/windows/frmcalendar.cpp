@@ -63,6 +63,7 @@ CalendarPicture::CalendarPicture(CalendarMonth &month, QWidget *parent)
 {
     setObjectName(QStringLiteral("Pic1"));
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Kalenderblatt"));
     setFixedSize(190, 160);
     setToolTip(QStringLiteral("Rechte Maustaste: Datum kopieren"));
 }
@@ -158,12 +159,14 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
                         QStringLiteral("September"), QStringLiteral("Oktober"),
                         QStringLiteral("November"), QStringLiteral("Dezember")});
     m_combo1->setMaxVisibleItems(12);
+    m_combo1->setAccessibleName(QStringLiteral("Monat"));
     m_combo1->setGeometry(6, 6, 110, 24);
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFrame(false);
     m_text1->setMaxLength(4);
+    m_text1->setAccessibleName(QStringLiteral("Jahr"));
     m_text1->setAlignment(Qt::AlignCenter);
     m_text1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_text1));
@@ -175,6 +178,8 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
     // The upper arrow raises the year: later years stand higher, and the arrows' steps are
     // turned round before the value changes.
     m_vscroll1->setInvertedAppearance(true);
+    m_vscroll1->setFocusPolicy(Qt::StrongFocus);
+    m_vscroll1->setAccessibleName(QStringLiteral("Jahr blättern"));
     connect(m_vscroll1, &QScrollBar::actionTriggered, this, [this](int action) {
         if (action == QAbstractSlider::SliderSingleStepAdd)
             m_vscroll1->setSliderPosition(m_vscroll1->value() - m_vscroll1->singleStep());
