@@ -39,7 +39,8 @@ void TestAccessibility::comboSpeaksWhatItChooses_data()
     // Without a name of its own it stays as the built-in one speaks it.
     QTest::newRow("unnamed") << "" << false << "World English Bible (WEB)"
                              << "World English Bible (WEB)" << 1;
-    QTest::newRow("editable-named") << "Suchtext" << true << "Suchtext" << "Gnade" << 2;
+    QTest::newRow("editable-named") << "Suchtext" << true << "Suchtext"
+                                    << "Gnade" << 2;
 }
 
 void TestAccessibility::comboSpeaksWhatItChooses()

@@ -236,7 +236,8 @@ void TestWindowAccessibility::windowsAreNamedAndWalkedByTab_data()
     QTest::newRow("good-word") << CommandId::GoodWord << closeLabel;
     QTest::newRow("tips") << CommandId::Tips << QStringList();
     // The mail address does what "Kontakt" in the menu does.
-    QTest::newRow("about") << CommandId::About << (closeLabel + QStringList{QStringLiteral("lbLink")});
+    QTest::newRow("about") << CommandId::About
+                           << (closeLabel + QStringList{QStringLiteral("lbLink")});
     QTest::newRow("help") << CommandId::Help << QStringList();
     QTest::newRow("pattern-chooser") << CommandId::BackgroundBuiltIn << QStringList();
 }
@@ -247,13 +248,13 @@ void TestWindowAccessibility::windowsAreNamedAndWalkedByTab()
     QFETCH(QStringList, elsewhere);
     const WindowReport report = open(opener, elsewhere);
     QVERIFY2(report.window != QLatin1String("none"), qPrintable(opener));
-    QVERIFY2(report.unnamed.isEmpty(), qPrintable(report.window + QStringLiteral(" unnamed: ") +
-                                                  report.unnamed.join(u", ")));
+    QVERIFY2(report.unnamed.isEmpty(),
+             qPrintable(report.window + QStringLiteral(" unnamed: ") + report.unnamed.join(u", ")));
     QVERIFY2(report.unreachable.isEmpty(),
              qPrintable(report.window + QStringLiteral(" out of Tab: ") +
                         report.unreachable.join(u", ")));
-    QVERIFY2(report.tabFaults.isEmpty(), qPrintable(report.window + QStringLiteral(": ") +
-                                                    report.tabFaults));
+    QVERIFY2(report.tabFaults.isEmpty(),
+             qPrintable(report.window + QStringLiteral(": ") + report.tabFaults));
 }
 
 QTEST_MAIN(TestWindowAccessibility)

@@ -26,11 +26,11 @@ namespace AccessibilityCheck {
 inline bool isSpokenName(const QString &name)
 {
     static const QStringList english{
-        QStringLiteral("Cancel"),     QStringLiteral("Close"),  QStringLiteral("Open"),
-        QStringLiteral("Save"),       QStringLiteral("Yes"),    QStringLiteral("No"),
-        QStringLiteral("Apply"),      QStringLiteral("Help"),   QStringLiteral("Reset"),
-        QStringLiteral("Previous month"), QStringLiteral("Next month"),
-        QStringLiteral("Previous"),   QStringLiteral("Next"),   QStringLiteral("Back")};
+        QStringLiteral("Cancel"),         QStringLiteral("Close"),      QStringLiteral("Open"),
+        QStringLiteral("Save"),           QStringLiteral("Yes"),        QStringLiteral("No"),
+        QStringLiteral("Apply"),          QStringLiteral("Help"),       QStringLiteral("Reset"),
+        QStringLiteral("Previous month"), QStringLiteral("Next month"), QStringLiteral("Previous"),
+        QStringLiteral("Next"),           QStringLiteral("Back")};
     if (english.contains(name.trimmed(), Qt::CaseInsensitive))
         return false;
     int run = 0;
@@ -48,7 +48,8 @@ inline QString describe(const QObject *object)
     for (const QObject *up = object->parent(); name.isEmpty() && up; up = up->parent())
         if (!up->objectName().isEmpty())
             name = QStringLiteral("in ") + up->objectName();
-    return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(object->metaObject()->className()));
+    return QStringLiteral("%1 (%2)").arg(name,
+                                         QString::fromLatin1(object->metaObject()->className()));
 }
 
 inline void collectUnnamed(QAccessibleInterface *iface, QStringList &faults, int depth = 0)
@@ -99,8 +100,8 @@ inline QList<QWidget *> tabStops(QWidget *window)
 inline bool isPartOfControl(const QWidget *w, const QWidget *window)
 {
     for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(up) ||
-            qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
+        if (qobject_cast<const QAbstractScrollArea *>(up) || qobject_cast<const QComboBox *>(up) ||
+            qobject_cast<const QAbstractSpinBox *>(up))
             return true;
     return false;
 }
@@ -114,13 +115,14 @@ inline QStringList outOfTabReach(QWidget *window, const QStringList &elsewhere =
     QStringList faults;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || !w->isEnabled() || w->focusProxy() || isPartOfControl(w, window) ||
-            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || elsewhere.contains(w->objectName()))
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus ||
+            elsewhere.contains(w->objectName()))
             continue;
         const bool control = qobject_cast<QAbstractButton *>(w) ||
                              qobject_cast<QAbstractSlider *>(w) || qobject_cast<QComboBox *>(w) ||
                              qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
-                             qobject_cast<QAbstractItemView *>(w) ||
-                             qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+                             qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w) ||
+                             qobject_cast<QPlainTextEdit *>(w);
         const bool clickable = w->testAttribute(Qt::WA_SetCursor) && HandCursor::isShownBy(w);
         if (control || clickable)
             faults << describe(w);
