@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -63,7 +64,6 @@ CalendarPicture::CalendarPicture(CalendarMonth &month, QWidget *parent)
 {
     setObjectName(QStringLiteral("Pic1"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Kalenderblatt"));
     setFixedSize(190, 160);
     setToolTip(QStringLiteral("Rechte Maustaste: Datum kopieren"));
 }
@@ -232,5 +232,11 @@ void frmCalendar::yearScrolled(int year)
 void frmCalendar::redraw()
 {
     setWindowTitle(m_month.caption());
+    // A screen reader hears the chosen day, as the eye sees it in the picture.
+    const QDate day = m_month.date();
+    m_pic1->setAccessibleName(
+        QStringLiteral("Kalenderblatt, ") +
+        QLocale(QLocale::German).toString(day, QStringLiteral("dddd, d. MMMM yyyy")) +
+        (CalendarMonth::isHoliday(day) ? QStringLiteral(", Feiertag") : QString()));
     m_pic1->update();
 }
