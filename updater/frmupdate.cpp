@@ -1,5 +1,6 @@
 #include "frmupdate.h"
 
+#include "accessibility.h"
 #include "filedialog.h"
 #include "importers.h"
 #include "messagesink.h"
@@ -60,6 +61,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
 
     m_installed = makeList(QStringLiteral("ListInstalled"),
                            {QStringLiteral("Titel"), QStringLiteral("Nr."), QStringLiteral("Ort")});
+    m_installed->setAccessibleName(QStringLiteral("Übersetzungen für Lesepult"));
     m_remove = makeButton(QStringLiteral("CmdRemove"), QStringLiteral("Entfernen ..."));
     auto *installedBox = new QGroupBox(QStringLiteral("Übersetzungen für Lesepult"));
     auto *installedLayout = new QVBoxLayout(installedBox);
@@ -72,6 +74,8 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     m_sword =
         makeList(QStringLiteral("ListSword"),
                  {QStringLiteral("Titel"), QStringLiteral("Modul"), QStringLiteral("Sprache")});
+    m_sword->setAccessibleName(QStringLiteral("Bibelmodule dieses Systems"));
+    m_sword->setAccessibleDescription(QStringLiteral("Eingabe übernimmt das gewählte Modul"));
     m_takeSword = makeButton(QStringLiteral("CmdSword"), QStringLiteral("Übernehmen"));
     auto *swordBox = new QWidget;
     auto *swordLayout = new QVBoxLayout(swordBox);
@@ -130,6 +134,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
         if (QTreeWidgetItem *item = m_sword->currentItem())
             importSwordModule(item->text(1));
     });
+    Accessibility::openOnEnter(m_sword, [this] { m_takeSword->click(); });
     connect(fileButton, &QPushButton::clicked, this, &FrmUpdate::chooseFiles);
     connect(startButton, &QPushButton::clicked, this, &FrmUpdate::startReader);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

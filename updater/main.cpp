@@ -1,4 +1,5 @@
 // LesepultUpdate: the translation installer, a program of its own in the program folder.
+#include "accessibility.h"
 #include "frmupdate.h"
 #include "messageboxsink.h"
 #include "programfolder.h"
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("LesepultUpdate"));
     QApplication::setApplicationDisplayName(QStringLiteral("LesepultUpdate"));
     QApplication::setDesktopFileName(QStringLiteral("de.lesepult.Lesepult"));
+
+    Accessibility::install();
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_de"),

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "focusstyle.h"
 #include "mainwindowsetup.h"
 #include "mdifrm.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).baseName());
     QApplication::setQuitOnLastWindowClosed(true);
     FocusStyle::install();
+    Accessibility::install();
 
     // Lesepult speaks German: so do Qt's own buttons and dialogs.
     QTranslator qtTranslator;

@@ -139,4 +139,12 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // Scroll bars that turn pages or set a value take the focus; no style marks it.
+    if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
 }

@@ -30,9 +30,11 @@ FontChooser::FontChooser(const QFont &current, int minimumPoints, int maximumPoi
     setWindowTitle(QStringLiteral("Schriftart"));
     m_face = new QFontComboBox(this);
     m_face->setObjectName(QStringLiteral("FontFace"));
+    m_face->setAccessibleName(QStringLiteral("Schriftart"));
     m_face->setCurrentFont(current);
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("FontSize"));
+    m_size->setAccessibleName(QStringLiteral("Schriftgrad"));
     m_size->setEditable(true);
     for (int points : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) {
         if (points >= m_minimum && points <= m_maximum)

@@ -40,6 +40,8 @@ frmPattern::frmPattern(QWidget *parent)
     m_scroll->setGeometry(ScrollRect);
     m_scroll->setRange(0, BackgroundPatterns::Count - 1);
     m_scroll->setPageStep(5);
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->setAccessibleName(QStringLiteral("Muster"));
     m_scroll->setValue(0);
     m_scroll->setCursor(HandCursor::cursor());
 

@@ -56,6 +56,7 @@ MDIFrm::MDIFrm(PersistedState &state, SettingsStore &store, const QString &progr
     // the book view, made first, came up uninvited.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->setObjectName(QStringLiteral("MDIClient"));
+    m_area->setAccessibleName(QStringLiteral("Fenster"));
     // The application-workspace colour of the platform's palette.
     m_area->setBackground(m_area->palette().brush(QPalette::Dark));
     m_workLayout->addWidget(m_toolbox);

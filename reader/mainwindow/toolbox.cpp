@@ -58,7 +58,9 @@ Toolbox::Toolbox(QWidget *parent)
     setMinimumHeight(FrameTop + ButtonSize);
 
     m_up = makeArrow(QStringLiteral("ToolboxUp"), Qt::UpArrow, 1);
+    m_up->setAccessibleName(QStringLiteral("Toolbox nach oben blättern"));
     m_down = makeArrow(QStringLiteral("ToolboxDown"), Qt::DownArrow, 28);
+    m_down->setAccessibleName(QStringLiteral("Toolbox nach unten blättern"));
     connect(m_up, &MultiButton::clicked, this, &Toolbox::scrollUp);
     connect(m_down, &MultiButton::clicked, this, &Toolbox::scrollDown);
 
@@ -76,6 +78,7 @@ Toolbox::Toolbox(QWidget *parent)
         b->setObjectName(QStringLiteral("ToolButton_%1").arg(i));
         b->setPictureNormal(ToolboxPictures::buttonPicture(i).pixmap(QSize(32, 32)).toImage());
         b->setToolTip(ToolboxButtons::at(i).tooltip);
+        b->setAccessibleName(ToolboxButtons::at(i).tooltip);
         b->resize(ButtonSize, ButtonSize);
         connect(b, &MultiButton::clicked, this, [this, i] { Q_EMIT buttonClicked(i); });
         m_buttons.append(b);

@@ -3,6 +3,7 @@
 #include "recordingsink.h"
 
 #include <QClipboard>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void opensAtTheDate();
     void drawsHolidaysInMagentaAndSundaysInRed();
     void arrowKeysWrapInsideTheMonth();
+    void sheetSpeaksTheChosenDay();
     void clickOnADayOfTheNextMonthDoesNothing();
     void clickChoosesADay();
     void monthListClampsTheDay();
@@ -106,6 +108,18 @@ void TestFrmCalendar::arrowKeysWrapInsideTheMonth()
     QTest::keyRelease(pic1(), Qt::Key_Up);
     QCOMPARE(m_window->month().day(), 30);
     QCOMPARE(m_window->month().month(), 4);
+}
+
+void TestFrmCalendar::sheetSpeaksTheChosenDay()
+{
+    const auto spoken = [this] {
+        return QAccessible::queryAccessibleInterface(pic1())->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken(), QStringLiteral("Kalenderblatt, Donnerstag, 15. April 2004"));
+    QTest::keyRelease(pic1(), Qt::Key_Up);
+    QCOMPARE(spoken(), QStringLiteral("Kalenderblatt, Donnerstag, 8. April 2004"));
+    QTest::keyRelease(pic1(), Qt::Key_Right);
+    QCOMPARE(spoken(), QStringLiteral("Kalenderblatt, Freitag, 9. April 2004, Feiertag"));
 }
 
 void TestFrmCalendar::clickOnADayOfTheNextMonthDoesNothing()

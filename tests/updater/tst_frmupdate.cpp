@@ -3,6 +3,7 @@
 #include "frmupdate.h"
 #include "installeractions.h"
 
+#include "accessibilitycheck.h"
 #include "bibletextwriter.h"
 #include "programpaths.h"
 #include "recordingsink.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void readOnlyProgramFolder();
     void importableFiles_data();
     void importableFiles();
+    void namedAndWalkedByTab();
 
 private:
     QString source(const QByteArray &bytes, const QString &name = QStringLiteral("tropf.xml"));
@@ -242,6 +244,24 @@ void TstFrmUpdate::importableFiles()
     else
         url = QUrl(QStringLiteral("https://example.org/bibel.xml"));
     QCOMPARE(InstallerActions::importableFiles({url}).size(), accepted ? 1 : 0);
+}
+
+// Every control speaks its name to a screen reader, and Tab reaches each once.
+void TstFrmUpdate::namedAndWalkedByTab()
+{
+    RecordingSink sink;
+    FrmUpdate window{ProgramPaths(m_program, m_user)};
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList unnamed = AccessibilityCheck::unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
+    const QStringList unreachable = AccessibilityCheck::outOfTabReach(&window);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(u", ")));
+    const QString tab = AccessibilityCheck::tabOrderFaults(&window);
+    QVERIFY2(tab.isEmpty(), qPrintable(tab));
+    // The two lists and at least the file, start and close buttons.
+    QVERIFY(AccessibilityCheck::tabStops(&window).size() >= 5);
 }
 
 QTEST_MAIN(TstFrmUpdate)

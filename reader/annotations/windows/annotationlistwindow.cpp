@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "userprompts.h"
 
+#include "accessibility.h"
 #include "annotationlisting.h"
 #include "multibutton.h"
 #include "messagesink.h"
@@ -27,8 +28,22 @@ MultiButton *pictureButton(QWidget *parent, const char *name, const QString &ico
     button->setIcon(ToolboxPictures::themed(icon, glyph, QColor(40, 90, 160)));
     button->setIconSize(QSize(22, 22));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     button->setFixedSize(32, 32);
     return button;
+}
+
+QString spokenListName(AnnotationKind kind)
+{
+    switch (kind) {
+    case AnnotationKind::Bookmarks:
+        return QStringLiteral("Lesezeichen");
+    case AnnotationKind::MarkedTexts:
+        return QStringLiteral("Markierte Texte");
+    case AnnotationKind::Notes:
+        return QStringLiteral("Notizen");
+    }
+    return QString();
 }
 
 } // namespace
@@ -57,6 +72,9 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
     m_list->setToolTip(QStringLiteral("hier klicken"));
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setAccessibleName(spokenListName(kind));
+    m_list->setAccessibleDescription(QStringLiteral("Übersetzung, Buch und Beschreibung; "
+                                                    "Eingabe zeigt den Eintrag im Textfenster"));
     layout->addWidget(m_list, 1);
 
     m_lowerArea = new QVBoxLayout;
@@ -93,6 +111,7 @@ AnnotationListWindow::AnnotationListWindow(AnnotationKind kind, AnnotationWindow
         item->setSelected(true);
         showInTextView();
     });
+    Accessibility::openOnEnter(m_list, [this] { showInTextView(); });
 }
 
 QFont AnnotationListWindow::listFont()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -41,6 +42,9 @@ FrmBookmTxt::FrmBookmTxt(AnnotationWindowContext &context, QWidget *parent)
     m_swatch->setFixedSize(48, 22);
     m_swatch->setFrameShape(QFrame::Box);
     m_swatch->setAutoFillBackground(true);
+    // A button to the keyboard: Tab reaches it, Space or Enter resets the colour.
+    m_swatch->setFocusPolicy(Qt::StrongFocus);
+    m_swatch->setAccessibleName(QStringLiteral("Standardfarbe wiederherstellen"));
     m_swatch->installEventFilter(this);
     colorRow->addWidget(m_swatch);
     m_sample = new QLabel(this);
@@ -60,6 +64,7 @@ FrmBookmTxt::FrmBookmTxt(AnnotationWindowContext &context, QWidget *parent)
     m_quickView = new QPlainTextEdit(m_quickViewFrame);
     m_quickView->setObjectName(QStringLiteral("Text1"));
     m_quickView->setReadOnly(true);
+    m_quickView->setAccessibleName(QStringLiteral("Schnellansicht"));
     m_quickView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_quickView->setToolTip(QStringLiteral("Schnellansicht markierter Text"));
     QFont quickFont = m_quickView->font();
@@ -129,8 +134,28 @@ void FrmBookmTxt::closeEvent(QCloseEvent *event)
 
 bool FrmBookmTxt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_swatch && event->type() == QEvent::MouseButtonRelease)
-        resetMarkingColor();
+    if (watched == m_swatch) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            resetMarkingColor();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                resetMarkingColor();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The focus shows as a thicker frame.
+            m_swatch->setLineWidth(event->type() == QEvent::FocusIn ? 3 : 1);
+            break;
+        default:
+            break;
+        }
+    }
     return AnnotationListWindow::eventFilter(watched, event);
 }
 

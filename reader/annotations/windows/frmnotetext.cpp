@@ -27,6 +27,7 @@ FrmNotetext::FrmNotetext(AnnotationWindowContext &context, QWidget *parent)
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setReadOnly(true);
     m_text->setFixedHeight(72);
+    m_text->setAccessibleName(QStringLiteral("Notiztext"));
     lowerArea()->addWidget(m_text);
 
     setFixedSize(637, 353);

@@ -5,6 +5,7 @@
 #include "nextunreadchapter.h"
 #include "userprompts.h"
 
+#include "bookcatalogue.h"
 #include "handcursor.h"
 #include "multibutton.h"
 #include "passage.h"
@@ -86,6 +87,9 @@ FrmReadList::FrmReadList(AnnotationWindowContext &context, QWidget *parent,
     m_scroll->setObjectName(QStringLiteral("HScroll1"));
     m_scroll->setRange(0, ReadingListPages::LastPage);
     m_scroll->setPageStep(1);
+    // The pages turn by the arrow keys too.
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->setAccessibleName(QStringLiteral("Seite der Leseliste"));
     m_scroll->installEventFilter(this);
     layout->addWidget(m_scroll);
 
@@ -161,6 +165,8 @@ void FrmReadList::showPage(int page)
         paintLabel(m_headers[i], column.textColor, column.background);
         paintLabel(m_footers[i], column.textColor, column.background);
         QListWidget *list = m_lists[i];
+        list->setAccessibleName(QStringLiteral("Kapitel von ") +
+                                BookCatalogue::longName(column.book));
         list->clear();
         for (int line = 0; line < column.ticks.size(); ++line) {
             auto *item = new QListWidgetItem(QString::number(line + 1), list);

@@ -5,6 +5,7 @@
 #include "mididisplay.h"
 #include "musicfolders.h"
 
+#include "accessibility.h"
 #include "fixedframe.h"
 #include "messagesink.h"
 #include "multibutton.h"
@@ -40,6 +41,16 @@ const QStringList ButtonTips = {QStringLiteral("Wiedergabe"),
                                 QStringLiteral("0"),
                                 QString(),
                                 QStringLiteral("Anspielen 10 sek")};
+
+// What a screen reader says for each picture button; the digits start their title.
+QString spokenName(int index)
+{
+    if (index >= 7 && index <= 16)
+        return QStringLiteral("Titel ") + ButtonTips[index];
+    if (index == MidiPlayerControl::IntroScanButton)
+        return QStringLiteral("Alle Titel 10 Sekunden anspielen");
+    return ButtonTips[index];
+}
 
 // Window and player panel sizes with and without the add panel.
 constexpr QSize WideSize(506, 408);
@@ -121,6 +132,10 @@ void frmMidiplayer::buildPlayer()
         button->setObjectName(QStringLiteral("Ctrlx_%1").arg(i));
         if (!ButtonTips[i].isEmpty())
             button->setToolTip(ButtonTips[i]);
+        button->setAccessibleName(spokenName(i));
+        // The blank picture between the digits and the intro scan does nothing.
+        if (ButtonTips[i].isEmpty())
+            button->setFocusPolicy(Qt::NoFocus);
         connect(button, &ImageButton::clicked, this, [this, i] { pressButton(i); });
         m_buttons.append(button);
     }
@@ -137,6 +152,7 @@ void frmMidiplayer::buildPlayer()
     m_list = new QListWidget(m_player);
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setToolTip(QStringLiteral("Playliste"));
+    m_list->setAccessibleName(QStringLiteral("Playliste"));
     m_list->setGeometry(312, 18, 178, 92);
     // Long titles are cut at the edge; the click tooltip names them.
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -144,10 +160,15 @@ void frmMidiplayer::buildPlayer()
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         m_list->setToolTip(m_control.clickTitle(m_list->row(item)));
     });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    const auto startTitle = [this](QListWidgetItem *item) {
         m_list->setToolTip(m_control.clickTitle(m_list->row(item)));
         m_control.doubleClickTitle(m_list->row(item));
         refresh();
+    };
+    connect(m_list, &QListWidget::itemDoubleClicked, this, startTitle);
+    Accessibility::openOnEnter(m_list, [this, startTitle] {
+        if (QListWidgetItem *item = m_list->currentItem())
+            startTitle(item);
     });
 
     auto *remove = new MultiButton(MultiButton::Flat, QStringLiteral("Entfernen"), m_player);
@@ -161,6 +182,7 @@ void frmMidiplayer::buildPlayer()
     auto *up = new MultiButton(MultiButton::Flat, QStringLiteral("▲"), m_player);
     up->setObjectName(QStringLiteral("cmdUp"));
     up->setToolTip(QStringLiteral("Titel nach oben"));
+    up->setAccessibleName(up->toolTip());
     up->setGeometry(402, 114, 42, 22);
     connect(up, &MultiButton::clicked, this, [this] {
         m_control.moveSelectedUp();
@@ -169,6 +191,7 @@ void frmMidiplayer::buildPlayer()
     auto *down = new MultiButton(MultiButton::Flat, QStringLiteral("▼"), m_player);
     down->setObjectName(QStringLiteral("cmdDown"));
     down->setToolTip(QStringLiteral("Titel nach unten"));
+    down->setAccessibleName(down->toolTip());
     down->setGeometry(448, 114, 42, 22);
     connect(down, &MultiButton::clicked, this, [this] {
         m_control.moveSelectedDown();
@@ -193,6 +216,7 @@ void frmMidiplayer::buildAddPanel()
     QLabel *placesLabel = label(QStringLiteral("&Laufwerke"), m_addPanel, QPoint(8, 4));
     m_places = new QComboBox(m_addPanel);
     m_places->setObjectName(QStringLiteral("Drive1"));
+    m_places->setAccessibleName(QStringLiteral("Laufwerke"));
     m_places->setGeometry(8, 22, 236, 24);
     placesLabel->setBuddy(m_places);
     for (const MusicFolders::Place &place : MusicFolders::places())
@@ -205,6 +229,7 @@ void frmMidiplayer::buildAddPanel()
     m_folderPath->setStyleSheet(QStringLiteral("color: #555;"));
     m_folders = new QListWidget(m_addPanel);
     m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setAccessibleName(QStringLiteral("Verzeichnisse"));
     m_folders->setGeometry(8, 86, 236, 134);
     foldersLabel->setBuddy(m_folders);
     connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
@@ -214,9 +239,11 @@ void frmMidiplayer::buildAddPanel()
     QLabel *filesLabel = label(QStringLiteral("&Datei"), m_addPanel, QPoint(252, 4));
     m_files = new QListWidget(m_addPanel);
     m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(QStringLiteral("Dateien"));
     m_files->setGeometry(252, 22, 236, 166);
     filesLabel->setBuddy(m_files);
     connect(m_files, &QListWidget::itemDoubleClicked, this, &frmMidiplayer::addSelectedFile);
+    Accessibility::openOnEnter(m_files, [this] { addSelectedFile(); });
 
     auto *add = new MultiButton(MultiButton::Flat, QStringLiteral("Hinzufügen"), m_addPanel);
     add->setObjectName(QStringLiteral("cmdAdd"));

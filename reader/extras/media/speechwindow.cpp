@@ -59,6 +59,7 @@ void Speech::build()
     m_voices = new QListWidget(settings);
     m_voices->setObjectName(QStringLiteral("List1"));
     m_voices->setGeometry(10, 38, 200, 88);
+    m_voices->setAccessibleName(QStringLiteral("Sprache"));
     connect(m_voices, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { chooseVoice(m_voices->row(item)); });
 
@@ -68,12 +69,16 @@ void Speech::build()
     m_speed = new QScrollBar(Qt::Horizontal, settings);
     m_speed->setObjectName(QStringLiteral("HScroll1"));
     m_speed->setGeometry(222, 40, 150, 17);
+    m_speed->setFocusPolicy(Qt::StrongFocus);
+    m_speed->setAccessibleName(QStringLiteral("Geschwindigkeit"));
     m_pitchLabel = new QLabel(settings);
     m_pitchLabel->setObjectName(QStringLiteral("Label3"));
     m_pitchLabel->setGeometry(222, 66, 150, 16);
     m_pitch = new QScrollBar(Qt::Horizontal, settings);
     m_pitch->setObjectName(QStringLiteral("HScroll2"));
     m_pitch->setGeometry(222, 84, 150, 17);
+    m_pitch->setFocusPolicy(Qt::StrongFocus);
+    m_pitch->setAccessibleName(QStringLiteral("Stimmhöhe"));
     connect(m_speed, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_controls->hasVoices())
             return;
@@ -114,6 +119,7 @@ void Speech::build()
     m_text = new QPlainTextEdit(textFrame);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setReadOnly(true);
+    m_text->setAccessibleName(QStringLiteral("Vorzulesender Text"));
     m_text->setGeometry(10, 22, 424, 120);
     QFont font = m_text->font();
     font.setPointSizeF(9.75);
@@ -125,6 +131,7 @@ void Speech::build()
         auto *button = new MultiButton(MultiButton::Flat, QString(), this);
         button->setObjectName(name);
         button->setToolTip(tip);
+        button->setAccessibleName(tip);
         button->setGeometry(x, 304, 44, 36);
         button->setIconSize(QSize(40, 32));
         return button;

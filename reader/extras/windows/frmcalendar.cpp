@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -158,12 +159,14 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
                         QStringLiteral("September"), QStringLiteral("Oktober"),
                         QStringLiteral("November"), QStringLiteral("Dezember")});
     m_combo1->setMaxVisibleItems(12);
+    m_combo1->setAccessibleName(QStringLiteral("Monat"));
     m_combo1->setGeometry(6, 6, 110, 24);
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFrame(false);
     m_text1->setMaxLength(4);
+    m_text1->setAccessibleName(QStringLiteral("Jahr"));
     m_text1->setAlignment(Qt::AlignCenter);
     m_text1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_text1));
@@ -175,6 +178,8 @@ frmCalendar::frmCalendar(const QDate &today, QWidget *parent)
     // The upper arrow raises the year: later years stand higher, and the arrows' steps are
     // turned round before the value changes.
     m_vscroll1->setInvertedAppearance(true);
+    m_vscroll1->setFocusPolicy(Qt::StrongFocus);
+    m_vscroll1->setAccessibleName(QStringLiteral("Jahr blättern"));
     connect(m_vscroll1, &QScrollBar::actionTriggered, this, [this](int action) {
         if (action == QAbstractSlider::SliderSingleStepAdd)
             m_vscroll1->setSliderPosition(m_vscroll1->value() - m_vscroll1->singleStep());
@@ -227,5 +232,11 @@ void frmCalendar::yearScrolled(int year)
 void frmCalendar::redraw()
 {
     setWindowTitle(m_month.caption());
+    // A screen reader hears the chosen day, as the eye sees it in the picture.
+    const QDate day = m_month.date();
+    m_pic1->setAccessibleName(
+        QStringLiteral("Kalenderblatt, ") +
+        QLocale(QLocale::German).toString(day, QStringLiteral("dddd, d. MMMM yyyy")) +
+        (CalendarMonth::isHoliday(day) ? QStringLiteral(", Feiertag") : QString()));
     m_pic1->update();
 }

@@ -1,5 +1,6 @@
 #include "frmdialog.h"
 
+#include "accessibility.h"
 #include "handcursor.h"
 #include "multibutton.h"
 #include "startupoption.h"
@@ -37,6 +38,7 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
     m_lblClose = new QLabel(QStringLiteral("X"), this);
     m_lblClose->setObjectName(QStringLiteral("LblClose"));
     m_lblClose->setToolTip(QStringLiteral("Schließen"));
+    m_lblClose->setAccessibleName(QStringLiteral("Schließen"));
     m_lblClose->setAlignment(Qt::AlignCenter);
     QFont closeFont = m_lblClose->font();
     closeFont.setBold(true);
@@ -55,6 +57,7 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
     m_nextWordCmd = new MultiButton(MultiButton::Flat, QStringLiteral("&Nächtes..."), this);
     m_nextWordCmd->setObjectName(QStringLiteral("NextWordCmd"));
     m_nextWordCmd->setGeometry(226, 208, 96, 28);
+    m_nextWordCmd->setAccessibleName(QStringLiteral("Nächstes Wort"));
     m_okButton = new MultiButton(MultiButton::Flat, QStringLiteral("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(330, 208, 96, 28);
@@ -69,6 +72,7 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
 
     m_chooser.load(programFolder, QLatin1String(FileName), true);
     m_lblGoodWordText->setText(m_chooser.text());
+    Accessibility::announce(this, m_chooser.text());
     if (parent)
         move(parent->window()->geometry().center() - rect().center());
 }
@@ -76,6 +80,7 @@ frmDialog::frmDialog(SettingsStore &store, const QString &programFolder, QWidget
 void frmDialog::showNext()
 {
     m_lblGoodWordText->setText(m_chooser.next());
+    Accessibility::announce(this, m_lblGoodWordText->text());
 }
 
 void frmDialog::paintEvent(QPaintEvent *)

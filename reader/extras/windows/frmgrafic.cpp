@@ -67,6 +67,7 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setToolTip(QStringLiteral("Auswahl AddIns-Grafik"));
+    m_combo1->setAccessibleName(QStringLiteral("Grafik oder Karte"));
     m_combo1->setGeometry(right, 28, 300, 24);
 
     m_picture1 = new QLabel(this);
@@ -81,6 +82,7 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
     m_text1->setToolTip(QStringLiteral("Beschreibung zum Bild"));
+    m_text1->setAccessibleName(QStringLiteral("Beschreibung der Grafik oder Karte"));
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text1->setGeometry(right, 82, 300, 320);
 
@@ -88,6 +90,7 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
     m_combo2 = new QComboBox(this);
     m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->setToolTip(QStringLiteral("Auswahl Link"));
+    m_combo2->setAccessibleName(QStringLiteral("Link zur Textstelle"));
     m_combo2->setGeometry(right, 430, 56, 24);
     for (int k = 1; k <= AddInFile::LinkCount; ++k)
         m_combo2->addItem(QString::number(k));
@@ -103,6 +106,7 @@ FrmGrafic::FrmGrafic(const AddInList &list, Navigator &navigator, const QString 
         m_command3[i]->setIcon(buttonPicture(i == 1));
         m_command3[i]->setIconSize(QSize(24, 24));
         m_command3[i]->setToolTip(tips[i]);
+        m_command3[i]->setAccessibleName(tips[i]);
         m_command3[i]->setCursor(HandCursor::cursor());
         m_command3[i]->setGeometry(right + 56 * i, 460, 48, 32);
     }

@@ -18,6 +18,7 @@ FrmGraficInOut::FrmGraficInOut(AddInList &list, const QString &programFolder, QW
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setGeometry(8, 8, 240, 200);
+    m_list1->setAccessibleName(QStringLiteral("Add-Ins"));
     const QString captions[] = {QStringLiteral("Hinzufügen"), QStringLiteral("Entfernen"),
                                 QStringLiteral("Ok")};
     const QString names[] = {QStringLiteral("cmdAdd"), QStringLiteral("cmdRemove"),

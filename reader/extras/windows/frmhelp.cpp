@@ -39,8 +39,10 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
 
     QToolButton *back = toolButton(QStringLiteral("cmdBack"), QStringLiteral("◀ Zurück"),
                                    QStringLiteral("Zur vorigen Seite (Alt+Links)"), this);
+    back->setAccessibleName(QStringLiteral("Zurück"));
     QToolButton *forward = toolButton(QStringLiteral("cmdForward"), QStringLiteral("Vor ▶"),
                                       QStringLiteral("Zur nächsten Seite (Alt+Rechts)"), this);
+    forward->setAccessibleName(QStringLiteral("Vor"));
     QToolButton *home = toolButton(QStringLiteral("cmdHome"), QStringLiteral("Inhalt"),
                                    QStringLiteral("Zum Inhaltsverzeichnis"), this);
     QToolButton *printButton = toolButton(QStringLiteral("cmdPrint"), QStringLiteral("Drucken..."),
@@ -49,6 +51,7 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     m_findText->setObjectName(QStringLiteral("txtFind"));
     m_findText->setPlaceholderText(QStringLiteral("Suchen in der Seite (Strg+F)"));
     m_findText->setClearButtonEnabled(true);
+    m_findText->setAccessibleName(QStringLiteral("Suchen in der Seite"));
     m_findText->setMaximumWidth(220);
     QToolButton *next = toolButton(QStringLiteral("cmdFindNext"), QStringLiteral("Weitersuchen"),
                                    QStringLiteral("Nächste Fundstelle (F3)"), this);
@@ -61,6 +64,7 @@ FrmHelp::FrmHelp(const QString &programFolder, QWidget *parent)
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpText"));
     m_browser->setOpenLinks(false);
+    m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
     m_browser->setSearchPaths({m_folder});
 
     auto *bar = new QHBoxLayout;

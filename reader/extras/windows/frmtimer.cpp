@@ -31,6 +31,7 @@ FrmTimer::FrmTimer(PersistedState &state, SettingsStore &store, AlarmSwitch &ala
     m_time = new QTimeEdit(QTime(alarm.hour, alarm.minute), this);
     m_time->setObjectName(QStringLiteral("DTPicker1"));
     m_time->setDisplayFormat(QStringLiteral("H:mm"));
+    m_time->setAccessibleName(QStringLiteral("Weckzeit"));
     m_time->setGeometry(120, 8, 75, 23);
 
     auto *benachrichtigung = new QLabel(QStringLiteral("Benachrichtigung"), this);
@@ -40,11 +41,13 @@ FrmTimer::FrmTimer(PersistedState &state, SettingsStore &store, AlarmSwitch &ala
     m_text1->setFrame(false);
     m_text1->setMaxLength(AlarmClock::MaxTextLength);
     m_text1->setToolTip(QStringLiteral("Benachrichtigungstext"));
+    m_text1->setAccessibleName(QStringLiteral("Benachrichtigung"));
     m_text1->setGeometry(120, 40, 200, 23);
 
     m_check1 = new QCheckBox(QStringLiteral("Aktiv"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setToolTip(QStringLiteral("Wecker aktivieren"));
+    m_check1->setAccessibleName(QStringLiteral("Wecker aktiv"));
     m_check1->setChecked(m_switch.isAlarmArmed());
     m_check1->setGeometry(120, 72, 120, 23);
 

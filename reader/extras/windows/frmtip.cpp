@@ -2,6 +2,7 @@
 
 #include "startupoption.h"
 
+#include "accessibility.h"
 #include "multibutton.h"
 #include "toolboxpictures.h"
 
@@ -68,11 +69,14 @@ frmTip::frmTip(SettingsStore &store, const QString &programFolder, QWidget *pare
     StartupOption::bind(m_chkLoadTipsAtStartup, m_store, QLatin1String(OptionKey));
 
     connect(m_cmdOK, &MultiButton::clicked, this, &QDialog::accept);
-    connect(m_cmdNextTip, &MultiButton::clicked, this,
-            [this] { m_lblTipText->setText(m_chooser.next()); });
+    connect(m_cmdNextTip, &MultiButton::clicked, this, [this] {
+        m_lblTipText->setText(m_chooser.next());
+        Accessibility::announce(this, m_lblTipText->text());
+    });
 
     m_chooser.load(programFolder, QLatin1String(FileName), false);
     m_lblTipText->setText(m_chooser.text());
+    Accessibility::announce(this, m_chooser.text());
     if (const QScreen *screen = (parent ? parent->screen() : this->screen()))
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -53,6 +53,7 @@ Notepadfrm::Notepadfrm(const QString &programFolder, QWidget *parent)
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text1->setAccessibleName(QStringLiteral("Notizen"));
     QFont font = m_text1->font();
     font.setPointSizeF(9.75);
     m_text1->setFont(font);

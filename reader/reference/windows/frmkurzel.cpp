@@ -16,6 +16,7 @@ FrmKurzel::FrmKurzel(QWidget *parent)
 
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setAccessibleName(QStringLiteral("Abkürzungen"));
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(8.25);
     font.setBold(true);

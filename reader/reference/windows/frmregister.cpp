@@ -11,6 +11,7 @@
 #include "prefixsearch.h"
 #include "versespan.h"
 
+#include "accessibility.h"
 #include "bookcatalogue.h"
 #include "booktext.h"
 #include "btdformat.h"
@@ -45,6 +46,9 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setSortingEnabled(true);
     m_list1->setGeometry(8, 8, w - 16, 150);
+    m_list1->setAccessibleName(QStringLiteral("Stichwörter"));
+    m_list1->setAccessibleDescription(
+        QStringLiteral("Eingabe zeigt die Stelle in der Textansicht"));
 
     auto *finden = new QLabel(QStringLiteral("Finden"), this);
     finden->setGeometry(8, 164, 44, 22);
@@ -52,6 +56,7 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFrame(false);
     m_text1->setGeometry(54, 164, w - 62, 22);
+    m_text1->setAccessibleName(QStringLiteral("Stichwort finden"));
 
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("Label2"));
@@ -63,6 +68,7 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(192, 194, w - 192 - 76, 24);
+    m_combo1->setAccessibleName(QStringLiteral("Übersetzung"));
 
     const QString icons[2] = {QStringLiteral("text-x-generic"),
                               QStringLiteral("accessories-dictionary")};
@@ -75,6 +81,7 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
         m_command3[i]->setIcon(ToolboxPictures::themed(icons[i], glyphs[i], QColor(0, 0, 128)));
         m_command3[i]->setIconSize(QSize(22, 22));
         m_command3[i]->setToolTip(tips[i]);
+        m_command3[i]->setAccessibleName(tips[i]);
         m_command3[i]->setGeometry(w - 72 + 36 * i, 190, 32, 32);
         connect(m_command3[i], &MultiButton::clicked, this, [this, i] { show(i); });
     }
@@ -82,12 +89,14 @@ FrmRegister::FrmRegister(const BibleRegister &bibleRegister, const TranslationTa
     m_richTextBox1 = new QTextEdit(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->setReadOnly(true);
+    m_richTextBox1->setAccessibleName(QStringLiteral("Bibeltext"));
     m_richTextBox1->setGeometry(8, 226, w - 16, size.height() - 234);
 
     setFixedSize(size);
     connect(m_list1, &QListWidget::itemClicked, this, &FrmRegister::showSelected);
     connect(m_list1, &QListWidget::currentRowChanged, this, &FrmRegister::showSelected);
     connect(m_combo1, &QComboBox::currentIndexChanged, this, &FrmRegister::showSelected);
+    Accessibility::openOnEnter(m_list1, [this] { show(0); });
     m_text1->installEventFilter(new KeyReleaseFilter(this, [this] { find(); }));
     fill();
 }

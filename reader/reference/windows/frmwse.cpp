@@ -25,18 +25,21 @@ FrmWSE::FrmWSE(const QString &programFolder, QWidget *parent)
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setToolTip(QStringLiteral("hier klicken um an zu zeigen"));
     m_list1->setGeometry(8, 8, size.width() - 16, 196);
+    m_list1->setAccessibleName(QStringLiteral("Wörter"));
 
     auto *finden = new QLabel(QStringLiteral("Finden:"), this);
     finden->setGeometry(8, 210, 50, 22);
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setToolTip(QStringLiteral("Wort eingeben"));
+    m_text1->setAccessibleName(QStringLiteral("Wort finden"));
     m_text1->setFrame(false);
     m_text1->setGeometry(60, 210, size.width() - 68, 22);
 
     m_text2 = new QPlainTextEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setToolTip(QStringLiteral("Wort und Sacherklärung"));
+    m_text2->setAccessibleName(QStringLiteral("Erklärung"));
     m_text2->setReadOnly(true);
     m_text2->setFrameShape(QFrame::NoFrame);
     m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

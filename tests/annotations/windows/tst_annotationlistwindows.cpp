@@ -56,6 +56,8 @@ private Q_SLOTS:
     void sampleTintsOnlyPureRed();
     void buttonsAndHandCursor_data();
     void buttonsAndHandCursor();
+    void enterOpensSelectedEntry_data();
+    void enterOpensSelectedEntry();
 
 private:
     AnnotationListWindow *make(AnnotationKind kind);
@@ -564,6 +566,47 @@ void TestAnnotationListWindows::sampleTintsOnlyPureRed()
     QCOMPARE(tinted.pixel(1, 0), qRgb(254, 0, 0));
     QCOMPARE(tinted.pixel(2, 0), qRgb(255, 0, 1));
     QVERIFY(MarkingSample::backup().pixel(16, 15) == qRgb(255, 0, 0));
+}
+
+void TestAnnotationListWindows::enterOpensSelectedEntry_data()
+{
+    QTest::addColumn<AnnotationKind>("kind");
+    QTest::addColumn<int>("length");
+    QTest::newRow("bookmark") << AnnotationKind::Bookmarks << 1;
+    QTest::newRow("marked-text") << AnnotationKind::MarkedTexts << 12;
+    QTest::newRow("note") << AnnotationKind::Notes << 1;
+}
+
+// A keyboard user opens an entry as the Text button opens it: with Return or the keypad's Enter.
+void TestAnnotationListWindows::enterOpensSelectedEntry()
+{
+    QFETCH(AnnotationKind, kind);
+    QFETCH(int, length);
+    m_state->bookmarks().add(Entries::bookmark(0, 0, 120, QStringLiteral("Reise")));
+    m_state->markedTexts().add(Entries::marked(0, 0, 120, 12, QStringLiteral("Reise")));
+    m_state->notes().add(Entries::note(0, 0, 120, QStringLiteral("Reise")));
+    AnnotationListWindow *window = make(kind);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QListWidget *list = window->list();
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    const QList<RecordingNavigator::Opening> &openings = m_fixture->navigator.textViewOpenings;
+
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY2(openings.isEmpty(), "nothing chosen, nothing opened");
+
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(openings.size(), 1);
+    QCOMPARE(openings.last().passage.position, 120);
+    QCOMPARE(openings.last().selectionLength, length);
+    QCOMPARE(m_fixture->afterShowCalls.size(), 1);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(openings.size(), 2);
+    // Other keys keep their work in the list.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(openings.size(), 2);
 }
 
 QTEST_MAIN(TestAnnotationListWindows)

@@ -11,6 +11,7 @@
 #include "recordingsink.h"
 #include "settingsstore.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,9 @@ private Q_SLOTS:
     void playerControls();
     void addPanelResizes();
     void playerButtonPlaysAndCloseSaves();
+    void pictureButtonsByKeyboard_data();
+    void pictureButtonsByKeyboard();
+    void enterStartsPlaylistTitle();
     void speechWindow();
     void oneMusicPlayerAtATime();
 
@@ -157,6 +162,62 @@ void TestMediaWindows::playerButtonPlaysAndCloseSaves()
              QStringLiteral("Psalm 3.mid"));
     QCOMPARE(m_store->get(QStringLiteral("PlaylistName"), QStringLiteral("2"), QStringLiteral("x")),
              QString());
+}
+
+void TestMediaWindows::pictureButtonsByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clicks");
+
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("return") << int(Qt::Key_Return) << true;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << false;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << false;
+}
+
+// The player's picture buttons are buttons to the keyboard and to a screen reader as well.
+void TestMediaWindows::pictureButtonsByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, clicks);
+    frmMidiplayer player(*m_store, *m_interpreter);
+    auto *next = player.findChild<ImageButton *>(QStringLiteral("Ctrlx_5"));
+    QVERIFY(next->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(next);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("nächster Titel"));
+    QVERIFY(iface->state().focusable);
+    QSignalSpy clicked(next, &ImageButton::clicked);
+    QTest::keyClick(next, Qt::Key(key));
+    QCOMPARE(clicked.size(), clicks ? 1 : 0);
+    if (clicks)
+        QCOMPARE(player.windowTitle(), QStringLiteral("Play Psalm 2.mid"));
+    // A screen reader presses it as the mouse does.
+    QVERIFY(iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), clicks ? 2 : 1);
+
+    // The digits say which title they start; the blank picture does nothing and takes no focus.
+    auto *digit = player.findChild<ImageButton *>(QStringLiteral("Ctrlx_7"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(digit)->text(QAccessible::Name),
+             QStringLiteral("Titel 1"));
+    QCOMPARE(player.findChild<ImageButton *>(QStringLiteral("Ctrlx_17"))->focusPolicy(),
+             Qt::NoFocus);
+}
+
+void TestMediaWindows::enterStartsPlaylistTitle()
+{
+    frmMidiplayer player(*m_store, *m_interpreter);
+    player.show();
+    player.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&player));
+    auto *list = player.findChild<QListWidget *>(QStringLiteral("List1"));
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(player.windowTitle(), QStringLiteral("Play Psalm 3.mid"));
+    QVERIFY(m_interpreter->isOpen(QStringLiteral("song")));
 }
 
 void TestMediaWindows::speechWindow()
