@@ -273,11 +273,27 @@ void PassageSelectorBar::fillBooks(bool withFileNumbers)
     m_bookSelector->setCurrentIndex(-1);
 }
 
+namespace {
+
+int entryOfSlot(const QComboBox *selector, int slot)
+{
+    const int entry = selector->findData(slot);
+    if (entry >= 0)
+        return entry;
+    return slot >= 0 && slot < selector->count() ? slot : -1;
+}
+
+} // namespace
+
+int PassageSelectorBar::translationFor(int slot) const
+{
+    const int entry = entryOfSlot(m_translationSelector, slot);
+    return entry < 0 ? translationSlot() : m_translationSelector->itemData(entry).toInt();
+}
+
 void PassageSelectorBar::showTranslation(int slot)
 {
-    int entry = m_translationSelector->findData(slot);
-    if (entry < 0)
-        entry = slot >= 0 && slot < m_translationSelector->count() ? slot : -1;
+    const int entry = entryOfSlot(m_translationSelector, slot);
     if (entry < 0)
         return;
     const QSignalBlocker quiet(m_translationSelector);

@@ -72,6 +72,9 @@ public:
     // Shows a translation slot before any book is open; a slot no entry carries stands for
     // the entry of that number, as far as the list reaches.
     void showTranslation(int slot);
+    // The translation a passage from elsewhere opens in: its slot when an entry carries it,
+    // else the slot of the entry of that number, else the chosen translation.
+    int translationFor(int slot) const;
 
     // Shows a place of the sources' book: translation, book, chapter and verse as selector
     // numbers (entry + 1), the heading number, None for no choice in a list. The lists follow
