@@ -1,6 +1,7 @@
 #include "passageselectorbar.h"
 
 #include "fulltitles.h"
+#include "referencefield.h"
 #include "navigator.h"
 #include "selectorentries.h"
 #include "selectorsyncguard.h"
@@ -15,8 +16,6 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -105,19 +104,7 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    m_referenceField = make<QLineEdit>(this, "ReferenceField",
-                                       QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
-    m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
-    m_referenceField->setMaxLength(60);
-    m_referenceField->setMinimumWidth(
-        m_referenceField->fontMetrics().horizontalAdvance(QStringLiteral("1. Kor 13,4-7")) + 16);
-    m_referenceHint = make<QLabel>(this, "ReferenceHint");
-    // Dark red on pale paper under the field: readable over the text, whole however narrow
-    // the window, and no box the reader must click away.
-    m_referenceHint->setStyleSheet(
-        QStringLiteral("color: #a40000; font-weight: bold; background: #fffbe6;"
-                       " border: 1px solid #c8a040; border-radius: 3px; padding: 2px 6px;"));
-    m_referenceHint->hide();
+    m_referenceField = new ReferenceField(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -146,70 +133,27 @@ void PassageSelectorBar::connectControls()
     connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
     if (m_referenceField) {
-        connect(m_referenceField, &QLineEdit::returnPressed, this,
-                &PassageSelectorBar::takeReference);
-        connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
-        m_referenceField->installEventFilter(this);
+        connect(m_referenceField, &ReferenceField::referenceChosen, this,
+                &PassageSelectorBar::referenceChosen);
     }
-}
-
-void PassageSelectorBar::takeReference()
-{
-    const auto reference = ReferenceParser::parse(m_referenceField->text());
-    if (!reference) {
-        showReferenceHint(reference.error());
-        return;
-    }
-    showReferenceHint({});
-    Q_EMIT referenceChosen(*reference);
 }
 
 void PassageSelectorBar::focusReferenceField()
 {
-    if (!m_referenceField)
-        return;
-    m_referenceField->setFocus(Qt::ShortcutFocusReason);
-    m_referenceField->selectAll();
+    if (m_referenceField)
+        m_referenceField->takeFocus();
 }
 
 void PassageSelectorBar::showReferenceHint(const QString &hint)
 {
-    if (!m_referenceHint)
-        return;
-    m_referenceHint->setText(hint);
-    if (!hint.isEmpty())
-        placeReferenceHint();
-    m_referenceHint->setVisible(!hint.isEmpty());
-    // The field shows the fault too, for a reader who looks only at it.
-    m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
-                                                   : QStringLiteral("border: 1px solid #a40000;"));
-    m_referenceField->setToolTip(
-        hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
+    if (m_referenceField)
+        m_referenceField->showHint(hint);
 }
 
 void PassageSelectorBar::setReferenceHintArea(QWidget *area)
 {
-    m_hintArea = area;
-}
-
-void PassageSelectorBar::placeReferenceHint()
-{
-    // Below the field lie the search controls; over the text's top corner the hint hides
-    // only a little text, which the reader does not need while mending the reference.
-    QWidget *host = m_hintArea ? m_hintArea : parentWidget() ? parentWidget() : this;
-    if (m_referenceHint->parentWidget() != host)
-        m_referenceHint->setParent(host);
-    m_referenceHint->adjustSize();
-    const int width = m_referenceHint->width();
-    if (m_hintArea) {
-        m_referenceHint->move(std::max(0, host->width() - width - 4), 4);
-    } else {
-        const QPoint corner =
-            m_referenceField->mapTo(host, m_referenceField->rect().bottomRight()) + QPoint(1, 3);
-        m_referenceHint->move(std::clamp(corner.x() - width, 0, std::max(0, host->width() - width)),
-                              corner.y());
-    }
-    m_referenceHint->raise();
+    if (m_referenceField)
+        m_referenceField->setHintArea(area);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -509,10 +453,6 @@ int PassageSelectorBar::bookStartingWith(const QString &typed)
 
 bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
 {
-    // The hint hangs over the view; once the reader has gone elsewhere, the field's red
-    // frame and tooltip are enough.
-    if (watched == m_referenceField && event->type() == QEvent::FocusOut)
-        m_referenceHint->hide();
     if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     // Typing picks a book by the start of its name, the canonical order deciding, where the

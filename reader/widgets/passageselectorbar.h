@@ -7,8 +7,7 @@
 
 class Navigator;
 class QComboBox;
-class QLabel;
-class QLineEdit;
+class ReferenceField;
 class QTextDocument;
 class MultiButton;
 class SelectorSyncGuard;
@@ -108,7 +107,6 @@ protected:
 private:
     void build(Arrangement arrangement);
     void connectControls();
-    void placeReferenceHint();
     void listContents();
     void listVerses();
     void selectChapter(int entry);
@@ -121,7 +119,6 @@ private:
     bool ignores(const QComboBox *selector) const;
     void showBookQuickMenu();
     void showHeadingQuickMenu();
-    void takeReference();
 
     Navigator &m_navigator;
     SelectorSyncGuard &m_guard;
@@ -136,9 +133,7 @@ private:
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
     MultiButton *m_headingQuickMenu = nullptr;
-    QLineEdit *m_referenceField = nullptr;
-    QLabel *m_referenceHint = nullptr;
-    QWidget *m_hintArea = nullptr;
-    QString m_typedBook;  // what was typed into the book selector in one go
-    qint64 m_typedAt = 0; // when, in ms since the epoch
+    ReferenceField *m_referenceField = nullptr; // the text view's row only
+    QString m_typedBook;                        // what was typed into the book selector in one go
+    qint64 m_typedAt = 0;                       // when, in ms since the epoch
 };
