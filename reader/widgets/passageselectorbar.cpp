@@ -1,5 +1,6 @@
 #include "passageselectorbar.h"
 
+#include "booktyping.h"
 #include "fulltitles.h"
 #include "referencefield.h"
 #include "navigator.h"
@@ -11,10 +12,7 @@
 #include "translationtable.h"
 #include "verseindex.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -129,7 +127,7 @@ void PassageSelectorBar::connectControls()
     connect(m_verseSelector, &QComboBox::activated, this, &PassageSelectorBar::verseActivated);
     connect(m_headingSelector, &QComboBox::activated, this, &PassageSelectorBar::headingActivated);
     connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
-    m_bookSelector->installEventFilter(this);
+    new BookTyping(m_bookSelector, [this](int book) { chooseBook(book); });
     connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
     if (m_referenceField) {
@@ -426,54 +424,9 @@ bool PassageSelectorBar::ignores(const QComboBox *selector) const
            selector->count() == 0;
 }
 
-namespace {
-
-QString typingKey(const QString &text)
-{
-    QString key = text.toLower();
-    key.remove(u'.');
-    key.remove(u' ');
-    return key;
-}
-
-} // namespace
-
 int PassageSelectorBar::bookStartingWith(const QString &typed)
 {
-    const QString key = typingKey(typed);
-    if (key.isEmpty())
-        return -1;
-    for (int book = 0; book < BookCatalogue::BookCount; ++book) {
-        if (typingKey(BookCatalogue::shortName(book)).startsWith(key) ||
-            typingKey(ReferenceParser::citationName(book)).startsWith(key))
-            return book;
-    }
-    return -1;
-}
-
-bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    // Typing picks a book by the start of its name, the canonical order deciding, where the
-    // list's own search would want the dots typed too.
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-        return QWidget::eventFilter(watched, event);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_typedAt > QApplication::keyboardInputInterval())
-        m_typedBook.clear();
-    // A blank on its own still opens the list, as the keyboard expects.
-    if (m_typedBook.isEmpty() && text == u" ")
-        return QWidget::eventFilter(watched, event);
-    m_typedBook += text;
-    const int book = bookStartingWith(m_typedBook);
-    if (book >= 0 && book != m_bookSelector->currentIndex())
-        chooseBook(book);
-    // The pause counts from when the book is open: a slow load must not split "1K" in two.
-    m_typedAt = QDateTime::currentMSecsSinceEpoch();
-    return true;
+    return BookTyping::bookStartingWith(typed);
 }
 
 void PassageSelectorBar::showBookQuickMenu()

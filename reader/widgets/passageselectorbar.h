@@ -101,9 +101,6 @@ Q_SIGNALS:
     // Enter in the reference field with a reference the parser understood.
     void referenceChosen(const BibleReference &reference);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void build(Arrangement arrangement);
     void connectControls();
@@ -134,6 +131,4 @@ private:
     QComboBox *m_headingSelector = nullptr;
     MultiButton *m_headingQuickMenu = nullptr;
     ReferenceField *m_referenceField = nullptr; // the text view's row only
-    QString m_typedBook;                        // what was typed into the book selector in one go
-    qint64 m_typedAt = 0;                       // when, in ms since the epoch
 };
