@@ -1,6 +1,8 @@
 #include "passageselectorbar.h"
 
+#include "booktyping.h"
 #include "fulltitles.h"
+#include "referencefield.h"
 #include "translationselectors.h"
 #include "navigator.h"
 #include "selectorentries.h"
@@ -11,13 +13,8 @@
 #include "translationtable.h"
 #include "verseindex.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-#include <QKeyEvent>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -106,19 +103,7 @@ void PassageSelectorBar::build(Arrangement arrangement)
     sizeByCharacters(m_chapterSelector, 3);
     sizeByCharacters(m_verseSelector, 3);
     sizeByCharacters(m_headingSelector, 6);
-    m_referenceField = make<QLineEdit>(this, "ReferenceField",
-                                       QStringLiteral("Zu einer Bibelstelle springen (Strg+J)"));
-    m_referenceField->setPlaceholderText(QStringLiteral("Stelle, z. B. Joh 3,16"));
-    m_referenceField->setMaxLength(60);
-    m_referenceField->setMinimumWidth(
-        m_referenceField->fontMetrics().horizontalAdvance(QStringLiteral("1. Kor 13,4-7")) + 16);
-    m_referenceHint = make<QLabel>(this, "ReferenceHint");
-    // Dark red on pale paper under the field: readable over the text, whole however narrow
-    // the window, and no box the reader must click away.
-    m_referenceHint->setStyleSheet(
-        QStringLiteral("color: #a40000; font-weight: bold; background: #fffbe6;"
-                       " border: 1px solid #c8a040; border-radius: 3px; padding: 2px 6px;"));
-    m_referenceHint->hide();
+    m_referenceField = new ReferenceField(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -143,74 +128,31 @@ void PassageSelectorBar::connectControls()
     connect(m_verseSelector, &QComboBox::activated, this, &PassageSelectorBar::verseActivated);
     connect(m_headingSelector, &QComboBox::activated, this, &PassageSelectorBar::headingActivated);
     connect(m_bookQuickMenu, &MultiButton::clicked, this, &PassageSelectorBar::showBookQuickMenu);
-    m_bookSelector->installEventFilter(this);
+    new BookTyping(m_bookSelector, [this](int book) { chooseBook(book); });
     connect(m_headingQuickMenu, &MultiButton::clicked, this,
             &PassageSelectorBar::showHeadingQuickMenu);
     if (m_referenceField) {
-        connect(m_referenceField, &QLineEdit::returnPressed, this,
-                &PassageSelectorBar::takeReference);
-        connect(m_referenceField, &QLineEdit::textEdited, this, [this] { showReferenceHint({}); });
-        m_referenceField->installEventFilter(this);
+        connect(m_referenceField, &ReferenceField::referenceChosen, this,
+                &PassageSelectorBar::referenceChosen);
     }
-}
-
-void PassageSelectorBar::takeReference()
-{
-    const auto reference = ReferenceParser::parse(m_referenceField->text());
-    if (!reference) {
-        showReferenceHint(reference.error());
-        return;
-    }
-    showReferenceHint({});
-    Q_EMIT referenceChosen(*reference);
 }
 
 void PassageSelectorBar::focusReferenceField()
 {
-    if (!m_referenceField)
-        return;
-    m_referenceField->setFocus(Qt::ShortcutFocusReason);
-    m_referenceField->selectAll();
+    if (m_referenceField)
+        m_referenceField->takeFocus();
 }
 
 void PassageSelectorBar::showReferenceHint(const QString &hint)
 {
-    if (!m_referenceHint)
-        return;
-    m_referenceHint->setText(hint);
-    if (!hint.isEmpty())
-        placeReferenceHint();
-    m_referenceHint->setVisible(!hint.isEmpty());
-    // The field shows the fault too, for a reader who looks only at it.
-    m_referenceField->setStyleSheet(hint.isEmpty() ? QString()
-                                                   : QStringLiteral("border: 1px solid #a40000;"));
-    m_referenceField->setToolTip(
-        hint.isEmpty() ? QStringLiteral("Zu einer Bibelstelle springen (Strg+J)") : hint);
+    if (m_referenceField)
+        m_referenceField->showHint(hint);
 }
 
 void PassageSelectorBar::setReferenceHintArea(QWidget *area)
 {
-    m_hintArea = area;
-}
-
-void PassageSelectorBar::placeReferenceHint()
-{
-    // Below the field lie the search controls; over the text's top corner the hint hides
-    // only a little text, which the reader does not need while mending the reference.
-    QWidget *host = m_hintArea ? m_hintArea : parentWidget() ? parentWidget() : this;
-    if (m_referenceHint->parentWidget() != host)
-        m_referenceHint->setParent(host);
-    m_referenceHint->adjustSize();
-    const int width = m_referenceHint->width();
-    if (m_hintArea) {
-        m_referenceHint->move(std::max(0, host->width() - width - 4), 4);
-    } else {
-        const QPoint corner =
-            m_referenceField->mapTo(host, m_referenceField->rect().bottomRight()) + QPoint(1, 3);
-        m_referenceHint->move(std::clamp(corner.x() - width, 0, std::max(0, host->width() - width)),
-                              corner.y());
-    }
-    m_referenceHint->raise();
+    if (m_referenceField)
+        m_referenceField->setHintArea(area);
 }
 
 QList<QWidget *> PassageSelectorBar::controls() const
@@ -275,11 +217,27 @@ void PassageSelectorBar::fillBooks(bool withFileNumbers)
     m_bookSelector->setCurrentIndex(-1);
 }
 
+namespace {
+
+int entryOfSlot(const QComboBox *selector, int slot)
+{
+    const int entry = selector->findData(slot);
+    if (entry >= 0)
+        return entry;
+    return slot >= 0 && slot < selector->count() ? slot : -1;
+}
+
+} // namespace
+
+int PassageSelectorBar::translationFor(int slot) const
+{
+    const int entry = entryOfSlot(m_translationSelector, slot);
+    return entry < 0 ? translationSlot() : m_translationSelector->itemData(entry).toInt();
+}
+
 void PassageSelectorBar::showTranslation(int slot)
 {
-    int entry = m_translationSelector->findData(slot);
-    if (entry < 0)
-        entry = slot >= 0 && slot < m_translationSelector->count() ? slot : -1;
+    const int entry = entryOfSlot(m_translationSelector, slot);
     if (entry < 0)
         return;
     const QSignalBlocker quiet(m_translationSelector);
@@ -468,58 +426,9 @@ bool PassageSelectorBar::ignores(const QComboBox *selector) const
            selector->count() == 0;
 }
 
-namespace {
-
-QString typingKey(const QString &text)
-{
-    QString key = text.toLower();
-    key.remove(u'.');
-    key.remove(u' ');
-    return key;
-}
-
-} // namespace
-
 int PassageSelectorBar::bookStartingWith(const QString &typed)
 {
-    const QString key = typingKey(typed);
-    if (key.isEmpty())
-        return -1;
-    for (int book = 0; book < BookCatalogue::BookCount; ++book) {
-        if (typingKey(BookCatalogue::shortName(book)).startsWith(key) ||
-            typingKey(ReferenceParser::citationName(book)).startsWith(key))
-            return book;
-    }
-    return -1;
-}
-
-bool PassageSelectorBar::eventFilter(QObject *watched, QEvent *event)
-{
-    // The hint hangs over the view; once the reader has gone elsewhere, the field's red
-    // frame and tooltip are enough.
-    if (watched == m_referenceField && event->type() == QEvent::FocusOut)
-        m_referenceHint->hide();
-    if (watched != m_bookSelector || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    // Typing picks a book by the start of its name, the canonical order deciding, where the
-    // list's own search would want the dots typed too.
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-        return QWidget::eventFilter(watched, event);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_typedAt > QApplication::keyboardInputInterval())
-        m_typedBook.clear();
-    // A blank on its own still opens the list, as the keyboard expects.
-    if (m_typedBook.isEmpty() && text == u" ")
-        return QWidget::eventFilter(watched, event);
-    m_typedBook += text;
-    const int book = bookStartingWith(m_typedBook);
-    if (book >= 0 && book != m_bookSelector->currentIndex())
-        chooseBook(book);
-    // The pause counts from when the book is open: a slow load must not split "1K" in two.
-    m_typedAt = QDateTime::currentMSecsSinceEpoch();
-    return true;
+    return BookTyping::bookStartingWith(typed);
 }
 
 void PassageSelectorBar::showBookQuickMenu()

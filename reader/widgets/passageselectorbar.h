@@ -7,8 +7,7 @@
 
 class Navigator;
 class QComboBox;
-class QLabel;
-class QLineEdit;
+class ReferenceField;
 class QTextDocument;
 class MultiButton;
 class SelectorSyncGuard;
@@ -72,6 +71,9 @@ public:
     // Shows a translation slot before any book is open; a slot no entry carries stands for
     // the entry of that number, as far as the list reaches.
     void showTranslation(int slot);
+    // The translation a passage from elsewhere opens in: its slot when an entry carries it,
+    // else the slot of the entry of that number, else the chosen translation.
+    int translationFor(int slot) const;
 
     // Shows a place of the sources' book: translation, book, chapter and verse as selector
     // numbers (entry + 1), the heading number, None for no choice in a list. The lists follow
@@ -99,13 +101,9 @@ Q_SIGNALS:
     // Enter in the reference field with a reference the parser understood.
     void referenceChosen(const BibleReference &reference);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void build(Arrangement arrangement);
     void connectControls();
-    void placeReferenceHint();
     void listContents();
     void listVerses();
     void selectChapter(int entry);
@@ -118,7 +116,6 @@ private:
     bool ignores(const QComboBox *selector) const;
     void showBookQuickMenu();
     void showHeadingQuickMenu();
-    void takeReference();
 
     Navigator &m_navigator;
     SelectorSyncGuard &m_guard;
@@ -133,9 +130,5 @@ private:
     QComboBox *m_verseSelector = nullptr;
     QComboBox *m_headingSelector = nullptr;
     MultiButton *m_headingQuickMenu = nullptr;
-    QLineEdit *m_referenceField = nullptr;
-    QLabel *m_referenceHint = nullptr;
-    QWidget *m_hintArea = nullptr;
-    QString m_typedBook;  // what was typed into the book selector in one go
-    qint64 m_typedAt = 0; // when, in ms since the epoch
+    ReferenceField *m_referenceField = nullptr; // the text view's row only
 };

@@ -220,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(bar->window()->focusWidget(), books);
     }
 
+    // A passage from elsewhere names a translation slot the window does not list (a list
+    // entry made with a translation since removed): the window opens it in the translation
+    // it has chosen, without a message.
+    void passageInUnlistedTranslation_data() { bothWindows(); }
+    void passageInUnlistedTranslation()
+    {
+        QFETCH(QString, window);
+        PassageSelectorBar *bar = open(window);
+        const Passage wanted = Passage::at(5, 1, 2, 1);
+        if (window == u"text-view") {
+            QWidget *w = bar;
+            while (w && !qobject_cast<FrmTxt *>(w))
+                w = w->parentWidget();
+            QVERIFY(w);
+            qobject_cast<FrmTxt *>(w)->showPassage(wanted);
+        } else {
+            m_book->OpenBookViewAt(wanted);
+        }
+        QCOMPARE(bar->selection().passage(), Passage::at(0, 1, 2, 1));
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
     void referenceFieldInTextViewOnly_data() { bothWindows(); }
     void referenceFieldInTextViewOnly()
     {

@@ -145,7 +145,9 @@ void FrmBook::OpenBookViewAt(const Passage &passage)
 {
     for (QWidget *control : m_bar->controls())
         control->setEnabled(true);
-    showPlace(passage, passage.position, true);
+    Passage wanted = passage;
+    wanted.translation = m_bar->translationFor(passage.translation);
+    showPlace(wanted, passage.position, true);
     setControlsEnabled(true);
     openPages();
 }

@@ -135,7 +135,9 @@ QString FrmTxt::translationTitle() const
 
 void FrmTxt::showPassage(const Passage &passage)
 {
-    showPlace(passage, passage.position, true);
+    Passage wanted = passage;
+    wanted.translation = m_bar->translationFor(passage.translation);
+    showPlace(wanted, passage.position, true);
 }
 
 void FrmTxt::chooseTranslation(int entry)
