@@ -446,7 +446,7 @@ Result<SourceBible> SwordRepository::fetchBible(const QString &caption, const QS
     d->state.received = [&](qint64 bytes) {
         if (!progress)
             return;
-        const int percent = size > 0 ? int(std::min<qint64>(bytes * 60 / size, 60)) : 0;
+        const int percent = size > 0 ? int(std::min<qint64>(bytes * 40 / size, 40)) : 0;
         progress(percent, QStringLiteral("Lade %1 ... %2 KB").arg(moduleName).arg(bytes / 1024));
     };
     if (progress)
@@ -475,7 +475,7 @@ Result<SourceBible> SwordRepository::fetchBible(const QString &caption, const QS
                                                                           "erreichbar.")
                                                          : d->state.firstError));
     if (progress)
-        progress(60, QStringLiteral("Lese %1 ...").arg(found->description));
+        progress(40, QStringLiteral("Lese %1 ...").arg(found->description));
     auto bible = Importers::fromSwordFolder(tree.path(), moduleName, ImportOptions());
     if (!bible)
         return Outcome::failure(
@@ -484,7 +484,7 @@ Result<SourceBible> SwordRepository::fetchBible(const QString &caption, const QS
     if (m_cancel)
         return Outcome::failure(HttpFetch::cancelledText());
     if (progress)
-        progress(90, QStringLiteral("%1 gelesen.").arg(found->description));
+        progress(50, QStringLiteral("%1 gelesen.").arg(found->description));
     return bible;
 }
 

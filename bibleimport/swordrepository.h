@@ -64,8 +64,8 @@ public:
     QList<Module> modules(const QString &caption) const;
 
     // Downloads one module into a temporary SWORD tree and reads it. Ciphered modules are
-    // refused before any download. The progress runs from 0 to 90 while downloading and
-    // reading; the caller's build may use the rest.
+    // refused before any download. The progress runs from 0 to 40 while downloading and to
+    // 50 when read; the caller's build, the longest step, takes the rest.
     Result<SourceBible> fetchBible(const QString &caption, const QString &moduleName,
                                    const Progress &progress = {});
 

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString Title = QStringLiteral("LesepultUpdate");
@@ -159,7 +161,7 @@ bool RepositoryPanel::noticeAccepted()
 {
     if (m_repository->noticeAccepted())
         return true;
-    if (!Messages::ask(noticeText(), Title + QStringLiteral(" – Hinweis")))
+    if (!Messages::ask(noticeText(), QStringLiteral("Hinweis")))
         return false;
     m_repository->setNoticeAccepted(true);
     return true;
@@ -361,16 +363,24 @@ void RepositoryPanel::installChosen()
     const QString source = currentSource();
     SwordRepository *repository = m_repository.get();
     const ProgramPaths paths = m_paths;
-    runOnWorker([this, repository, source, modules, paths] {
+    // Ciphered modules come first: refused at once, they take no share of the bar.
+    auto ordered = modules;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const SwordRepository::Module &m) { return m.ciphered; });
+    const auto shares = int(
+        std::count_if(ordered.cbegin(), ordered.cend(), [](const auto &m) { return !m.ciphered; }));
+    runOnWorker([this, repository, source, modules = ordered, shares, paths] {
         TranslationInstaller installer(paths);
         QStringList installed;
         QStringList failures;
         QString goodWordsFrom;
         const auto n = int(modules.size());
+        const int refused = n - shares;
         for (int i = 0; i < n && !m_cancelRequested; ++i) {
             const SwordRepository::Module &module = modules[i];
-            const auto step = [this, i, n](int percent, const QString &text) {
-                reportProgress((i * 100 + percent) / n, text);
+            const int share = std::max(i - refused, 0);
+            const auto step = [this, share, shares](int percent, const QString &text) {
+                reportProgress((share * 100 + percent) / std::max(shares, 1), text);
             };
             const auto bible = repository->fetchBible(source, module.name, step);
             if (!bible) {
@@ -381,7 +391,7 @@ void RepositoryPanel::installChosen()
             const auto done = installer.install(
                 *bible, module.description,
                 [&](int, int built, int total) {
-                    step(90 + (total > 0 ? built * 10 / total : 10),
+                    step(50 + (total > 0 ? built * 50 / total : 50),
                          QStringLiteral("Baue „%1“ (%2 von %3 Büchern) ...")
                              .arg(module.description)
                              .arg(built)

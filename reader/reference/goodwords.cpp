@@ -89,14 +89,13 @@ Result<int> GoodWords::rebuild(const QString &goodwordFile, const QString &trans
         if (!verse)
             continue; // not a good word of ours: left out
         const auto text = texts.text(verse->book, verse->chapter, verse->verse);
-        if (!text || text->trimmed().isEmpty())
-            return Result<int>::failure(QStringLiteral("%1 fehlt in %2.")
-                                            .arg(verse->toString(), translationFile));
-        lines.append(line(*text, verse->toString()));
+        // A verse this translation lacks costs one good word, not all of them.
+        if (text && !text->trimmed().isEmpty())
+            lines.append(line(*text, verse->toString()));
     }
     if (lines.isEmpty())
-        return Result<int>::failure(
-            QStringLiteral("In %1 steht keine Bibelstelle.").arg(goodwordFile));
+        return Result<int>::failure(QStringLiteral("Keine Bibelstelle aus %1 steht in %2.")
+                                        .arg(goodwordFile, translationFile));
     QString error;
     if (!AtomicFile::write(goodwordFile, LineFile::encode(lines), &error))
         return Result<int>::failure(error);

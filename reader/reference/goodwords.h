@@ -18,8 +18,8 @@ QString line(const QString &verseText, const QString &reference);
 QString withoutStrayQuotes(const QString &text);
 
 // The lines of goodwordFile made anew from translationFile and written in place (atomically,
-// Windows-1252, CR LF). The number of lines; the file stays as it was when a reference is
-// missing in the translation.
+// Windows-1252, CR LF). A verse the translation lacks is left out; when it has none of them,
+// the file stays as it was. The number of lines.
 Result<int> rebuild(const QString &goodwordFile, const QString &translationFile);
 
 } // namespace GoodWords

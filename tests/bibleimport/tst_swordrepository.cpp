@@ -162,8 +162,8 @@ void TstSwordRepository::installReadsBack()
     QCOMPARE(john316, verseText(*system, John, 3, 16));
     QCOMPARE(bible->title, system->title);
     QVERIFY(std::is_sorted(percents.cbegin(), percents.cend()));
-    QCOMPARE(percents.last(), 90);
-    QVERIFY(percents.contains(60));
+    QCOMPARE(percents.last(), 50);
+    QVERIFY(percents.contains(40));
     QVERIFY(leftovers(m_tempFolder).isEmpty());
 }
 

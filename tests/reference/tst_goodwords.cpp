@@ -35,26 +35,32 @@ private Q_SLOTS:
     void withoutStrayQuotes_data();
     void withoutStrayQuotes();
     void rebuildFromAnotherTranslation();
-    void missingVerseLeavesTheFile();
+    void missingVerseIsLeftOut();
+    void noVerseAtAllLeavesTheFile();
 };
 
 void TstGoodWords::withoutStrayQuotes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("german-pair") << "Er sprach: „Ich bin es.“" << "Er sprach: „Ich bin es.“";
+    QTest::newRow("german-pair") << "Er sprach: „Ich bin es.“"
+                                 << "Er sprach: „Ich bin es.“";
     QTest::newRow("german-opener-cut-off") << "Jesus sprach: „Ich bin das Licht der Welt."
                                            << "Jesus sprach: Ich bin das Licht der Welt.";
     QTest::newRow("german-closer-cut-off") << "der wird das Leben haben.“"
                                            << "der wird das Leben haben.";
-    QTest::newRow("english-pair") << "He said, “Go.”" << "He said, “Go.”";
+    QTest::newRow("english-pair") << "He said, “Go.”"
+                                  << "He said, “Go.”";
     QTest::newRow("english-opener-cut-off") << "He said, “Go and sin no more"
                                             << "He said, Go and sin no more";
-    QTest::newRow("guillemets-pair") << "»Friede sei mit euch!«" << "»Friede sei mit euch!«";
+    QTest::newRow("guillemets-pair") << "»Friede sei mit euch!«"
+                                     << "»Friede sei mit euch!«";
     QTest::newRow("guillemets-cut-off") << "Er sprach: »Friede sei mit euch!"
                                         << "Er sprach: Friede sei mit euch!";
-    QTest::newRow("straight-pair") << "Er sprach: \"Du sollst.\"" << "Er sprach: \"Du sollst.\"";
-    QTest::newRow("straight-cut-off") << "\"Du sollst lieben" << "Du sollst lieben";
+    QTest::newRow("straight-pair") << "Er sprach: \"Du sollst.\""
+                                   << "Er sprach: \"Du sollst.\"";
+    QTest::newRow("straight-cut-off") << "\"Du sollst lieben"
+                                      << "Du sollst lieben";
     QTest::newRow("apostrophe-kept") << "er wird's wohl machen; the Lord’s day"
                                      << "er wird's wohl machen; the Lord’s day";
     QTest::newRow("nested-pair-with-stray-outer") << "„Er sagte: »Geh!«"
@@ -91,17 +97,35 @@ void TstGoodWords::rebuildFromAnotherTranslation()
     QVERIFY(raw.readAll().contains("geliebt. (Joh 3,16)\r\n"));
 }
 
-void TstGoodWords::missingVerseLeavesTheFile()
+void TstGoodWords::missingVerseIsLeftOut()
 {
     QTemporaryDir dir;
     const QString partial = translation(dir.path(), QStringLiteral("Teil"),
                                         QStringLiteral("Also hat Gott die Welt geliebt."), {});
     const QString file = dir.filePath(QStringLiteral("goodword.dat"));
-    const QByteArray before = LineFile::encode({QStringLiteral("Yahweh is my shepherd. (Ps 23,1)")});
+    QVERIFY(AtomicFile::write(file, LineFile::encode({
+                                        QStringLiteral("For God so loved the world. (Joh 3,16)"),
+                                        QStringLiteral("Yahweh is my shepherd. (Ps 23,1)"),
+                                    })));
+    const auto rebuilt = GoodWords::rebuild(file, partial);
+    QVERIFY2(rebuilt.ok(), qPrintable(rebuilt.error()));
+    QCOMPARE(LineFile::read(file).value(),
+             QStringList{QStringLiteral("Also hat Gott die Welt geliebt. (Joh 3,16)")});
+}
+
+void TstGoodWords::noVerseAtAllLeavesTheFile()
+{
+    QTemporaryDir dir;
+    const QString partial = translation(dir.path(), QStringLiteral("Teil"),
+                                        QStringLiteral("Also hat Gott die Welt geliebt."), {});
+    const QString file = dir.filePath(QStringLiteral("goodword.dat"));
+    const QByteArray before =
+        LineFile::encode({QStringLiteral("Yahweh is my shepherd. (Ps 23,1)")});
     QVERIFY(AtomicFile::write(file, before));
     const auto rebuilt = GoodWords::rebuild(file, partial);
     QVERIFY(!rebuilt.ok());
-    QVERIFY2(rebuilt.error().contains(QStringLiteral("Ps 23,1")), qPrintable(rebuilt.error()));
+    QVERIFY2(rebuilt.error().startsWith(QStringLiteral("Keine Bibelstelle")),
+             qPrintable(rebuilt.error()));
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
     QCOMPARE(raw.readAll(), before);

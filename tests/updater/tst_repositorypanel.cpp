@@ -189,9 +189,11 @@ void TstRepositoryPanel::installSeveralWithOneProgressBar()
     QVERIFY2(text.contains(QStringLiteral("Installiert: Testbibel auf Deutsch")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Nicht installiert:")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Freischaltschlüssel")), qPrintable(text));
-    // One bar over both: it only grows, and the first module fills half of it.
+    // One bar over both: it only grows; the refused module takes no share of it, so the
+    // install's own steps show (read at 50 %).
     QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
     QVERIFY(values.contains(50));
+    QVERIFY(values.first() < 50);
     QCOMPARE(progress->value(), 100);
     QCOMPARE(moduleItem(list, QStringLiteral("GerTest"))->text(4), QStringLiteral("installiert"));
     // The installed list above took it in.
