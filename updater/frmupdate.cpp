@@ -117,6 +117,7 @@ FrmUpdate::FrmUpdate(ProgramPaths paths, QWidget *parent)
     fileTabLayout->addStretch();
     m_sections = new QTabWidget;
     m_sections->setObjectName(QStringLiteral("TabSources"));
+    m_sections->setAccessibleName(QStringLiteral("Woher die Übersetzung kommt"));
     m_sections->addTab(m_repository, QStringLiteral("Bibeln aus dem Internet (SWORD-Quellen)"));
     m_sections->addTab(swordBox, QStringLiteral("Bibelmodule dieses Systems"));
     m_sections->addTab(fileTab, QStringLiteral("Bibeldatei importieren"));

@@ -88,6 +88,7 @@ RepositoryPanel::RepositoryPanel(ProgramPaths paths, QWidget *parent)
 
     m_list = new QTreeWidget;
     m_list->setObjectName(QStringLiteral("ListRepository"));
+    m_list->setAccessibleName(QStringLiteral("Bibelmodule der Quelle"));
     m_list->setHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Modul"),
                              QStringLiteral("Version"), QStringLiteral("Größe"),
                              QStringLiteral("Stand")});
@@ -95,6 +96,7 @@ RepositoryPanel::RepositoryPanel(ProgramPaths paths, QWidget *parent)
     m_list->header()->setStretchLastSection(false);
     m_details = new QTextBrowser;
     m_details->setObjectName(QStringLiteral("TextModuleDetails"));
+    m_details->setAccessibleName(QStringLiteral("Beschreibung des Moduls"));
     m_details->setOpenLinks(false);
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_list);

@@ -308,10 +308,10 @@ void TestFensterkitToolTips::toolRectLimitsWhereTheTipShows()
     QTRY_VERIFY(tip->property("Visible").toBool());
     move(QPoint(40, 5));
     QVERIFY(!tip->property("Visible").toBool());
-    // An empty rectangle stands for the whole control again, and the control stops tracking
-    // the mouse as before.
+    // An empty rectangle stands for the whole control again; the control keeps tracking the
+    // mouse, which the plain tip needs for a pointer resting on it before the tip came.
     call(tip, "ToolRect", Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0));
-    QVERIFY(!m_button->hasMouseTracking());
+    QVERIFY(m_button->hasMouseTracking());
     leave(m_button);
     enter(m_button, QPoint(40, 5));
     QTRY_VERIFY(tip->property("Visible").toBool());
