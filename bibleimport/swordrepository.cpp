@@ -266,7 +266,6 @@ QList<SwordRepository::Source> SwordRepository::standardSources()
          QStringLiteral("ftp://ftp.crosswire.org/pub/sword/wyclifferaw"), true},
         {QStringLiteral("eBible.org"), QStringLiteral("ftp://ftp.ebible.org/sword"), true},
         {QStringLiteral("IBT"), QStringLiteral("ftp://ftp.ibt.org.ru/pub/modsword/raw"), true},
-        {QStringLiteral("Xiphos"), QStringLiteral("ftp://ftp.xiphos.org/"), true},
     };
 }
 
