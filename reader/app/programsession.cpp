@@ -113,9 +113,14 @@ void ProgramSession::offerGermanBible(const TranslationTable &table)
 {
     if (m_store.contains(FirstTurn, GermanBibleOffered))
         return;
+    // Settled on the first start either way: telling the language reads books, which later
+    // starts need not pay for.
     for (const auto &item : table.selectorItems()) {
-        if (TranslationLanguage::isGerman(table.path(item.slot)))
+        if (TranslationLanguage::isGerman(table.path(item.slot))) {
+            m_store.save(FirstTurn, GermanBibleOffered, QStringLiteral("FALSE"));
+            m_store.sync();
             return;
+        }
     }
     const bool yes = Messages::ask(germanBibleQuestion(), QStringLiteral("Lesepult"));
     m_store.save(FirstTurn, GermanBibleOffered,

@@ -9,6 +9,7 @@
 #include "atomicfile.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +116,11 @@ void TstGermanBibleOffer::offer()
         session.offerGermanBible(table);
     }
     QCOMPARE(sink.messages.size(), asked);
+    // Every start after the first leaves the books unread.
+    QVERIFY(QSettings(store, QSettings::IniFormat)
+                .allKeys()
+                .join(u' ')
+                .contains(QStringLiteral("GermanBibleOffered")));
     if (asked > 0) {
         QCOMPARE(sink.messages[0].text,
                  QStringLiteral("Es ist noch keine deutsche Bibel installiert. Jetzt eine "
